@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Installs what is missing (Debian 12, as root), builds, then runs the editor or the tests.
+#   ./build.sh run [file]   build and start drelkam32
+#   ./build.sh test         build and run every test under a virtual X display
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")"
+
+PAKETE=(qt6-base-dev qt6-declarative-dev qt6-webengine-dev libqscintilla2-qt6-dev
+        xvfb xauth cmake ninja-build g++ pkg-config xdg-utils tidy php-cli ccache)
+
+fehlende=()
+for p in "${PAKETE[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || fehlende+=("$p")
+done
+if [ ${#fehlende[@]} -gt 0 ]; then
+  echo "Installing: ${fehlende[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${fehlende[@]}"
+fi
+
+BUILD=${BUILD_DIR:-build}
+if [ ! -f "$BUILD/build.ninja" ]; then
+  cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+fi
+cmake --build "$BUILD" -j "${JOBS:-$(nproc)}"
+
+export QTWEBENGINE_DISABLE_SANDBOX=1
+case "${1:-run}" in
+  run)
+    shift || true
+    exec "$BUILD/programm/drelkam32" "$@"
+    ;;
+  test)
+    shift || true
+    exec xvfb-run -a -s "-screen 0 1920x1080x24" \
+      ctest --test-dir "$BUILD" --output-on-failure -j "${TEST_JOBS:-4}" "$@"
+    ;;
+  *)
+    echo "usage: $0 run [file] | test" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,210 @@
+#include "platform/dialogdienst.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace dialoge {
+namespace {
+
+QPointer<QWidget> &eltern()
+{
+    static QPointer<QWidget> w;
+    return w;
+}
+
+QWidget *elternfenster()
+{
+    if (eltern())
+        return eltern();
+    return QApplication::activeWindow();
+}
+
+class EchteDialoge : public Dialogdienst {
+public:
+    Antwort meldung(const QString &text, Knoepfe knoepfe, Symbol symbol, const QString &titel) override
+    {
+        QMessageBox box(elternfenster());
+        box.setWindowTitle(standardtitel(titel));
+        box.setText(text);
+        switch (symbol) {
+        case Symbol::Kritisch: box.setIcon(QMessageBox::Critical); break;
+        case Symbol::Frage: box.setIcon(QMessageBox::Question); break;
+        case Symbol::Ausruf: box.setIcon(QMessageBox::Warning); break;
+        case Symbol::Information: box.setIcon(QMessageBox::Information); break;
+        case Symbol::Keins: break;
+        }
+        switch (knoepfe) {
+        case Knoepfe::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+        case Knoepfe::OkAbbrechen: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+        case Knoepfe::JaNein: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+        case Knoepfe::JaNeinAbbrechen:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            break;
+        }
+        box.setButtonText(QMessageBox::Yes, QStringLiteral("&Ja"));
+        box.setButtonText(QMessageBox::No, QStringLiteral("&Nein"));
+        box.setButtonText(QMessageBox::Cancel, QStringLiteral("Abbrechen"));
+        switch (box.exec()) {
+        case QMessageBox::Yes: return Antwort::Ja;
+        case QMessageBox::No: return Antwort::Nein;
+        case QMessageBox::Cancel: return Antwort::Abbrechen;
+        default: return knoepfe == Knoepfe::JaNein ? Antwort::Nein : Antwort::Ok;
+        }
+    }
+
+    QString eingabe(const QString &text, const QString &titel, const QString &vorgabe, bool *ok) override
+    {
+        bool angenommen = false;
+        const QString s = QInputDialog::getText(elternfenster(), standardtitel(titel), text,
+                                                QLineEdit::Normal, vorgabe, &angenommen);
+        if (ok)
+            *ok = angenommen;
+        return angenommen ? s : QString();
+    }
+
+    QString datei_oeffnen(const Dateiwahl &wahl) override
+    {
+        return QFileDialog::getOpenFileName(elternfenster(), wahl.titel, startpfad(wahl), qt_filter(wahl.filter));
+    }
+
+    QString datei_speichern(const Dateiwahl &wahl) override
+    {
+        QFileDialog::Options optionen;
+        if (!wahl.ueberschreiben_fragen)
+            optionen |= QFileDialog::DontConfirmOverwrite;
+        return QFileDialog::getSaveFileName(elternfenster(), wahl.titel, startpfad(wahl), qt_filter(wahl.filter),
+                                            nullptr, optionen);
+    }
+
+    QString ordner_waehlen(const QString &titel, const QString &start) override
+    {
+        return QFileDialog::getExistingDirectory(elternfenster(), titel, start);
+    }
+
+private:
+    static QString startpfad(const Dateiwahl &wahl)
+    {
+        if (wahl.dateiname.isEmpty())
+            return wahl.ordner;
+        if (wahl.ordner.isEmpty())
+            return wahl.dateiname;
+        return wahl.ordner + QLatin1Char('/') + wahl.dateiname;
+    }
+};
+
+// Whole-program checks: every box appends "icon|title|text" to the named file and is
+// answered without being shown (OK, Yes, the default text, Cancel for file dialogs).
+class ProtokollDialoge : public Dialogdienst {
+public:
+    explicit ProtokollDialoge(QString datei) : m_datei(std::move(datei)) {}
+
+    Antwort meldung(const QString &text, Knoepfe knoepfe, Symbol symbol, const QString &titel) override
+    {
+        schreiben(QString::number(int(symbol)), standardtitel(titel), text);
+        return (knoepfe == Knoepfe::JaNein || knoepfe == Knoepfe::JaNeinAbbrechen) ? Antwort::Ja : Antwort::Ok;
+    }
+    QString eingabe(const QString &text, const QString &titel, const QString &vorgabe, bool *ok) override
+    {
+        schreiben(QStringLiteral("eingabe"), standardtitel(titel), text);
+        if (ok)
+            *ok = true;
+        return vorgabe;
+    }
+    QString datei_oeffnen(const Dateiwahl &wahl) override
+    {
+        schreiben(QStringLiteral("oeffnen"), wahl.titel, wahl.filter);
+        return QString();
+    }
+    QString datei_speichern(const Dateiwahl &wahl) override
+    {
+        schreiben(QStringLiteral("speichern"), wahl.titel, wahl.filter);
+        return QString();
+    }
+    QString ordner_waehlen(const QString &titel, const QString &) override
+    {
+        schreiben(QStringLiteral("ordner"), titel, QString());
+        return QString();
+    }
+
+private:
+    void schreiben(const QString &icon, const QString &titel, QString text)
+    {
+        text.replace(QLatin1String("\r\n"), QLatin1String("\\n"));
+        text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+        text.replace(QLatin1Char('\r'), QLatin1String("\\n"));
+        QFile f(m_datei);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Append))
+            f.write((icon + QLatin1Char('|') + titel + QLatin1Char('|') + text + QLatin1Char('\n')).toUtf8());
+    }
+    QString m_datei;
+};
+
+Dialogdienst *&installiert()
+{
+    static Dialogdienst *d = nullptr;
+    return d;
+}
+
+}  // namespace
+
+Dialogdienst &dienst()
+{
+    if (installiert())
+        return *installiert();
+    const QString protokoll = qEnvironmentVariable("DRELKAM_MELDUNGEN");
+    if (!protokoll.isEmpty()) {
+        static ProtokollDialoge p(protokoll);
+        return p;
+    }
+    static EchteDialoge echt;
+    return echt;
+}
+
+void setzen(Dialogdienst *d)
+{
+    installiert() = d;
+}
+
+void setze_elternfenster(QWidget *w)
+{
+    eltern() = w;
+}
+
+QString standardtitel(const QString &titel)
+{
+    if (!titel.isEmpty())
+        return titel;
+    return QCoreApplication::applicationName();
+}
+
+QString qt_filter(const QString &filter)
+{
+    const QStringList teile = filter.split(QLatin1Char('|'));
+    QStringList paare;
+    for (int i = 0; i + 1 < teile.size(); i += 2) {
+        QString muster = teile.at(i + 1);
+        muster.replace(QLatin1Char(';'), QLatin1Char(' '));
+        if (teile.at(i).isEmpty() && muster.isEmpty())
+            continue;
+        paare << teile.at(i) + QStringLiteral(" (") + muster.simplified() + QLatin1Char(')');
+    }
+    return paare.join(QStringLiteral(";;"));
+}
+
+Antwort MsgBox(const QString &text, Knoepfe knoepfe, Symbol symbol, const QString &titel)
+{
+    return dienst().meldung(text, knoepfe, symbol, titel);
+}
+
+QString InputBox(const QString &text, const QString &titel, const QString &vorgabe, bool *ok)
+{
+    return dienst().eingabe(text, titel, vorgabe, ok);
+}
+
+}  // namespace dialoge

@@ -1,0 +1,68 @@
+#pragma once
+#include <QString>
+
+class QWidget;
+
+// Every message box, question, input box and file or folder dialog of the four programs
+// goes through this service, so that tests can read each message and script each answer
+// and whole-program checks can log them (DRELKAM_MELDUNGEN).
+namespace dialoge {
+
+// Values as the message-box constants of the forms toolkit, so that logs read alike.
+enum class Symbol { Keins = 0, Kritisch = 16, Frage = 32, Ausruf = 48, Information = 64 };
+enum class Knoepfe { Ok = 0, OkAbbrechen = 1, JaNeinAbbrechen = 3, JaNein = 4 };
+enum class Antwort { Ok = 1, Abbrechen = 2, Ja = 6, Nein = 7 };
+
+struct Dateiwahl {
+    QString titel;
+    QString ordner;       // initial folder; empty leaves the choice to the system
+    QString filter;       // "|"-separated pairs: "HTML|*.htm;*.html|Alle Dateien|*.*"
+    QString dateiname;    // proposed name
+    bool ueberschreiben_fragen = true;  // save dialogs: ask before replacing a file
+};
+
+class Dialogdienst {
+public:
+    virtual ~Dialogdienst() = default;
+    virtual Antwort meldung(const QString &text, Knoepfe knoepfe, Symbol symbol,
+                            const QString &titel) = 0;
+    // Returns the typed text; *ok false when cancelled.
+    virtual QString eingabe(const QString &text, const QString &titel, const QString &vorgabe,
+                            bool *ok) = 0;
+    // Return the chosen path, or "" when the user cancels.
+    virtual QString datei_oeffnen(const Dateiwahl &wahl) = 0;
+    virtual QString datei_speichern(const Dateiwahl &wahl) = 0;
+    virtual QString ordner_waehlen(const QString &titel, const QString &start) = 0;
+};
+
+// The service in use: the installed one, else the logging one when DRELKAM_MELDUNGEN
+// names a file, else the real dialogs.
+Dialogdienst &dienst();
+
+// Installs a service (tests); nullptr restores the default. The caller keeps ownership.
+void setzen(Dialogdienst *d);
+
+// The parent window for real dialogs (the active window when unset).
+void setze_elternfenster(QWidget *w);
+
+// A box without a title of its own shows the program's name.
+QString standardtitel(const QString &titel);
+
+// Converts a "|"-separated filter into Qt's ";;"-separated form.
+QString qt_filter(const QString &filter);
+
+// Short forms.
+Antwort MsgBox(const QString &text, Knoepfe knoepfe = Knoepfe::Ok, Symbol symbol = Symbol::Keins,
+               const QString &titel = QString());
+inline void hinweis(const QString &text, Symbol symbol = Symbol::Ausruf, const QString &titel = QString())
+{
+    MsgBox(text, Knoepfe::Ok, symbol, titel);
+}
+inline bool frage_ja(const QString &text, const QString &titel = QString(), Symbol symbol = Symbol::Frage)
+{
+    return MsgBox(text, Knoepfe::JaNein, symbol, titel) == Antwort::Ja;
+}
+QString InputBox(const QString &text, const QString &titel = QString(), const QString &vorgabe = QString(),
+                 bool *ok = nullptr);
+
+}  // namespace dialoge

@@ -1,0 +1,154 @@
+#include "platform/textdatei.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace textdatei {
+namespace {
+
+// 0x80..0x9F of Windows-1252. The five bytes the code page leaves undefined map to the
+// C1 control character of the same value, so that every byte survives a round trip.
+constexpr char16_t kCp1252[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+bool ist_gueltiges_utf8(const QByteArray &bytes)
+{
+    QStringDecoder dec(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString s = dec.decode(bytes);
+    return !dec.hasError();
+}
+
+}  // namespace
+
+QString dekodieren(const QByteArray &bytes, Kodierung *erkannt)
+{
+    const bool bom = bytes.startsWith("\xEF\xBB\xBF");
+    if (ist_gueltiges_utf8(bytes)) {
+        if (erkannt)
+            *erkannt = bom ? Kodierung::Utf8MitBom : Kodierung::Utf8;
+        return QString::fromUtf8(bom ? bytes.mid(3) : bytes);
+    }
+    if (erkannt)
+        *erkannt = Kodierung::Windows1252;
+    QString s;
+    s.resize(bytes.size());
+    QChar *ziel = s.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes.at(i));
+        ziel[i] = (b >= 0x80 && b < 0xA0) ? QChar(kCp1252[b - 0x80]) : QChar(char16_t(b));
+    }
+    return s;
+}
+
+QByteArray kodieren(const QString &text, Kodierung kodierung, bool *ok)
+{
+    if (ok)
+        *ok = true;
+    if (kodierung == Kodierung::Utf8)
+        return text.toUtf8();
+    if (kodierung == Kodierung::Utf8MitBom)
+        return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    QByteArray out;
+    out.resize(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            out[i] = char(c);
+            continue;
+        }
+        int treffer = -1;
+        for (int k = 0; k < 32; ++k) {
+            if (kCp1252[k] == c) {
+                treffer = k;
+                break;
+            }
+        }
+        if (treffer < 0) {
+            if (ok)
+                *ok = false;
+            return QByteArray();
+        }
+        out[i] = char(0x80 + treffer);
+    }
+    return out;
+}
+
+QStringList zeilen_teilen(const QString &text)
+{
+    QStringList zeilen;
+    qsizetype anfang = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            zeilen << text.mid(anfang, i - anfang);
+            if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+            anfang = i + 1;
+        }
+    }
+    if (anfang < n)
+        zeilen << text.mid(anfang);
+    return zeilen;
+}
+
+QString lesen(const QString &pfad, bool *ok, Kodierung *kodierung)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (ok)
+            *ok = false;
+        return QString();
+    }
+    if (ok)
+        *ok = true;
+    return dekodieren(f.readAll(), kodierung);
+}
+
+QStringList zeilen_lesen(const QString &pfad, bool *ok)
+{
+    bool gelesen = false;
+    const QString text = lesen(pfad, &gelesen);
+    if (ok)
+        *ok = gelesen;
+    return gelesen ? zeilen_teilen(text) : QStringList();
+}
+
+bool bytes_schreiben(const QString &pfad, const QByteArray &bytes, QString *fehler)
+{
+    QSaveFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly)) {
+        if (fehler)
+            *fehler = f.errorString();
+        return false;
+    }
+    if (f.write(bytes) != bytes.size()) {
+        if (fehler)
+            *fehler = f.errorString();
+        f.cancelWriting();
+        return false;
+    }
+    if (!f.commit()) {
+        if (fehler)
+            *fehler = f.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool zeilen_schreiben(const QString &pfad, const QStringList &zeilen, QString *fehler)
+{
+    QByteArray bytes;
+    for (const QString &z : zeilen) {
+        bytes += z.toUtf8();
+        bytes += "\r\n";
+    }
+    return bytes_schreiben(pfad, bytes, fehler);
+}
+
+}  // namespace textdatei

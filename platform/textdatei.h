@@ -1,0 +1,36 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Reading and writing whole text files. Readers accept CR LF, LF or CR and a last line
+// without an end; bytes that are not valid UTF-8 are read as Windows-1252. Writers go
+// through QSaveFile, so that a failed write leaves the old file as it was.
+namespace textdatei {
+
+enum class Kodierung { Utf8, Utf8MitBom, Windows1252 };
+
+// Decodes bytes: valid UTF-8 (with or without BOM) as UTF-8, anything else as
+// Windows-1252 through a byte-exact table (every byte maps to one character and back).
+QString dekodieren(const QByteArray &bytes, Kodierung *erkannt = nullptr);
+
+// Encodes text in the given encoding. For Windows-1252, a character the encoding cannot
+// hold makes *ok false (the caller then saves as UTF-8); nothing is ever dropped.
+QByteArray kodieren(const QString &text, Kodierung kodierung, bool *ok = nullptr);
+
+// Splits text into lines at CR LF, LF or CR; a final line end yields no empty last line.
+QStringList zeilen_teilen(const QString &text);
+
+// Reads a whole file as text. *ok false (and "" returned) when it cannot be opened.
+QString lesen(const QString &pfad, bool *ok = nullptr, Kodierung *kodierung = nullptr);
+
+// Reads a whole file as lines (see zeilen_teilen). *ok false when it cannot be opened.
+QStringList zeilen_lesen(const QString &pfad, bool *ok = nullptr);
+
+// Writes bytes whole through QSaveFile. Returns false (old file untouched) on failure.
+bool bytes_schreiben(const QString &pfad, const QByteArray &bytes, QString *fehler = nullptr);
+
+// Writes lines as UTF-8, each ended by CR LF, replacing the file.
+bool zeilen_schreiben(const QString &pfad, const QStringList &zeilen, QString *fehler = nullptr);
+
+}  // namespace textdatei

@@ -1,0 +1,169 @@
+#include "testumgebung.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/programmordner.h"
+
+namespace testumgebung {
+namespace {
+
+void ordner_kopieren(const QString &quelle, const QString &ziel)
+{
+    QDir().mkpath(ziel);
+    QDirIterator it(quelle, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QString rel = QDir(quelle).relativeFilePath(it.filePath());
+        const QString z = ziel + QLatin1Char('/') + rel;
+        if (it.fileInfo().isDir()) {
+            QDir().mkpath(z);
+        } else {
+            QDir().mkpath(QFileInfo(z).absolutePath());
+            QFile::copy(it.filePath(), z);
+            QFile(z).setPermissions(it.fileInfo().permissions() | QFileDevice::WriteOwner);
+        }
+    }
+}
+
+}  // namespace
+
+void vor_der_anwendung()
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+Programmordner::Programmordner(bool mit_daten)
+{
+    if (mit_daten)
+        ordner_kopieren(QStringLiteral(KORVANE_DATEN_QUELLE), m_dir.path());
+    for (const char *o : {"makros", "pluginausgabe", "plugins", "scripts", "codelisten", "struktur", "syntax"})
+        QDir(m_dir.path()).mkpath(QString::fromLatin1(o));
+    programmordner::setzen(m_dir.path());
+}
+
+Programmordner::~Programmordner()
+{
+    programmordner::setzen(QString());
+}
+
+QString Programmordner::ordner() const
+{
+    return programmordner::ordner();
+}
+
+QString Programmordner::pfad(const QString &relativ) const
+{
+    return programmordner::pfad(relativ);
+}
+
+void Programmordner::schreiben(const QString &relativ, const QByteArray &bytes) const
+{
+    const QString p = pfad(relativ);
+    QDir().mkpath(QFileInfo(p).absolutePath());
+    QFile f(p);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(p));
+    f.write(bytes);
+}
+
+QByteArray Programmordner::lesen(const QString &relativ) const
+{
+    QFile f(pfad(relativ));
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
+
+ProgrammKopie::ProgrammKopie()
+{
+    ordner_kopieren(QStringLiteral(KORVANE_PROGRAMM_ORDNER), m_dir.path());
+}
+
+QString ProgrammKopie::ordner() const
+{
+    return m_dir.path();
+}
+
+QString ProgrammKopie::pfad(const QString &relativ) const
+{
+    return m_dir.path() + QLatin1Char('/') + relativ;
+}
+
+SkriptDialoge::SkriptDialoge()
+{
+    dialoge::setzen(this);
+}
+
+SkriptDialoge::~SkriptDialoge()
+{
+    dialoge::setzen(nullptr);
+}
+
+QStringList SkriptDialoge::texte() const
+{
+    QStringList t;
+    for (const Meldung &m : m_meldungen)
+        t << m.text;
+    return t;
+}
+
+dialoge::Antwort SkriptDialoge::meldung(const QString &text, dialoge::Knoepfe knoepfe, dialoge::Symbol symbol,
+                                        const QString &titel)
+{
+    m_meldungen << Meldung{Meldung::Art::Meldung, text, dialoge::standardtitel(titel), knoepfe, symbol};
+    if (!m_antworten.isEmpty())
+        return m_antworten.takeFirst();
+    switch (knoepfe) {
+    case dialoge::Knoepfe::JaNein:
+    case dialoge::Knoepfe::JaNeinAbbrechen:
+        return dialoge::Antwort::Nein;
+    default:
+        return dialoge::Antwort::Ok;
+    }
+}
+
+QString SkriptDialoge::eingabe(const QString &text, const QString &titel, const QString &vorgabe, bool *ok)
+{
+    m_meldungen << Meldung{Meldung::Art::Eingabe, text, dialoge::standardtitel(titel)};
+    if (m_eingaben.isEmpty()) {
+        if (ok)
+            *ok = false;
+        return QString();
+    }
+    const auto e = m_eingaben.takeFirst();
+    if (ok)
+        *ok = e.second;
+    Q_UNUSED(vorgabe);
+    return e.first;
+}
+
+QString SkriptDialoge::naechste_datei()
+{
+    return m_dateien.isEmpty() ? QString() : m_dateien.takeFirst();
+}
+
+QString SkriptDialoge::datei_oeffnen(const dialoge::Dateiwahl &wahl)
+{
+    m_meldungen << Meldung{Meldung::Art::DateiOeffnen, wahl.filter, wahl.titel};
+    return naechste_datei();
+}
+
+QString SkriptDialoge::datei_speichern(const dialoge::Dateiwahl &wahl)
+{
+    m_meldungen << Meldung{Meldung::Art::DateiSpeichern, wahl.filter, wahl.titel};
+    return naechste_datei();
+}
+
+QString SkriptDialoge::ordner_waehlen(const QString &titel, const QString &)
+{
+    m_meldungen << Meldung{Meldung::Art::Ordner, QString(), titel};
+    return naechste_datei();
+}
+
+}  // namespace testumgebung

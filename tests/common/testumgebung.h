@@ -1,0 +1,98 @@
+#pragma once
+#include <QApplication>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+
+#include "platform/dialogdienst.h"
+
+// Test main with what the programs set before the application object exists.
+#define KORVANE_TEST_MAIN(Klasse)                                   \
+    int main(int argc, char **argv)                                 \
+    {                                                               \
+        testumgebung::vor_der_anwendung();                          \
+        QApplication app(argc, argv);                               \
+        app.setApplicationName(QStringLiteral("drelkam32"));        \
+        Klasse t;                                                   \
+        return QTest::qExec(&t, argc, argv);                        \
+    }
+
+namespace testumgebung {
+
+void vor_der_anwendung();
+
+// A fresh program folder for one test: the shipped data copied into a temporary folder,
+// which the program-folder function then returns. Restores the old folder when it ends.
+class Programmordner {
+public:
+    explicit Programmordner(bool mit_daten = true);
+    ~Programmordner();
+    Programmordner(const Programmordner &) = delete;
+    Programmordner &operator=(const Programmordner &) = delete;
+
+    QString ordner() const;
+    QString pfad(const QString &relativ) const;
+    // Writes a file below the folder (bytes as given); creates missing folders.
+    void schreiben(const QString &relativ, const QByteArray &bytes) const;
+    QByteArray lesen(const QString &relativ) const;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// A whole program folder (the build's programs and data) copied into a temporary folder,
+// for tests that start the programs as processes.
+class ProgrammKopie {
+public:
+    ProgrammKopie();
+    QString ordner() const;
+    QString pfad(const QString &relativ) const;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// One shown message as the service saw it.
+struct Meldung {
+    enum class Art { Meldung, Eingabe, DateiOeffnen, DateiSpeichern, Ordner } art;
+    QString text;
+    QString titel;
+    dialoge::Knoepfe knoepfe = dialoge::Knoepfe::Ok;
+    dialoge::Symbol symbol = dialoge::Symbol::Keins;
+};
+
+// Replaces the dialog service while it lives: records every message and answers from a
+// script. Without a scripted answer: OK, No for questions, "" for file dialogs, cancel
+// for input boxes.
+class SkriptDialoge : public dialoge::Dialogdienst {
+public:
+    SkriptDialoge();
+    ~SkriptDialoge() override;
+
+    void antwort(dialoge::Antwort a) { m_antworten << a; }
+    void eingabe_antwort(const QString &text, bool ok = true) { m_eingaben << qMakePair(text, ok); }
+    void datei_antwort(const QString &pfad) { m_dateien << pfad; }
+
+    const QList<Meldung> &meldungen() const { return m_meldungen; }
+    QStringList texte() const;
+    void leeren() { m_meldungen.clear(); }
+
+    dialoge::Antwort meldung(const QString &text, dialoge::Knoepfe knoepfe, dialoge::Symbol symbol,
+                             const QString &titel) override;
+    QString eingabe(const QString &text, const QString &titel, const QString &vorgabe, bool *ok) override;
+    QString datei_oeffnen(const dialoge::Dateiwahl &wahl) override;
+    QString datei_speichern(const dialoge::Dateiwahl &wahl) override;
+    QString ordner_waehlen(const QString &titel, const QString &start) override;
+
+private:
+    QString naechste_datei();
+    QList<Meldung> m_meldungen;
+    QList<dialoge::Antwort> m_antworten;
+    QList<QPair<QString, bool>> m_eingaben;
+    QStringList m_dateien;
+};
+
+}  // namespace testumgebung

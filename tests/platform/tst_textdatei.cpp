@@ -1,0 +1,85 @@
+#include "testumgebung.h"
+
+#include <QFile>
+
+#include "platform/programmordner.h"
+#include "platform/textdatei.h"
+
+using textdatei::Kodierung;
+
+class TstTextdatei : public QObject {
+    Q_OBJECT
+private slots:
+    void rundreise_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("kodierung");
+        QTest::newRow("utf8-umlaute") << QByteArray("Gr\xC3\xBC\xC3\x9F" "e\r\n") << int(Kodierung::Utf8);
+        QTest::newRow("utf8-bom") << QByteArray("\xEF\xBB\xBFx\xC3\xA4") << int(Kodierung::Utf8MitBom);
+        QTest::newRow("cp1252-umlaute") << QByteArray("Gr\xFC\xDF" "e \x80\r\n") << int(Kodierung::Windows1252);
+        QByteArray alle;
+        for (int b = 0; b < 256; ++b)
+            alle.append(char(b));
+        QTest::newRow("cp1252-jedes-byte") << alle << int(Kodierung::Windows1252);
+        QTest::newRow("leer") << QByteArray() << int(Kodierung::Utf8);
+    }
+    void rundreise()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, kodierung);
+        Kodierung erkannt;
+        const QString text = textdatei::dekodieren(bytes, &erkannt);
+        QCOMPARE(int(erkannt), kodierung);
+        bool ok = false;
+        QCOMPARE(textdatei::kodieren(text, erkannt, &ok), bytes);
+        QVERIFY(ok);
+    }
+
+    void cp1252_kann_nicht_alles()
+    {
+        bool ok = true;
+        textdatei::kodieren(QStringLiteral("a\u4E2Db"), Kodierung::Windows1252, &ok);
+        QVERIFY(!ok);
+    }
+
+    void zeilen_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("zeilen");
+        QTest::newRow("crlf") << "a\r\nb\r\n" << QStringList{"a", "b"};
+        QTest::newRow("lf-ohne-ende") << "a\nb" << QStringList{"a", "b"};
+        QTest::newRow("cr") << "a\rb\r" << QStringList{"a", "b"};
+        QTest::newRow("leere-zeilen") << "\r\n\r\nx" << QStringList{"", "", "x"};
+        QTest::newRow("gemischt") << "a\r\n\nb\rc" << QStringList{"a", "", "b", "c"};
+        QTest::newRow("leer") << "" << QStringList{};
+    }
+    void zeilen()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, zeilen);
+        QCOMPARE(textdatei::zeilen_teilen(text), zeilen);
+    }
+
+    void schreiben_mit_crlf()
+    {
+        testumgebung::Programmordner ordner(false);
+        const QString p = programmordner::pfad(QStringLiteral("x.ini"));
+        QVERIFY(textdatei::zeilen_schreiben(p, {QStringLiteral("ä"), QString()}));
+        QCOMPARE(ordner.lesen(QStringLiteral("x.ini")), QByteArray("\xC3\xA4\r\n\r\n"));
+    }
+
+    void fehlgeschlagenes_schreiben_laesst_alte_datei()
+    {
+        testumgebung::Programmordner ordner(false);
+        ordner.schreiben(QStringLiteral("sub/alt.txt"), "alt");
+        // A folder where the file should go cannot be replaced by a file.
+        QDir().mkpath(ordner.pfad(QStringLiteral("sub/ordner")));
+        QString fehler;
+        QVERIFY(!textdatei::bytes_schreiben(ordner.pfad(QStringLiteral("sub/ordner")), "neu", &fehler));
+        QVERIFY(!textdatei::bytes_schreiben(ordner.pfad(QStringLiteral("fehlt/gibtsnicht/x.txt")), "neu"));
+        QCOMPARE(ordner.lesen(QStringLiteral("sub/alt.txt")), QByteArray("alt"));
+    }
+};
+
+KORVANE_TEST_MAIN(TstTextdatei)
+#include "tst_textdatei.moc"
