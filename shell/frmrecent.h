@@ -1,0 +1,25 @@
+#pragma once
+#include <QMainWindow>
+
+class QListWidget;
+class QTabWidget;
+
+// The session manager "Sitzungs/Favoriten-Manager": past sessions, the file store and the
+// favourites, each a plain list read from and written to its list file.
+class FrmRecent : public QMainWindow {
+    Q_OBJECT
+public:
+    FrmRecent();
+    ~FrmRecent() override;
+
+    void Form_Load();
+
+    QTabWidget *SSTab = nullptr;
+    QListWidget *lstRecent = nullptr;         // recentlist.ini
+    QListWidget *lstDateispeicher = nullptr;  // dateispeicher.ini
+    QListWidget *lstFavoriten = nullptr;      // favoriten.ini
+};
+
+FrmRecent *frmRecent();
+FrmRecent *frmRecent_geladen();
+void frmRecent_entladen();

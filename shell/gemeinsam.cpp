@@ -1,0 +1,45 @@
+#include "shell/gemeinsam.h"
+
+#include "editor/frmhaupt.h"
+
+QVector<QPointer<FrmHaupt>> fenster;
+QVector<QString> fensternamen;
+qint16 fensternamen_max = 0;
+qint16 fenster_max = 0;
+qint16 aktives_fenster = 0;
+
+FrmHaupt *fenster_bei(int nummer)
+{
+    if (nummer < 0 || nummer >= fenster.size())
+        return nullptr;
+    return fenster.at(nummer).data();
+}
+
+FrmHaupt *aktives_editorfenster()
+{
+    return fenster_bei(aktives_fenster);
+}
+
+QString sprachmodus;
+QString benutzersyntax_datei;
+bool ist_html = false, ist_xml = false, ist_java = false, ist_basic = false, ist_cpp = false,
+     ist_pascal = false, ist_sql = false, ist_text = false, ist_php = false, ist_purebasic = false,
+     ist_rapidq = false, ist_actionscript = false, ist_asp = false, ist_aspnet_cs = false,
+     ist_aspnet_vb = false, ist_csharp = false, ist_cfml = false, ist_css = false, ist_debuglog = false,
+     ist_javascript = false, ist_jsp = false, ist_perl = false, ist_php5 = false, ist_vbnet = false,
+     ist_vbscript = false, ist_voicexml = false, ist_vrml = false, ist_webconfig = false, ist_wml = false,
+     ist_xhtml = false, ist_xsd = false, ist_xsl = false, ist_xslt = false;
+bool ist_benutzersyntax = false;
+bool ist_keine = false;
+
+qint32 makro_nummer = 0;
+bool makro_neu = false;
+bool makro_erster = false;
+
+bool script_geaendert = false;
+bool scriptkonsole_value = false;
+
+QString plugin_pfad;
+QString notizen_anzeigen;
+
+QString taskleiste_oben, taskleiste_links, taskleiste_breite, taskleiste_hoehe, taskleiste_wert;
