@@ -1,0 +1,190 @@
+#include "shell/konsole.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QStringDecoder>
+#include <QTextCursor>
+#include <QTextDocument>
+
+Werkzeugaufruf compile_befehl;
+QPointer<QObject> compile_fenster;
+
+namespace {
+
+// Larger blocks keep a flood of output fast; the time budget keeps the interface live.
+constexpr qint64 kBlock = 64 * 1024;
+constexpr qint64 kEreignisseNachMs = 25;
+
+// Owns the tool's process as a child of the tool's owner. Its destructor runs before Qt
+// deletes the process, so the tool is ended (and reaped) whenever the owner goes away.
+class Prozesswaechter : public QObject {
+public:
+    explicit Prozesswaechter(QObject *besitzer, const Werkzeugaufruf &befehl) : QObject(besitzer)
+    {
+        m_prozess = new QProcess(this);
+        m_prozess->setProgram(befehl.programm);
+        m_prozess->setArguments(befehl.argumente);
+        // The tools find their helpers through the program's own environment.
+        m_prozess->setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+        // A tool that asks for input reads its end at once instead of waiting for ever.
+        m_prozess->setStandardInputFile(QProcess::nullDevice());
+    }
+    ~Prozesswaechter() override
+    {
+        if (m_prozess->state() != QProcess::NotRunning) {
+            m_prozess->kill();
+            m_prozess->waitForFinished(-1);
+        }
+    }
+    QProcess *prozess() const { return m_prozess; }
+
+    // Starts the tool; false when it cannot be started.
+    bool starten()
+    {
+        if (m_prozess->program().isEmpty())
+            return false;
+        m_prozess->start(QIODevice::ReadOnly);
+        return m_prozess->waitForStarted(-1);
+    }
+
+private:
+    QProcess *m_prozess;
+};
+
+// Appends decoded output at the end of a text box. Line ends become the box's own
+// (a CR LF split across two blocks counts once); zero bytes are dropped rather than
+// cutting the rest of a block.
+class Anhaenger {
+public:
+    explicit Anhaenger(QPlainTextEdit *box) : m_box(box), m_decoder(QStringDecoder::Utf8) {}
+
+    void anhaengen(const QByteArray &bytes)
+    {
+        const QString roh = m_decoder.decode(bytes);
+        QString text;
+        text.reserve(roh.size());
+        for (const QChar c : roh) {
+            if (c == QLatin1Char('\n') && m_cr_davor) {
+                m_cr_davor = false;
+                continue;
+            }
+            m_cr_davor = c == QLatin1Char('\r');
+            if (m_cr_davor)
+                text.append(QLatin1Char('\n'));
+            else if (!c.isNull())
+                text.append(c);
+        }
+        if (text.isEmpty())
+            return;
+        QTextCursor ende(m_box->document());
+        ende.movePosition(QTextCursor::End);
+        // The caret follows the output while it stands at the end; a user who moved it
+        // elsewhere keeps it there, and the output still lands at the end.
+        const bool folgen = m_box->textCursor().atEnd() && !m_box->textCursor().hasSelection();
+        ende.insertText(text);
+        if (folgen) {
+            m_box->moveCursor(QTextCursor::End);
+            m_box->ensureCursorVisible();
+        }
+    }
+
+private:
+    QPlainTextEdit *m_box;
+    QStringDecoder m_decoder;
+    bool m_cr_davor = false;
+};
+
+}  // namespace
+
+Werkzeugaufruf werkzeugaufruf(const QString &werkzeug, const QString &pfad)
+{
+    Werkzeugaufruf a;
+    const QString text = werkzeug.trimmed();
+    const QFileInfo ganz(text);
+    if (!text.isEmpty() && ganz.isFile() && ganz.isExecutable()) {
+        a.programm = text;
+    } else {
+        QStringList teile = QProcess::splitCommand(text);
+        if (!teile.isEmpty())
+            a.programm = teile.takeFirst();
+        a.argumente = teile;
+    }
+    a.argumente << pfad;
+    return a;
+}
+
+Laufergebnis konsole_ausfuehren(const Werkzeugaufruf &befehl, QPlainTextEdit *ausgabe)
+{
+    if (!ausgabe)
+        return Laufergebnis::NichtGestartet;
+    QPointer<QPlainTextEdit> box(ausgabe);
+    QPointer<Prozesswaechter> waechter(new Prozesswaechter(ausgabe, befehl));
+    QProcess *prozess = waechter->prozess();
+    prozess->setProcessChannelMode(QProcess::MergedChannels);
+    if (!waechter->starten()) {
+        delete waechter.data();
+        return Laufergebnis::NichtGestartet;
+    }
+
+    QTextDocument *dokument = ausgabe->document();
+    const bool rueckgaengig = dokument->isUndoRedoEnabled();
+    ausgabe->clear();
+    // Output is not an edit the user could undo, and an undo stack of megabytes helps nobody.
+    dokument->setUndoRedoEnabled(false);
+    Anhaenger anhaenger(ausgabe);
+
+    QEventLoop schleife;
+    QObject::connect(prozess, &QProcess::readyRead, &schleife, &QEventLoop::quit);
+    QObject::connect(prozess, &QProcess::finished, &schleife, &QEventLoop::quit);
+    QObject::connect(waechter.data(), &QObject::destroyed, &schleife, &QEventLoop::quit);
+
+    // The loop sleeps until the tool writes, ends or its owner goes. A quit that came while
+    // the loop was not running is lost, so the state is checked before every wait.
+    QElapsedTimer seit_ereignissen;
+    seit_ereignissen.start();
+    for (;;) {
+        if (!waechter || !box)
+            return Laufergebnis::Abgebrochen;
+        if (prozess->bytesAvailable() > 0) {
+            anhaenger.anhaengen(prozess->read(kBlock));
+            if (seit_ereignissen.elapsed() >= kEreignisseNachMs) {
+                QCoreApplication::processEvents();
+                seit_ereignissen.restart();
+            }
+            continue;
+        }
+        if (prozess->state() == QProcess::NotRunning)
+            break;
+        schleife.exec();
+        seit_ereignissen.restart();
+    }
+    dokument->setUndoRedoEnabled(rueckgaengig);
+    delete waechter.data();
+    return Laufergebnis::Beendet;
+}
+
+Laufergebnis werkzeug_abwarten(const Werkzeugaufruf &befehl, QObject *besitzer, QByteArray *stdout_bytes)
+{
+    QPointer<Prozesswaechter> waechter(new Prozesswaechter(besitzer, befehl));
+    QProcess *prozess = waechter->prozess();
+    prozess->setStandardErrorFile(QProcess::nullDevice());
+    if (!waechter->starten()) {
+        delete waechter.data();
+        return Laufergebnis::NichtGestartet;
+    }
+    QEventLoop schleife;
+    QObject::connect(prozess, &QProcess::finished, &schleife, &QEventLoop::quit);
+    QObject::connect(waechter.data(), &QObject::destroyed, &schleife, &QEventLoop::quit);
+    while (waechter && prozess->state() != QProcess::NotRunning)
+        schleife.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!waechter)
+        return Laufergebnis::Abgebrochen;
+    if (stdout_bytes)
+        *stdout_bytes = prozess->readAllStandardOutput();
+    delete waechter.data();
+    return Laufergebnis::Beendet;
+}

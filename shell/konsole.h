@@ -1,0 +1,46 @@
+#pragma once
+#include <QByteArray>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+class QObject;
+class QPlainTextEdit;
+
+// An external tool as a setting names it, ready to start without a shell: the program and
+// its arguments, the document's path always the last argument, whole.
+struct Werkzeugaufruf {
+    QString programm;
+    QStringList argumente;
+};
+
+// Builds the call for a tool text as the user typed it (a program, possibly followed by
+// options) and a document path. A text that names an existing executable file as a whole
+// is that program, so an unquoted path with blanks still works; any other text is split
+// as a command line (quotes group). The path is appended as one argument and never parsed.
+// An empty tool text gives a call without a program, which cannot start.
+Werkzeugaufruf werkzeugaufruf(const QString &werkzeug, const QString &pfad);
+
+// What a tool run came to.
+enum class Laufergebnis {
+    NichtGestartet,  // the program could not be started; nothing was changed
+    Beendet,         // the tool ran and ended; its output is complete
+    Abgebrochen      // the tool's owner (its window) ended meanwhile; the tool was ended too
+};
+
+// Runs the tool with standard output and standard error merged and appends everything it
+// writes to the text box, which is emptied once the tool has started. Events keep being
+// handled while the tool runs. The box owns the run: when the box (its window) goes away,
+// the tool is ended and the call returns Abgebrochen; the caller must then not touch the
+// window again.
+Laufergebnis konsole_ausfuehren(const Werkzeugaufruf &befehl, QPlainTextEdit *ausgabe);
+
+// Runs the tool and waits for its end without taking user input meanwhile. Its standard
+// output is collected into *stdout_bytes (when given); what it writes to standard error is
+// dropped. When besitzer goes away during the wait, the tool is ended (Abgebrochen).
+Laufergebnis werkzeug_abwarten(const Werkzeugaufruf &befehl, QObject *besitzer, QByteArray *stdout_bytes);
+
+// The command the compile runner window runs, written by the run command before it loads
+// the window, and the window it runs for (its closing ends the tool).
+extern Werkzeugaufruf compile_befehl;
+extern QPointer<QObject> compile_fenster;

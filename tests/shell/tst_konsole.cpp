@@ -1,0 +1,235 @@
+#include "testumgebung.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <csignal>
+
+#include "shell/frmcompile.h"
+#include "shell/konsole.h"
+
+// Console capture and the compile runner, driven with small shell scripts as tools.
+class TstKonsole : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    // Writes an executable script and returns its path.
+    QString skript(const QString &name, const QByteArray &rumpf)
+    {
+        const QString pfad = m_dir.filePath(name);
+        QFile f(pfad);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            qFatal("cannot write script");
+        f.write("#!/bin/sh\n" + rumpf);
+        f.close();
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        return pfad;
+    }
+
+    static QByteArray lesen(const QString &pfad)
+    {
+        QFile f(pfad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
+    }
+
+private slots:
+    void aufruf_data()
+    {
+        QTest::addColumn<QString>("werkzeug");
+        QTest::addColumn<QString>("programm");
+        QTest::addColumn<QStringList>("argumente");
+        const QString pfad = QStringLiteral("/web/mein \"doc\" $(x);`y`.htm");
+        QTest::newRow("optionen-bleiben") << "tidy -q -e" << "tidy" << QStringList{"-q", "-e", pfad};
+        QTest::newRow("programm-in-anfuehrungszeichen")
+            << "\"/opt/my tools/php\" -n" << "/opt/my tools/php" << QStringList{"-n", pfad};
+        QTest::newRow("leerzeichen-am-rand") << "  php  " << "php" << QStringList{pfad};
+        QTest::newRow("leer-startet-nichts") << "" << "" << QStringList{pfad};
+    }
+    void aufruf()
+    {
+        QFETCH(QString, werkzeug);
+        QFETCH(QString, programm);
+        QFETCH(QStringList, argumente);
+        const Werkzeugaufruf a = werkzeugaufruf(werkzeug, QStringLiteral("/web/mein \"doc\" $(x);`y`.htm"));
+        QCOMPARE(a.programm, programm);
+        QCOMPARE(a.argumente, argumente);
+    }
+
+    // A program path with blanks, typed without quotes, still names the program.
+    void aufruf_pfad_mit_leerzeichen_ohne_anfuehrungszeichen()
+    {
+        QDir(m_dir.path()).mkpath(QStringLiteral("mein ordner"));
+        const QString prog = skript(QStringLiteral("mein ordner/werk zeug"), "echo \"[$1]\"\n");
+        const Werkzeugaufruf a = werkzeugaufruf(prog, QStringLiteral("/d/x y.txt"));
+        QCOMPARE(a.programm, prog);
+        QPlainTextEdit box;
+        QCOMPARE(konsole_ausfuehren(a, &box), Laufergebnis::Beendet);
+        QCOMPARE(box.toPlainText(), QStringLiteral("[/d/x y.txt]\n"));
+    }
+
+    // Standard output and standard error land in one box, in the order written, after the
+    // box was emptied; more than one read's worth arrives whole and in order.
+    void erfassen_beide_kanaele()
+    {
+        const QString prog = skript(QStringLiteral("beide"),
+                                    "echo eins\necho zwei >&2\necho drei\n"
+                                    "i=0; while [ $i -lt 400 ]; do echo \"zeile $i\"; i=$((i+1)); done\n"
+                                    "printf 'ohne ende'\n");
+        QPlainTextEdit box;
+        box.setPlainText(QStringLiteral("alter Inhalt"));
+        QCOMPARE(konsole_ausfuehren({prog, {}}, &box), Laufergebnis::Beendet);
+        QString erwartet = QStringLiteral("eins\nzwei\ndrei\n");
+        for (int i = 0; i < 400; ++i)
+            erwartet += QStringLiteral("zeile %1\n").arg(i);
+        erwartet += QStringLiteral("ohne ende");
+        QCOMPARE(box.toPlainText(), erwartet);
+        QVERIFY(!box.document()->isUndoAvailable());
+    }
+
+    // CR LF counts as one line end even when a block boundary falls between CR and LF;
+    // a zero byte is dropped and the rest of its block kept; UTF-8 split across blocks.
+    void erfassen_zeilenenden_und_nullbytes()
+    {
+        const QString prog = skript(QStringLiteral("crlf"),
+                                    "printf 'a\\r\\nb\\000c\\r'\n"
+                                    "head -c 65535 /dev/zero | tr '\\000' x\n"
+                                    "printf '\\r\\n\\303'\nsleep 0.2\nprintf '\\244\\r\\n'\n");
+        QPlainTextEdit box;
+        QCOMPARE(konsole_ausfuehren({prog, {}}, &box), Laufergebnis::Beendet);
+        QCOMPARE(box.toPlainText(), QStringLiteral("a\nbc\n") + QString(65535, QLatin1Char('x'))
+                                        + QStringLiteral("\n\u00e4\n"));
+    }
+
+    void nicht_startbar_laesst_box_stehen_data()
+    {
+        QTest::addColumn<QString>("programm");
+        QTest::newRow("fehlt") << "/gibt/es/nicht/werkzeug";
+        QTest::newRow("leer") << "";
+        QTest::newRow("nicht-ausfuehrbar") << "/etc/hostname";
+    }
+    void nicht_startbar_laesst_box_stehen()
+    {
+        QFETCH(QString, programm);
+        QPlainTextEdit box;
+        box.setPlainText(QStringLiteral("vorher"));
+        QCOMPARE(konsole_ausfuehren({programm, {QStringLiteral("x")}}, &box), Laufergebnis::NichtGestartet);
+        QCOMPARE(box.toPlainText(), QStringLiteral("vorher"));
+    }
+
+    // The tool inherits the program's environment, and a tool that reads input gets its
+    // end at once instead of hanging the run.
+    void umgebung_und_eingabe()
+    {
+        qputenv("KORVANE_PROBE", "wert aus der umgebung");
+        const QString prog = skript(QStringLiteral("umgebung"), "echo \"$KORVANE_PROBE\"\nread x\necho \"ende:$x\"\n");
+        QPlainTextEdit box;
+        QElapsedTimer t;
+        t.start();
+        QCOMPARE(konsole_ausfuehren({prog, {}}, &box), Laufergebnis::Beendet);
+        QVERIFY(t.elapsed() < 5000);
+        QCOMPARE(box.toPlainText(), QStringLiteral("wert aus der umgebung\nende:\n"));
+    }
+
+    // Closing the box's window during a run ends the tool and returns at once.
+    void box_geht_waehrend_des_laufs()
+    {
+        const QString pidfile = m_dir.filePath(QStringLiteral("pid"));
+        const QString prog = skript(QStringLiteral("lang"),
+                                    "echo $$ > '" + pidfile.toUtf8() + "'\necho laeuft\nexec sleep 60\n");
+        auto *fenster = new QWidget;
+        auto *box = new QPlainTextEdit(fenster);
+        QTimer::singleShot(300, fenster, [fenster] { fenster->deleteLater(); });
+        QElapsedTimer t;
+        t.start();
+        QCOMPARE(konsole_ausfuehren({prog, {}}, box), Laufergebnis::Abgebrochen);
+        QVERIFY(t.elapsed() < 10000);
+        const int pid = lesen(pidfile).trimmed().toInt();
+        QVERIFY(pid > 0);
+        QCOMPARE(::kill(pid, 0), -1);  // ended and reaped
+    }
+
+    // 50 MB of output: everything arrives, and the interface never stalls for long.
+    void fuenfzig_megabyte()
+    {
+        const qint64 groesse = 50LL * 1024 * 1024;
+        const QString prog = skript(QStringLiteral("flut"),
+                                    "yes 'eine Zeile Ausgabe eines gespraechigen Werkzeugs 0123456789' | head -c "
+                                        + QByteArray::number(groesse) + "\n");
+        QPlainTextEdit box;
+        box.show();
+        QElapsedTimer uhr;
+        qint64 letzter = 0, groesste_luecke = 0;
+        QTimer takt;
+        takt.setInterval(10);
+        connect(&takt, &QTimer::timeout, this, [&] {
+            groesste_luecke = qMax(groesste_luecke, uhr.elapsed() - letzter);
+            letzter = uhr.elapsed();
+        });
+        uhr.start();
+        takt.start();
+        QCOMPARE(konsole_ausfuehren({prog, {}}, &box), Laufergebnis::Beendet);
+        takt.stop();
+        qInfo("50 MB in %lld ms, longest stall %lld ms", uhr.elapsed(), groesste_luecke);
+        QCOMPARE(qint64(box.toPlainText().size()), groesse);
+        QVERIFY2(groesste_luecke < 500, qPrintable(QString::number(groesste_luecke)));
+    }
+
+    // The compile runner keeps standard output only, replaces the file on every run, and
+    // leaves it empty when the tool cannot start.
+    void compile_runner_data()
+    {
+        QTest::addColumn<QByteArray>("rumpf");
+        QTest::addColumn<bool>("startbar");
+        QTest::addColumn<QByteArray>("datei");
+        QTest::newRow("nur-stdout") << QByteArray("echo fehler >&2\nprintf 'Zeile 1\\r\\nZeile 2\\n'\n") << true
+                                    << QByteArray("Zeile 1\r\nZeile 2\n");
+        QTest::newRow("nur-stderr-leer") << QByteArray("echo nur fehler >&2\nexit 3\n") << true << QByteArray();
+        QTest::newRow("nicht-startbar") << QByteArray() << false << QByteArray();
+    }
+    void compile_runner()
+    {
+        QFETCH(QByteArray, rumpf);
+        QFETCH(bool, startbar);
+        QFETCH(QByteArray, datei);
+        testumgebung::Programmordner ordner;
+        ordner.schreiben(QStringLiteral("compile.txt"), "Ausgabe eines frueheren Laufs\n");
+        compile_befehl = {startbar ? skript(QStringLiteral("compiler"), rumpf) : QStringLiteral("/gibt/es/nicht"),
+                          {QStringLiteral("/doc/x.pb")}};
+        FrmCompile *f = frmCompile();
+        QCOMPARE(f->windowTitle(), QStringLiteral("Compiliere ... Bitte warten !"));
+        QVERIFY(!f->isVisible());
+        QCOMPARE(f->ergebnis, startbar ? Laufergebnis::Beendet : Laufergebnis::NichtGestartet);
+        QVERIFY(f->ausgabe_geschrieben);
+        QCOMPARE(ordner.lesen(QStringLiteral("compile.txt")), datei);
+        frmCompile_entladen();
+        QVERIFY(!frmCompile_geladen());
+    }
+
+    // The compile runner's window going away ends the tool.
+    void compile_runner_fenster_geht()
+    {
+        testumgebung::Programmordner ordner;
+        const QString pidfile = m_dir.filePath(QStringLiteral("pid2"));
+        compile_befehl = {skript(QStringLiteral("langcompiler"),
+                                 "echo $$ > '" + pidfile.toUtf8() + "'\nexec sleep 60\n"),
+                          {}};
+        auto *fenster = new QWidget;
+        compile_fenster = fenster;
+        QTimer::singleShot(300, fenster, [fenster] { fenster->deleteLater(); });
+        QElapsedTimer t;
+        t.start();
+        FrmCompile *f = frmCompile();
+        QCOMPARE(f->ergebnis, Laufergebnis::Abgebrochen);
+        QVERIFY(t.elapsed() < 10000);
+        QCOMPARE(::kill(lesen(pidfile).trimmed().toInt(), 0), -1);
+        frmCompile_entladen();
+        compile_fenster = nullptr;
+    }
+};
+
+KORVANE_TEST_MAIN(TstKonsole)
+#include "tst_konsole.moc"
