@@ -1,0 +1,699 @@
+#include "platform/codeeditor.h"
+
+#include <Qsci/qscilexer.h>
+#include <Qsci/qsciscintilla.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+#include "platform/editordialoge.h"
+#include "platform/editorintern.h"
+#include "platform/editormakro.h"
+#include "platform/lexer/sprachen.h"
+#include "platform/tastencodes.h"
+
+using S = QsciScintillaBase;
+using editorsprachen::Kategorie;
+
+namespace {
+
+constexpr quint32 kKeine = 0xFFFFFFFFu;  // colour "none" (-1)
+
+// A readable scheme until code.cfg says otherwise.
+constexpr quint32 kStandardFarben[CodeEditor::ColorCount] = {
+    0xFFFFFF,  // 0 window
+    0xF0F0F0,  // 1 left margin
+    kKeine, kKeine,  // 2, 3 bookmark
+    0x000000, kKeine,  // 4, 5 text
+    0x808000, kKeine,  // 6, 7 number
+    0xFF0000, kKeine,  // 8, 9 keyword
+    0x000080, kKeine,  // 10, 11 operator
+    0x800000, kKeine,  // 12, 13 scope keyword
+    0x008000, kKeine,  // 14, 15 comment
+    0x800080, kKeine,  // 16, 17 string
+    0x800000, kKeine,  // 18, 19 tag text
+    0x008080, kKeine,  // 20, 21 entity
+    0x000080, kKeine,  // 22, 23 element name
+    0x0000FF, kKeine,  // 24, 25 attribute name
+    0x808080, 0xF0F0F0,  // 26, 27 line numbers
+    kKeine,  // 28 line-number divider
+    kKeine,  // 29 left-margin divider
+    0x00FFFF,  // 30 highlighted line
+};
+
+QColor farbe(quint32 bgr)
+{
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+long scintilla_farbe(quint32 bgr) { return long(bgr & 0xFFFFFF); }
+
+// Margins, left to right.
+enum Rand { RandNummern = 0, RandNummernTrenner = 1, RandLinks = 2, RandLinksTrenner = 3 };
+
+int shift_maske(Qt::KeyboardModifiers m)
+{
+    int s = 0;
+    if (m & Qt::ShiftModifier)
+        s |= 1;
+    if (m & Qt::ControlModifier)
+        s |= 2;
+    if (m & Qt::AltModifier)
+        s |= 4;
+    return s;
+}
+
+int maustaste(Qt::MouseButton b)
+{
+    switch (b) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+    }
+}
+
+QString zahl_zur_basis(long n, long basis)
+{
+    return QString::number(qlonglong(n), int(basis)).toUpper();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// Construction
+
+CodeEditor::CodeEditor(QWidget *parent) : QWidget(parent)
+{
+    for (int i = 0; i < ColorCount; ++i)
+        m_farben[i] = kStandardFarben[i];
+
+    m_sci = new QsciScintilla(this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_sci);
+    setFocusProxy(m_sci);
+
+    m_sci->setUtf8(true);
+    m_sci->SendScintilla(S::SCI_ALLOCATELINECHARACTERINDEX, S::SC_LINECHARACTERINDEX_UTF16);
+    m_sci->SendScintilla(S::SCI_SETEOLMODE, S::SC_EOL_CRLF);
+    m_sci->SendScintilla(S::SCI_SETMARGINS, 4);
+    m_sci->setBraceMatching(QsciScintilla::SloppyBraceMatch);
+    m_sci->setTabWidth(4);
+    m_sci->setIndentationsUseTabs(true);
+    // Our own recorder: the messages go to the signal below, not to QsciMacro.
+    connect(m_sci, &QsciScintillaBase::SCN_MACRORECORD, this,
+            [this](unsigned int msg, unsigned long wparam, void *lparam) {
+                if (!m_nimmt_auf || !editormakro::erlaubt(msg))
+                    return;
+                editormakro::Schritt s;
+                s.nachricht = msg;
+                s.wparam = long(wparam);
+                if (editormakro::mit_text(msg) && lparam) {
+                    if (msg == S::SCI_ADDTEXT || msg == S::SCI_APPENDTEXT)
+                        s.text = QByteArray(static_cast<const char *>(lparam), qsizetype(wparam));
+                    else
+                        s.text = QByteArray(static_cast<const char *>(lparam));
+                }
+                m_makro << s;
+                auto &reg = EditorRegister::instanz();
+                reg.makros[reg.aufnahme_slot] = editormakro::kodieren(m_makro);
+            });
+    connect(m_sci, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int, int type, const char *, int, int added, int, int, int, int, int) {
+                if (!(type & (S::SC_MOD_INSERTTEXT | S::SC_MOD_DELETETEXT)))
+                    return;
+                if (added != 0 && m_lineNumbering && !(m_lineNumberStyle == 10 && m_lineNumberStart == 1))
+                    m_nummern_veraltet = true;
+                if (m_stumm == 0)
+                    emit Change();
+            });
+    connect(m_sci, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) {
+        if (m_nummern_veraltet)
+            zeilennummern_fuellen();
+        selektion_pruefen();
+    });
+    connect(m_sci, &QsciScintilla::linesChanged, this, [this] {
+        if (m_lineNumbering)
+            raender_anwenden();
+    });
+    connect(m_sci->verticalScrollBar(), &QScrollBar::sliderMoved, this, [this](int wert) {
+        if (!m_lineToolTips)
+            return;
+        QToolTip::showText(QCursor::pos(), QStringLiteral("Zeile %1").arg(wert + 1), m_sci);
+    });
+    connect(&EditorRegister::instanz(), &EditorRegister::sprache_registriert, this,
+            [this](const QString &name) {
+                if (name == m_sprache)
+                    sprache_neu_aufbauen();
+            });
+
+    m_sci->installEventFilter(this);
+    m_sci->viewport()->installEventFilter(this);
+
+    schrift_anwenden();
+    farben_anwenden();
+    raender_anwenden();
+}
+
+CodeEditor::~CodeEditor()
+{
+    auto &reg = EditorRegister::instanz();
+    if (reg.aufnehmender == this)
+        reg.aufnehmender = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------
+// Text and selection
+
+QString CodeEditor::bereich(int von, int bis) const
+{
+    if (bis <= von)
+        return QString();
+    const auto *p = reinterpret_cast<const char *>(
+        m_sci->SendScintilla(S::SCI_GETRANGEPOINTER, von, long(bis - von)));
+    return p ? QString::fromUtf8(p, bis - von) : QString();
+}
+
+int CodeEditor::laenge() const { return int(m_sci->SendScintilla(S::SCI_GETLENGTH)); }
+
+QString CodeEditor::Text() const { return bereich(0, laenge()); }
+
+void CodeEditor::text_ersetzen(const QString &text)
+{
+    const QByteArray b = text.toUtf8();
+    m_sci->SendScintilla(S::SCI_BEGINUNDOACTION);
+    m_sci->SendScintilla(S::SCI_CLEARALL);
+    m_sci->SendScintilla(S::SCI_APPENDTEXT, uintptr_t(b.size()), b.constData());
+    m_sci->SendScintilla(S::SCI_ENDUNDOACTION);
+    m_sci->SendScintilla(S::SCI_GOTOPOS, 0);
+}
+
+void CodeEditor::SetText(const QString &text)
+{
+    text_ersetzen(text);
+    selektion_pruefen();
+}
+
+QString CodeEditor::SelText() const
+{
+    return bereich(int(m_sci->SendScintilla(S::SCI_GETSELECTIONSTART)),
+                   int(m_sci->SendScintilla(S::SCI_GETSELECTIONEND)));
+}
+
+void CodeEditor::SetSelText(const QString &text)
+{
+    const QByteArray b = text.toUtf8();
+    const long von = m_sci->SendScintilla(S::SCI_GETSELECTIONSTART);
+    const long bis = m_sci->SendScintilla(S::SCI_GETSELECTIONEND);
+    m_sci->SendScintilla(S::SCI_SETTARGETRANGE, von, bis);
+    m_sci->SendScintilla(S::SCI_REPLACETARGET, uintptr_t(b.size()), b.constData());
+    m_sci->SendScintilla(S::SCI_SETEMPTYSELECTION, von + long(b.size()));
+    m_sci->SendScintilla(S::SCI_SCROLLCARET);
+    selektion_pruefen();
+}
+
+int CodeEditor::offset_aus_position(int position) const
+{
+    const long zeile = m_sci->SendScintilla(S::SCI_LINEFROMPOSITION, position);
+    const long anfang = m_sci->SendScintilla(S::SCI_POSITIONFROMLINE, zeile);
+    const long vorher = m_sci->SendScintilla(S::SCI_INDEXPOSITIONFROMLINE, zeile,
+                                             long(S::SC_LINECHARACTERINDEX_UTF16));
+    return int(vorher + m_sci->SendScintilla(S::SCI_COUNTCODEUNITS, anfang, long(position)));
+}
+
+int CodeEditor::position_aus_offset(int offset) const
+{
+    if (offset <= 0)
+        return 0;
+    const int ende = laenge();
+    const long gesamt = offset_aus_position(ende);
+    if (offset >= gesamt)
+        return ende;
+    const long zeile = m_sci->SendScintilla(S::SCI_LINEFROMINDEXPOSITION, offset,
+                                            long(S::SC_LINECHARACTERINDEX_UTF16));
+    const long vorher = m_sci->SendScintilla(S::SCI_INDEXPOSITIONFROMLINE, zeile,
+                                             long(S::SC_LINECHARACTERINDEX_UTF16));
+    const long anfang = m_sci->SendScintilla(S::SCI_POSITIONFROMLINE, zeile);
+    if (offset == vorher)
+        return int(anfang);
+    const long pos = m_sci->SendScintilla(S::SCI_POSITIONRELATIVECODEUNITS, anfang, long(offset - vorher));
+    return pos > 0 ? int(pos) : ende;
+}
+
+int CodeEditor::position_aus_zeile_spalte(int line, int column) const
+{
+    const int zeilen = LineTotal();
+    if (line < 0)
+        line = 0;
+    if (line >= zeilen)
+        return laenge();
+    const long anfang = m_sci->SendScintilla(S::SCI_POSITIONFROMLINE, line);
+    const long ende = m_sci->SendScintilla(S::SCI_GETLINEENDPOSITION, line);
+    if (column <= 0)
+        return int(anfang);
+    const long pos = m_sci->SendScintilla(S::SCI_POSITIONRELATIVECODEUNITS, anfang, long(column));
+    return int((pos <= 0 || pos > ende) ? ende : pos);
+}
+
+int CodeEditor::SelStart() const
+{
+    return offset_aus_position(int(m_sci->SendScintilla(S::SCI_GETSELECTIONSTART)));
+}
+
+void CodeEditor::SetSelStart(int offset)
+{
+    if (offset < 0)
+        return;
+    m_sci->SendScintilla(S::SCI_GOTOPOS, position_aus_offset(offset));
+    selektion_pruefen();
+}
+
+int CodeEditor::SelLength() const
+{
+    const int von = int(m_sci->SendScintilla(S::SCI_GETSELECTIONSTART));
+    const int bis = int(m_sci->SendScintilla(S::SCI_GETSELECTIONEND));
+    return offset_aus_position(bis) - offset_aus_position(von);
+}
+
+EditorRange CodeEditor::GetSelectionRange(bool normalized) const
+{
+    long anker = m_sci->SendScintilla(S::SCI_GETANCHOR);
+    long caret = m_sci->SendScintilla(S::SCI_GETCURRENTPOS);
+    if (normalized && anker > caret)
+        std::swap(anker, caret);
+    auto punkt = [this](long pos, int *zeile, int *spalte) {
+        *zeile = int(m_sci->SendScintilla(S::SCI_LINEFROMPOSITION, pos));
+        const long anfang = m_sci->SendScintilla(S::SCI_POSITIONFROMLINE, long(*zeile));
+        *spalte = int(m_sci->SendScintilla(S::SCI_COUNTCODEUNITS, anfang, pos));
+    };
+    EditorRange r;
+    punkt(anker, &r.StartLine, &r.StartColumn);
+    punkt(caret, &r.EndLine, &r.EndColumn);
+    return r;
+}
+
+void CodeEditor::SetSelectionRange(const EditorRange &range)
+{
+    const int anker = position_aus_zeile_spalte(range.StartLine, range.StartColumn);
+    const int caret = position_aus_zeile_spalte(range.EndLine, range.EndColumn);
+    m_sci->SendScintilla(S::SCI_SETSEL, anker, caret);
+    selektion_pruefen();
+}
+
+int CodeEditor::LineTotal() const { return int(m_sci->SendScintilla(S::SCI_GETLINECOUNT)); }
+
+int CodeEditor::CurrentLine() const
+{
+    return int(m_sci->SendScintilla(S::SCI_LINEFROMPOSITION, m_sci->SendScintilla(S::SCI_GETCURRENTPOS)));
+}
+
+void CodeEditor::selektion_pruefen()
+{
+    const long anker = m_sci->SendScintilla(S::SCI_GETANCHOR);
+    const long caret = m_sci->SendScintilla(S::SCI_GETCURRENTPOS);
+    if (anker == m_letzter_anker && caret == m_letzter_caret)
+        return;
+    m_letzter_anker = anker;
+    m_letzter_caret = caret;
+    emit SelChange();
+}
+
+// ---------------------------------------------------------------------------------------
+// Undo, modified state, focus
+
+void CodeEditor::UndoEdit()
+{
+    m_sci->undo();
+    selektion_pruefen();
+}
+
+void CodeEditor::RedoEdit()
+{
+    m_sci->redo();
+    selektion_pruefen();
+}
+
+bool CodeEditor::CanUndo() const { return m_sci->isUndoAvailable(); }
+bool CodeEditor::CanRedo() const { return m_sci->isRedoAvailable(); }
+bool CodeEditor::IsModified() const { return m_sci->isModified(); }
+void CodeEditor::SetModified(bool modified) { m_sci->setModified(modified); }
+void CodeEditor::SetFocus() { m_sci->setFocus(); }
+void CodeEditor::SetReadOnly(bool readOnly) { m_sci->setReadOnly(readOnly); }
+bool CodeEditor::IsReadOnly() const { return m_sci->isReadOnly(); }
+
+// ---------------------------------------------------------------------------------------
+// Files
+
+bool CodeEditor::LoadFromFile(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return false;
+    textdatei::Kodierung kodierung;
+    const QString text = textdatei::dekodieren(bytes, &kodierung);
+    ++m_stumm;
+    text_ersetzen(text);
+    --m_stumm;
+    m_kodierung = kodierung;
+    // New lines follow the file's own line ends.
+    const qsizetype lf = text.indexOf(QLatin1Char('\n'));
+    const qsizetype cr = text.indexOf(QLatin1Char('\r'));
+    int modus = S::SC_EOL_CRLF;
+    if (cr >= 0 && (lf < 0 || cr + 1 < lf))
+        modus = S::SC_EOL_CR;
+    else if (lf >= 0 && (cr < 0 || cr + 1 != lf))
+        modus = S::SC_EOL_LF;
+    m_sci->SendScintilla(S::SCI_SETEOLMODE, modus);
+    m_sci->SendScintilla(S::SCI_EMPTYUNDOBUFFER);
+    m_sci->setModified(false);
+    selektion_pruefen();
+    return true;
+}
+
+bool CodeEditor::SaveToFile(const QString &path, bool append)
+{
+    const QString text = Text();
+    bool passt = true;
+    QByteArray bytes = textdatei::kodieren(text, m_kodierung, &passt);
+    textdatei::Kodierung kodierung = m_kodierung;
+    if (!passt) {
+        // A character the document's encoding cannot hold: keep every character.
+        kodierung = textdatei::Kodierung::Utf8;
+        bytes = textdatei::kodieren(text, kodierung);
+    }
+    if (append && QFile::exists(path)) {
+        QFile alt(path);
+        if (!alt.open(QIODevice::ReadOnly))
+            return false;
+        bytes.prepend(alt.readAll());
+    }
+    if (!textdatei::bytes_schreiben(path, bytes))
+        return false;
+    m_kodierung = kodierung;
+    m_sci->setModified(false);
+    return true;
+}
+
+bool CodeEditor::InsertFromFile(const QString &path, const EditorRange &range)
+{
+    bool ok = false;
+    const QString text = textdatei::lesen(path, &ok);
+    if (!ok)
+        return false;
+    const QByteArray b = text.toUtf8();
+    const int pos = position_aus_zeile_spalte(range.StartLine, range.StartColumn);
+    m_sci->SendScintilla(S::SCI_INSERTTEXT, pos, b.constData());
+    selektion_pruefen();
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------
+// Language
+
+QString CodeEditor::SyntaxLanguage() const { return m_sprache; }
+
+QStringList CodeEditor::BuiltInLanguages() { return editorsprachen::eingebaute_namen(); }
+
+void CodeEditor::SetSyntaxLanguage(const QString &name)
+{
+    if (name.isEmpty()) {
+        m_sprache.clear();
+        sprache_neu_aufbauen();
+        return;
+    }
+    const QString kanonisch = editorsprachen::kanonischer_name(name);
+    if (kanonisch.isEmpty())
+        return;  // unknown: the control keeps its language
+    m_sprache = kanonisch;
+    sprache_neu_aufbauen();
+}
+
+void CodeEditor::sprache_neu_aufbauen()
+{
+    QsciLexer *alt = m_lexer;
+    m_lexer = m_sprache.isEmpty() ? nullptr : editorsprachen::lexer_erzeugen(m_sprache, this);
+    m_sci->setLexer(m_lexer);
+    delete alt;
+    schrift_anwenden();
+    farben_anwenden();
+    if (m_lexer)
+        m_sci->SendScintilla(S::SCI_COLOURISE, 0, -1L);
+}
+
+// ---------------------------------------------------------------------------------------
+// Colours, font and margins
+
+void CodeEditor::SetColorAt(int index, quint32 color)
+{
+    if (index < 0 || index >= ColorCount)
+        return;
+    m_farben[index] = color;
+    farben_anwenden();
+    raender_anwenden();
+}
+
+quint32 CodeEditor::GetColorAt(int index) const
+{
+    if (index < 0 || index >= ColorCount)
+        return kKeine;
+    return m_farben[index];
+}
+
+QColor CodeEditor::vordergrund(int kategorie) const
+{
+    const quint32 c = m_farben[4 + 2 * kategorie];
+    if (c != kKeine)
+        return farbe(c);
+    return m_farben[4] != kKeine ? farbe(m_farben[4]) : QColor(Qt::black);
+}
+
+QColor CodeEditor::hintergrund(int kategorie) const
+{
+    const quint32 c = m_farben[5 + 2 * kategorie];
+    if (c != kKeine)
+        return farbe(c);
+    return m_farben[0] != kKeine ? farbe(m_farben[0]) : QColor(Qt::white);
+}
+
+void CodeEditor::farben_anwenden()
+{
+    auto farbe_setzen = [this](int stil, int kategorie) {
+        m_sci->SendScintilla(S::SCI_STYLESETFORE, stil, vordergrund(kategorie));
+        m_sci->SendScintilla(S::SCI_STYLESETBACK, stil, hintergrund(kategorie));
+    };
+    farbe_setzen(S::STYLE_DEFAULT, Kategorie::Text);
+    if (m_lexer) {
+        const int hoechster = editorsprachen::hoechster_stil(m_lexer);
+        for (int stil = 0; stil <= hoechster; ++stil) {
+            if (stil >= S::STYLE_DEFAULT && stil <= S::STYLE_LASTPREDEFINED)
+                continue;
+            const int k = editorsprachen::kategorie(m_lexer, stil);
+            // Through the lexer, so that QScintilla's own refreshes keep our colours.
+            m_lexer->setColor(vordergrund(k), stil);
+            m_lexer->setPaper(hintergrund(k), stil);
+        }
+        m_lexer->setDefaultColor(vordergrund(Kategorie::Text));
+        m_lexer->setDefaultPaper(hintergrund(Kategorie::Text));
+    } else {
+        for (int stil = 0; stil < S::STYLE_DEFAULT; ++stil)
+            farbe_setzen(stil, Kategorie::Text);
+    }
+    const QColor fenster = hintergrund(Kategorie::Text);
+    m_sci->setCaretForegroundColor(vordergrund(Kategorie::Text));
+    m_sci->SendScintilla(S::SCI_STYLESETFORE, S::STYLE_LINENUMBER,
+                         m_farben[26] != kKeine ? farbe(m_farben[26]) : QColor(Qt::darkGray));
+    m_sci->SendScintilla(S::SCI_STYLESETBACK, S::STYLE_LINENUMBER,
+                         m_farben[27] != kKeine ? farbe(m_farben[27]) : fenster);
+    m_sci->SendScintilla(S::SCI_SETMARGINBACKN, RandLinks,
+                         scintilla_farbe(m_farben[1] != kKeine ? m_farben[1] : 0xF0F0F0));
+    m_sci->SendScintilla(S::SCI_SETMARGINBACKN, RandNummernTrenner, scintilla_farbe(m_farben[28]));
+    m_sci->SendScintilla(S::SCI_SETMARGINBACKN, RandLinksTrenner, scintilla_farbe(m_farben[29]));
+    m_sci->SendScintilla(S::SCI_MARKERSETFORE, 1, farbe(m_farben[2] != kKeine ? m_farben[2] : 0));
+    m_sci->SendScintilla(S::SCI_MARKERSETBACK, 1, farbe(m_farben[3] != kKeine ? m_farben[3] : 0xFFFF00));
+    m_sci->SendScintilla(S::SCI_MARKERSETBACK, 2, farbe(m_farben[30] != kKeine ? m_farben[30] : 0x00FFFF));
+}
+
+void CodeEditor::SetFont(const EditorFont &font)
+{
+    EditorFont neu = font;
+    if (neu.Name.trimmed().isEmpty())
+        neu.Name = m_font.Name;
+    if (!(neu.Size > 0.0) || neu.Size > 500.0)
+        neu.Size = m_font.Size;
+    m_font = neu;
+    schrift_anwenden();
+    farben_anwenden();
+    raender_anwenden();
+}
+
+QFont CodeEditor::qfont() const
+{
+    QFont f(m_font.Name);
+    f.setStyleHint(QFont::TypeWriter);
+    f.setPointSizeF(m_font.Size);
+    f.setBold(m_font.Bold);
+    f.setItalic(m_font.Italic);
+    f.setUnderline(m_font.Underline);
+    f.setStrikeOut(m_font.Strikethrough);
+    return f;
+}
+
+void CodeEditor::schrift_anwenden()
+{
+    const QFont f = qfont();
+    if (m_lexer) {
+        const int hoechster = editorsprachen::hoechster_stil(m_lexer);
+        for (int stil = 0; stil <= hoechster; ++stil) {
+            if (stil >= S::STYLE_DEFAULT && stil <= S::STYLE_LASTPREDEFINED)
+                continue;
+            m_lexer->setFont(f, stil);
+        }
+        m_lexer->setDefaultFont(f);
+    }
+    // STYLE_DEFAULT and, without a lexer, every style.
+    m_sci->setFont(f);
+    QFont nummern = f;
+    nummern.setBold(false);
+    nummern.setItalic(false);
+    nummern.setUnderline(false);
+    nummern.setStrikeOut(false);
+    m_sci->setMarginsFont(nummern);
+}
+
+void CodeEditor::raender_anwenden()
+{
+    const bool eigene_nummern = !(m_lineNumberStyle == 10 && m_lineNumberStart == 1);
+    int breite = 0;
+    if (m_lineNumbering) {
+        const long hoechste = m_lineNumberStart + LineTotal() - 1;
+        const QString muster = zahl_zur_basis(qMax(hoechste, 9L), m_lineNumberStyle);
+        const QByteArray b = (QStringLiteral("_") + QString(muster.size(), QLatin1Char('9'))).toLatin1();
+        breite = int(m_sci->SendScintilla(S::SCI_TEXTWIDTH, S::STYLE_LINENUMBER, b.constData())) + 4;
+    }
+    m_sci->SendScintilla(S::SCI_SETMARGINTYPEN, RandNummern,
+                         eigene_nummern ? S::SC_MARGIN_RTEXT : S::SC_MARGIN_NUMBER);
+    m_sci->SendScintilla(S::SCI_SETMARGINWIDTHN, RandNummern, breite);
+    m_sci->SendScintilla(S::SCI_SETMARGINMASKN, RandNummern, 0L);
+    m_sci->SendScintilla(S::SCI_SETMARGINTYPEN, RandNummernTrenner, S::SC_MARGIN_COLOUR);
+    m_sci->SendScintilla(S::SCI_SETMARGINWIDTHN, RandNummernTrenner,
+                         (m_lineNumbering && m_farben[28] != kKeine) ? 1 : 0);
+    m_sci->SendScintilla(S::SCI_SETMARGINMASKN, RandNummernTrenner, 0L);
+    m_sci->SendScintilla(S::SCI_SETMARGINTYPEN, RandLinks, S::SC_MARGIN_COLOUR);
+    m_sci->SendScintilla(S::SCI_SETMARGINWIDTHN, RandLinks, m_displayLeftMargin ? 16 : 0);
+    m_sci->SendScintilla(S::SCI_SETMARGINMASKN, RandLinks, long(~S::SC_MASK_FOLDERS));
+    m_sci->SendScintilla(S::SCI_SETMARGINTYPEN, RandLinksTrenner, S::SC_MARGIN_COLOUR);
+    m_sci->SendScintilla(S::SCI_SETMARGINWIDTHN, RandLinksTrenner,
+                         (m_displayLeftMargin && m_farben[29] != kKeine) ? 1 : 0);
+    m_sci->SendScintilla(S::SCI_SETMARGINMASKN, RandLinksTrenner, 0L);
+    if (m_lineNumbering && eigene_nummern)
+        zeilennummern_fuellen();
+}
+
+void CodeEditor::zeilennummern_fuellen()
+{
+    m_nummern_veraltet = false;
+    if (!m_lineNumbering || (m_lineNumberStyle == 10 && m_lineNumberStart == 1))
+        return;
+    const int zeilen = LineTotal();
+    for (int z = 0; z < zeilen; ++z) {
+        const QByteArray t = zahl_zur_basis(m_lineNumberStart + z, m_lineNumberStyle).toLatin1();
+        m_sci->SendScintilla(S::SCI_MARGINSETTEXT, z, t.constData());
+        m_sci->SendScintilla(S::SCI_MARGINSETSTYLE, z, long(S::STYLE_LINENUMBER));
+    }
+}
+
+void CodeEditor::SetSelBounds(bool on)
+{
+    m_selBounds = on;
+    m_sci->SendScintilla(S::SCI_SETVIRTUALSPACEOPTIONS,
+                         on ? S::SCVS_NONE : (S::SCVS_RECTANGULARSELECTION | S::SCVS_USERACCESSIBLE));
+}
+
+void CodeEditor::SetLineNumbering(bool on)
+{
+    m_lineNumbering = on;
+    raender_anwenden();
+}
+
+void CodeEditor::SetLineToolTips(bool on) { m_lineToolTips = on; }
+
+void CodeEditor::SetDisplayLeftMargin(bool on)
+{
+    m_displayLeftMargin = on;
+    raender_anwenden();
+}
+
+void CodeEditor::SetLineNumberStyle(long style)
+{
+    if (style != 2 && style != 8 && style != 10 && style != 16)
+        return;
+    m_lineNumberStyle = style;
+    raender_anwenden();
+}
+
+void CodeEditor::SetLineNumberStart(long start)
+{
+    m_lineNumberStart = start;
+    raender_anwenden();
+}
+
+// ---------------------------------------------------------------------------------------
+// Events
+
+bool CodeEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto *k = static_cast<QKeyEvent *>(event);
+        const int code = tastencodes::tastencode(k);
+        const int shift = shift_maske(k->modifiers());
+        const int befehl = EditorGlobals().HotKeyCommand(shift, tastencodes::tastentext(code));
+        if (befehl != 0) {
+            RunEditorCommand(befehl);
+            return true;
+        }
+        if (code == 114 && shift == 0) {  // F3 finds the next match, as everywhere
+            emit KeyDown(code, shift);
+            RunEditorCommand(cmdFindNext);
+            return true;
+        }
+        emit KeyDown(code, shift);
+        break;
+    }
+    case QEvent::KeyRelease: {
+        auto *k = static_cast<QKeyEvent *>(event);
+        emit KeyUp(tastencodes::tastencode(k), shift_maske(k->modifiers()));
+        break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+        if (watched == m_sci->viewport()) {
+            auto *m = static_cast<QMouseEvent *>(event);
+            const QPoint p = m->position().toPoint();
+            const int taste = maustaste(m->button());
+            const int shift = shift_maske(m->modifiers());
+            if (event->type() == QEvent::MouseButtonPress)
+                emit MouseDown(taste, shift, p.x(), p.y());
+            else
+                QMetaObject::invokeMethod(this, [this, taste, shift, p] {
+                    emit MouseUp(taste, shift, p.x(), p.y());
+                    selektion_pruefen();
+                }, Qt::QueuedConnection);
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,191 @@
+// The editor commands of the code-editor control, macro recording and playing, printing.
+#include "platform/codeeditor.h"
+
+#include <Qsci/qscilexer.h>
+#include <Qsci/qsciprinter.h>
+#include <Qsci/qsciscintilla.h>
+
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "platform/editordialoge.h"
+#include "platform/editorintern.h"
+#include "platform/editormakro.h"
+
+using S = QsciScintillaBase;
+
+void CodeEditor::RunEditorCommand(EditorCommand cmd, const QVariant &data) { RunEditorCommand(int(cmd), data); }
+
+void CodeEditor::RunEditorCommand(int cmd, const QVariant &data)
+{
+    if (cmd >= cmdPlayMacro && cmd < cmdPlayMacro + EditorGlobals::MacroSlots) {
+        makro_abspielen(cmd - cmdPlayMacro);
+        return;
+    }
+    switch (cmd) {
+    case cmdUpperCase: m_sci->SendScintilla(S::SCI_UPPERCASE); break;
+    case cmdLowerCase: m_sci->SendScintilla(S::SCI_LOWERCASE); break;
+    case cmdIndent: zeilen_einruecken(true); break;
+    case cmdUnindent: zeilen_einruecken(false); break;
+    case cmdIndentLine: m_sci->SendScintilla(S::SCI_VCHOME); break;
+    case cmdSwapLines: m_sci->SendScintilla(S::SCI_LINETRANSPOSE); break;
+    case cmdSelectLine: {
+        // The line without its line end, so that SelText is the line's text alone.
+        const long zeile = CurrentLine();
+        m_sci->SendScintilla(S::SCI_SETSEL, m_sci->SendScintilla(S::SCI_POSITIONFROMLINE, zeile),
+                             m_sci->SendScintilla(S::SCI_GETLINEENDPOSITION, zeile));
+        break;
+    }
+    case cmdSelectAll: m_sci->SendScintilla(S::SCI_SELECTALL); break;
+    case cmdCut: m_sci->SendScintilla(S::SCI_CUT); break;
+    case cmdCopy: m_sci->SendScintilla(S::SCI_COPY); break;
+    case cmdPaste: m_sci->SendScintilla(S::SCI_PASTE); break;
+    case cmdMatchBrace: m_sci->moveToMatchingBrace(); break;
+    case cmdGoToLine: {
+        bool ok = false;
+        const int zeile = data.isValid() ? data.toInt(&ok) : 0;
+        if (!ok) {
+            editordialoge::gehe_zu_zeile(this);
+            break;
+        }
+        zur_zeile(zeile);
+        break;
+    }
+    case cmdFindDialog: editordialoge::suchen_zeigen(this, false); break;
+    case cmdReplaceDialog: editordialoge::suchen_zeigen(this, true); break;
+    case cmdFindNext: editordialoge::weitersuchen(this); break;
+    case cmdPropertiesDialog: editordialoge::eigenschaften_zeigen(this); break;
+    case cmdRecordMacro: makro_aufnahme_umschalten(); break;
+    case cmdShowWhitespace: m_sci->setWhitespaceVisibility(QsciScintilla::WsVisible); break;
+    case cmdHideWhitespace: m_sci->setWhitespaceVisibility(QsciScintilla::WsInvisible); break;
+    default: return;
+    }
+    selektion_pruefen();
+}
+
+void CodeEditor::zur_zeile(int zeile)
+{
+    const int zeilen = LineTotal();
+    zeile = qBound(0, zeile, zeilen - 1);
+    m_sci->SendScintilla(S::SCI_ENSUREVISIBLEENFORCEPOLICY, zeile);
+    m_sci->SendScintilla(S::SCI_GOTOLINE, zeile);
+    selektion_pruefen();
+}
+
+void CodeEditor::zeilen_einruecken(bool ein)
+{
+    const long von = m_sci->SendScintilla(S::SCI_GETSELECTIONSTART);
+    const long bis = m_sci->SendScintilla(S::SCI_GETSELECTIONEND);
+    const int erste = int(m_sci->SendScintilla(S::SCI_LINEFROMPOSITION, von));
+    int letzte = int(m_sci->SendScintilla(S::SCI_LINEFROMPOSITION, bis));
+    // A selection that ends at the start of a line does not take that line along.
+    if (letzte > erste && m_sci->SendScintilla(S::SCI_POSITIONFROMLINE, long(letzte)) == bis)
+        --letzte;
+    m_sci->SendScintilla(S::SCI_BEGINUNDOACTION);
+    for (int z = erste; z <= letzte; ++z) {
+        if (ein)
+            m_sci->indent(z);
+        else
+            m_sci->unindent(z);
+    }
+    m_sci->SendScintilla(S::SCI_ENDUNDOACTION);
+    if (von != bis)
+        m_sci->SendScintilla(S::SCI_SETSEL, m_sci->SendScintilla(S::SCI_POSITIONFROMLINE, long(erste)),
+                             letzte + 1 < LineTotal()
+                                 ? m_sci->SendScintilla(S::SCI_POSITIONFROMLINE, long(letzte + 1))
+                                 : long(laenge()));
+}
+
+// ---------------------------------------------------------------------------------------
+// Macros
+
+void CodeEditor::makro_aufnahme_umschalten()
+{
+    auto &reg = EditorRegister::instanz();
+    if (reg.aufnehmender) {
+        // One recording at a time, whichever control it runs in: this ends it.
+        CodeEditor *ed = reg.aufnehmender;
+        ed->m_sci->SendScintilla(S::SCI_STOPRECORD);
+        ed->m_nimmt_auf = false;
+        reg.makros[reg.aufnahme_slot] = editormakro::kodieren(ed->m_makro);
+        ed->m_makro.clear();
+        reg.aufnehmender = nullptr;
+        return;
+    }
+    m_makro.clear();
+    m_nimmt_auf = true;
+    reg.aufnehmender = this;
+    m_sci->SendScintilla(S::SCI_STARTRECORD);
+}
+
+bool CodeEditor::makro_schritt(const editormakro::Schritt &s)
+{
+    const long laenge_doc = laenge();
+    switch (s.nachricht) {
+    case S::SCI_GOTOPOS:
+        if (s.wparam < 0 || s.wparam > laenge_doc)
+            return false;
+        break;
+    case S::SCI_GOTOLINE:
+        if (s.wparam < 0 || s.wparam >= LineTotal())
+            return false;
+        break;
+    case S::SCI_INSERTTEXT:
+        if (s.wparam < -1 || s.wparam > laenge_doc)
+            return false;
+        break;
+    default:
+        break;
+    }
+    if (s.nachricht == S::SCI_ADDTEXT || s.nachricht == S::SCI_APPENDTEXT) {
+        m_sci->SendScintilla(s.nachricht, uintptr_t(s.text.size()), s.text.constData());
+    } else if (editormakro::mit_text(s.nachricht)) {
+        const QByteArray text = s.text;  // NUL-terminated copy
+        const long w = (s.nachricht == S::SCI_REPLACESEL) ? 0 : s.wparam;
+        m_sci->SendScintilla(s.nachricht, uintptr_t(w), text.constData());
+    } else {
+        const long w = (s.nachricht == S::SCI_GOTOPOS || s.nachricht == S::SCI_GOTOLINE) ? s.wparam : 0;
+        m_sci->SendScintilla(s.nachricht, uintptr_t(w), long(0));
+    }
+    return true;
+}
+
+void CodeEditor::makro_abspielen(int slot)
+{
+    QList<editormakro::Schritt> schritte;
+    const QByteArray bytes = EditorGlobals().ReadMacroSlot(slot);
+    if (bytes.isEmpty() || !editormakro::dekodieren(bytes, &schritte))
+        return;
+    if (EditorRegister::instanz().aufnehmender == this)
+        return;  // playing into the recording would record the macro into itself
+    m_sci->SendScintilla(S::SCI_BEGINUNDOACTION);
+    for (const auto &s : std::as_const(schritte))
+        if (!makro_schritt(s))
+            break;
+    m_sci->SendScintilla(S::SCI_ENDUNDOACTION);
+    selektion_pruefen();
+}
+
+// ---------------------------------------------------------------------------------------
+// Printing
+
+bool CodeEditor::PrintText(int hdc, int flags)
+{
+    QsciPrinter drucker(QPrinter::HighResolution);
+    drucker.setColorMode((flags & 8) ? QPrinter::Color : QPrinter::GrayScale);
+    drucker.setWrapMode(QsciScintilla::WrapWord);
+    drucker.setDocName(windowTitle());
+    const QString pdf = qEnvironmentVariable("DRELKAM_PRINT_PDF");
+    if (!pdf.isEmpty()) {
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(pdf);
+    } else if (hdc == 0) {
+        QPrintDialog dialog(&drucker, this);
+        dialog.setWindowTitle(QStringLiteral("Drucken"));
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+    }
+    m_sci->SendScintilla(S::SCI_SETPRINTCOLOURMODE,
+                         (flags & 8) ? S::SC_PRINT_COLOURONWHITE : S::SC_PRINT_BLACKONWHITE);
+    return drucker.printRange(m_sci) != 0;
+}

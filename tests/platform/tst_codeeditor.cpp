@@ -1,0 +1,158 @@
+#include "testumgebung.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include "platform/codeeditor.h"
+
+class TstCodeEditor : public QObject {
+    Q_OBJECT
+private slots:
+    void text_bleibt_wie_er_ist()
+    {
+        CodeEditor ed;
+        const QString text = QStringLiteral("a\r\nb\nc\rä\u20AC\r\n");
+        ed.SetText(text);
+        QCOMPARE(ed.Text(), text);
+        QCOMPARE(ed.LineTotal(), 5);
+    }
+
+    void seltext_ersetzt_oder_fuegt_ein()
+    {
+        CodeEditor ed;
+        ed.SetText(QStringLiteral("Hallo Welt"));
+        ed.SetSelStart(5);
+        ed.SetSelText(QStringLiteral(","));
+        QCOMPARE(ed.Text(), QStringLiteral("Hallo, Welt"));
+        QCOMPARE(ed.SelStart(), 6);
+        ed.SetSelectionRange({0, 7, 0, 11});
+        QCOMPARE(ed.SelText(), QStringLiteral("Welt"));
+        ed.SetSelText(QStringLiteral("Äther"));
+        QCOMPARE(ed.Text(), QStringLiteral("Hallo, Äther"));
+        QCOMPARE(ed.SelText(), QString());
+    }
+
+    void selstart_zaehlt_zeichen_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QString>("rest");
+        QTest::newRow("umlaut-und-crlf") << QStringLiteral("äb\r\nc") << 4 << QStringLiteral("c");
+        QTest::newRow("euro") << QStringLiteral("€€x") << 2 << QStringLiteral("x");
+        QTest::newRow("am-ende") << QStringLiteral("ab") << 2 << QString();
+        QTest::newRow("hinter-dem-ende") << QStringLiteral("ab") << 99 << QString();
+        QTest::newRow("zweite-zeile") << QStringLiteral("öö\nüü\nxy") << 7 << QStringLiteral("y");
+    }
+    void selstart_zaehlt_zeichen()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, offset);
+        QFETCH(QString, rest);
+        CodeEditor ed;
+        ed.SetText(text);
+        ed.SetSelStart(offset);
+        QCOMPARE(ed.SelStart(), qMin(offset, int(text.size())));
+        QCOMPARE(ed.Text().mid(ed.SelStart()), rest);
+    }
+
+    void zeilenpuffer_liest_zeilen()
+    {
+        CodeEditor ed;
+        ed.SetText(QStringLiteral("a\r\nb\r\n"));
+        QCOMPARE(ed.LineTotal(), 3);
+        ed.RunEditorCommand(cmdGoToLine, 1);
+        ed.RunEditorCommand(cmdSelectLine);
+        QCOMPARE(ed.SelText(), QStringLiteral("b"));
+        ed.RunEditorCommand(cmdGoToLine, 2);
+        ed.RunEditorCommand(cmdSelectLine);
+        QCOMPARE(ed.SelText(), QString());
+    }
+
+    void laden_ist_keine_aenderung()
+    {
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath(QStringLiteral("a.txt"));
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("eins\r\nzwei");
+        f.close();
+        CodeEditor ed;
+        QSignalSpy change(&ed, &CodeEditor::Change);
+        QVERIFY(ed.LoadFromFile(pfad));
+        QCOMPARE(change.count(), 0);
+        QVERIFY(!ed.IsModified());
+        QVERIFY(!ed.CanUndo());
+        ed.SetText(QStringLiteral("x"));
+        QVERIFY(change.count() > 0);
+        QVERIFY(!ed.LoadFromFile(dir.filePath(QStringLiteral("fehlt.txt"))));
+        QCOMPARE(ed.Text(), QStringLiteral("x"));
+    }
+
+    void speichern_byte_genau_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("cp1252") << QByteArray("\xE4\x80\x81\r\nZeile \x9D\xFF");
+        QTest::newRow("utf8") << QByteArray("Gr\xC3\xBC\xC3\x9F" "e\nx\xE2\x82\xAC");
+        QTest::newRow("utf8-bom") << QByteArray("\xEF\xBB\xBF" "a\r\n");
+        QTest::newRow("nul") << QByteArray("a\0b", 3);
+    }
+    void speichern_byte_genau()
+    {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath(QStringLiteral("d.txt"));
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        CodeEditor ed;
+        QVERIFY(ed.LoadFromFile(pfad));
+        const QString ziel = dir.filePath(QStringLiteral("e.txt"));
+        QVERIFY(ed.SaveToFile(ziel));
+        QFile g(ziel);
+        QVERIFY(g.open(QIODevice::ReadOnly));
+        QCOMPARE(g.readAll(), bytes);
+    }
+
+    void speichern_verliert_kein_zeichen()
+    {
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath(QStringLiteral("d.txt"));
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("\xE4");
+        f.close();
+        CodeEditor ed;
+        QVERIFY(ed.LoadFromFile(pfad));
+        ed.SetSelStart(1);
+        ed.SetSelText(QStringLiteral("\u4E2D"));
+        QVERIFY(ed.SaveToFile(pfad));
+        QFile g(pfad);
+        QVERIFY(g.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(g.readAll()), QStringLiteral("ä\u4E2D"));
+    }
+
+    void farben_rundreise()
+    {
+        CodeEditor ed;
+        for (int i = 0; i < CodeEditor::ColorCount; ++i)
+            ed.SetColorAt(i, i % 3 == 0 ? 0xFFFFFFFFu : quint32(0x010203 * i));
+        for (int i = 0; i < CodeEditor::ColorCount; ++i)
+            QCOMPARE(ed.GetColorAt(i), i % 3 == 0 ? 0xFFFFFFFFu : quint32(0x010203 * i));
+    }
+
+    void unbekannte_sprache_bleibt()
+    {
+        CodeEditor ed;
+        ed.SetSyntaxLanguage(QStringLiteral("html"));
+        QCOMPARE(ed.SyntaxLanguage(), QStringLiteral("HTML"));
+        ed.SetSyntaxLanguage(QStringLiteral("Klingonisch"));
+        QCOMPARE(ed.SyntaxLanguage(), QStringLiteral("HTML"));
+        ed.SetSyntaxLanguage(QString());
+        QCOMPARE(ed.SyntaxLanguage(), QString());
+    }
+};
+
+KORVANE_TEST_MAIN(TstCodeEditor)
+#include "tst_codeeditor.moc"
