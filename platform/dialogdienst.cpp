@@ -31,7 +31,10 @@ public:
     {
         QMessageBox box(elternfenster());
         box.setWindowTitle(standardtitel(titel));
-        box.setText(text);
+        // Some texts separate their lines by a lone CR, which a label does not break at.
+        QString anzeige = text;
+        anzeige.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        box.setText(anzeige);
         switch (symbol) {
         case Symbol::Kritisch: box.setIcon(QMessageBox::Critical); break;
         case Symbol::Frage: box.setIcon(QMessageBox::Question); break;
@@ -75,11 +78,16 @@ public:
 
     QString datei_speichern(const Dateiwahl &wahl) override
     {
-        QFileDialog::Options optionen;
-        if (!wahl.ueberschreiben_fragen)
-            optionen |= QFileDialog::DontConfirmOverwrite;
-        return QFileDialog::getSaveFileName(elternfenster(), wahl.titel, startpfad(wahl), qt_filter(wahl.filter),
-                                            nullptr, optionen);
+        QFileDialog dialog(elternfenster(), wahl.titel, startpfad(wahl), qt_filter(wahl.filter));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !wahl.ueberschreiben_fragen);
+        dialog.setDefaultSuffix(wahl.standardendung);
+        const QStringList filter = dialog.nameFilters();
+        if (wahl.filter_index > 0 && wahl.filter_index < filter.size())
+            dialog.selectNameFilter(filter.at(wahl.filter_index));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        return dialog.selectedFiles().constFirst();
     }
 
     QString ordner_waehlen(const QString &titel, const QString &start) override

@@ -19,6 +19,8 @@ struct Dateiwahl {
     QString filter;       // "|"-separated pairs: "HTML|*.htm;*.html|Alle Dateien|*.*"
     QString dateiname;    // proposed name
     bool ueberschreiben_fragen = true;  // save dialogs: ask before replacing a file
+    int filter_index = 0;       // the filter pair shown first (0 = the first pair)
+    QString standardendung;     // save dialogs: added to a typed name without extension
 };
 
 class Dialogdienst {

@@ -1,0 +1,6 @@
+/* Exports pluginrun alone. */
+const char *pluginrun(const char *text)
+{
+    (void)text;
+    return "nur lauf";
+}

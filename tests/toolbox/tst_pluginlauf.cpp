@@ -1,0 +1,286 @@
+// The plug-in contract as the toolbox window lives it: listing, information and runs of
+// real shared libraries through the helper process, including libraries that crash,
+// hang, answer nothing or lack exports.
+#include "testumgebung.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QListWidget>
+#include <QLabel>
+#include <Qsci/qsciscintilla.h>
+#include <memory>
+
+#include "platform/programmordner.h"
+#include "toolbox/frmloader.h"
+#include "toolbox/pluginwirt.h"
+
+namespace {
+
+const QString kLadeFehler = QStringLiteral("Fehler beim Laden der Plugins!");
+const QString kInfoFehler = QStringLiteral("Fehler beim Anzeigen der Plugininformationen!");
+const QString kKeinPlugin = QStringLiteral("Kein Plugin ausgewählt!");
+
+// Entry in the plug-in folder <- the library it is a copy of.
+struct Kopie {
+    const char *eintrag;
+    const char *bibliothek;
+};
+const Kopie kKopien[] = {
+    {"gross.so", MITGELIEFERTE_PLUGINS "/grossbuchstaben.so"},
+    {"mit blank.so", MITGELIEFERTE_PLUGINS "/grossbuchstaben.so"},
+    {"a&b.so", MITGELIEFERTE_PLUGINS "/grossbuchstaben.so"},
+    {"ab.so", TESTPLUGINS "/nurlauf.so"},
+    {"Html.so", MITGELIEFERTE_PLUGINS "/html_maskieren.so"},
+    {"nurlauf.so", TESTPLUGINS "/nurlauf.so"},
+    {".versteckt.so", TESTPLUGINS "/nurlauf.so"},
+    {"art7.so", TESTPLUGINS "/art7.so"},
+    {"ohnelauf.so", TESTPLUGINS "/ohnelauf.so"},
+    {"absturz_lauf.so", TESTPLUGINS "/absturz_lauf.so"},
+    {"absturz_name.so", TESTPLUGINS "/absturz_name.so"},
+    {"haengt.so", TESTPLUGINS "/haengt.so"},
+    {"beendet.so", TESTPLUGINS "/beendet.so"},
+    {"zeilenenden.so", TESTPLUGINS "/zeilenenden.so"},
+};
+
+}  // namespace
+
+class TstPluginlauf : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<testumgebung::Programmordner> m_ordner;
+    QString m_pfad;  // the temporary program folder
+
+    std::unique_ptr<FrmLoader> fenster()
+    {
+        auto f = std::make_unique<FrmLoader>();
+        f->FormCreate({});
+        return f;
+    }
+
+    static QListWidgetItem *eintrag(FrmLoader &f, const QString &text)
+    {
+        const auto treffer = f.lstPlugins->findItems(text, Qt::MatchExactly);
+        return treffer.isEmpty() ? nullptr : treffer.constFirst();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        pluginwirt::setze_helfer(QStringLiteral(WIRT));
+        m_ordner = std::make_unique<testumgebung::Programmordner>(false);
+        for (const Kopie &k : kKopien)
+            QVERIFY2(QFile::copy(QString::fromUtf8(k.bibliothek), m_ordner->pfad(QStringLiteral("plugins/") +
+                                                                                 QString::fromUtf8(k.eintrag))),
+                     k.eintrag);
+        m_ordner->schreiben(QStringLiteral("plugins/kaputt.so"), "kein ELF");
+        m_ordner->schreiben(QStringLiteral("plugins/liesmich.txt"), "keine Bibliothek");
+        QVERIFY(QDir(m_ordner->ordner()).mkpath(QStringLiteral("plugins/ordner.so")));
+        m_pfad = m_ordner->ordner();
+    }
+
+    void liste_zeigt_jeden_eintrag_und_meldet_ladefehler()
+    {
+        testumgebung::SkriptDialoge dialoge;
+        auto f = fenster();
+        QStringList liste;
+        for (int i = 0; i < f->lstPlugins->count(); ++i)
+            liste << f->lstPlugins->item(i)->text();
+        // Sorted ignoring case; hidden entries and folders count, other patterns do not.
+        QCOMPARE(liste, QStringList({".versteckt.so", "a&b.so", "ab.so", "absturz_lauf.so", "absturz_name.so",
+                                     "art7.so", "beendet.so", "gross.so", "haengt.so", "Html.so", "kaputt.so",
+                                     "mit blank.so", "nurlauf.so", "ohnelauf.so", "ordner.so", "zeilenenden.so"}));
+        // absturz_name.so, kaputt.so and ordner.so fail to load; each is reported once.
+        QCOMPARE(dialoge.texte(), QStringList({kLadeFehler, kLadeFehler, kLadeFehler}));
+    }
+
+    void liste_ohne_pluginordner_bleibt_leer()
+    {
+        {
+            testumgebung::Programmordner leer(false);
+            QVERIFY(QDir(leer.pfad(QStringLiteral("plugins"))).removeRecursively());
+            testumgebung::SkriptDialoge dialoge;
+            auto f = fenster();
+            QCOMPARE(f->lstPlugins->count(), 0);
+            QVERIFY(dialoge.meldungen().isEmpty());
+        }
+        programmordner::setzen(m_pfad);
+    }
+
+    void information_data()
+    {
+        QTest::addColumn<QString>("plugin");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("rueckgabewert");
+        QTest::addColumn<QString>("beschreibung");
+        QTest::addColumn<int>("art");
+        QTest::newRow("alle-exporte") << "gross.so" << "Großbuchstaben" << "1 - Text zum/vom Plugin"
+                                      << "Wandelt den markierten Text in Großbuchstaben um." << 1;
+        QTest::newRow("nur-pluginrun-zeigt-leer") << "nurlauf.so" << "" << "0 - keine Werterückgabe" << "" << 0;
+        QTest::newRow("art-ohne-text") << "art7.so" << "Sieben" << "7 - " << "" << 7;
+        QTest::newRow("art-2") << "ohnelauf.so" << "Ohne Lauf" << "2 - Dateiname von Plugin"
+                               << "Liefert nur Informationen." << 2;
+        QTest::newRow("blank-im-namen") << "mit blank.so" << "Großbuchstaben" << "1 - Text zum/vom Plugin"
+                                        << "Wandelt den markierten Text in Großbuchstaben um." << 1;
+        QTest::newRow("und-zeichen-im-namen") << "a&b.so" << "Großbuchstaben" << "1 - Text zum/vom Plugin"
+                                              << "Wandelt den markierten Text in Großbuchstaben um." << 1;
+    }
+    void information()
+    {
+        QFETCH(QString, plugin);
+        QFETCH(QString, name);
+        QFETCH(QString, rueckgabewert);
+        QFETCH(QString, beschreibung);
+        QFETCH(int, art);
+        testumgebung::SkriptDialoge dialoge;
+        auto f = fenster();
+        dialoge.leeren();
+        f->lstPluginsClick(eintrag(*f, plugin));
+        QVERIFY(dialoge.meldungen().isEmpty());
+        QCOMPARE(f->lblDateiname->text(), plugin);
+        QCOMPARE(f->lblPluginname->text(), name);
+        QCOMPARE(f->lblBackvalue->text(), rueckgabewert);
+        QCOMPARE(f->lblDescription->text(), beschreibung);
+        QCOMPARE(f->CurrentBackvalue, art);
+    }
+
+    void fehlgeschlagene_information_laesst_infoleiste_data()
+    {
+        QTest::addColumn<QString>("plugin");
+        QTest::newRow("kein-elf") << "kaputt.so";
+        QTest::newRow("ordner") << "ordner.so";
+        QTest::newRow("absturz-im-namen") << "absturz_name.so";
+    }
+    void fehlgeschlagene_information_laesst_infoleiste()
+    {
+        QFETCH(QString, plugin);
+        testumgebung::SkriptDialoge dialoge;
+        auto f = fenster();
+        f->lstPluginsClick(eintrag(*f, QStringLiteral("art7.so")));
+        dialoge.leeren();
+        f->lstPluginsClick(eintrag(*f, plugin));
+        QCOMPARE(dialoge.texte(), QStringList{kInfoFehler});
+        QCOMPARE(f->lblDateiname->text(), QStringLiteral("art7.so"));
+        QCOMPARE(f->lblPluginname->text(), QStringLiteral("Sieben"));
+        QCOMPARE(f->lblBackvalue->text(), QStringLiteral("7 - "));
+        QCOMPARE(f->CurrentBackvalue, 7);
+    }
+
+    // pane text, selection (start, end; equal for none) -> pane text afterwards, messages
+    void lauf_data()
+    {
+        QTest::addColumn<QString>("plugin");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("von");
+        QTest::addColumn<int>("bis");
+        QTest::addColumn<QString>("danach");
+        QTest::addColumn<QStringList>("meldungen");
+        const QStringList keine;
+        QTest::newRow("ersetzt-auswahl") << "gross.so" << "abc def" << 4 << 7 << "abc DEF" << keine;
+        QTest::newRow("umlaute-utf8") << "gross.so" << "für Öl" << 0 << 6 << "FÜR ÖL" << keine;
+        QTest::newRow("ohne-auswahl-an-der-schreibmarke") << "nurlauf.so" << "ab" << 1 << 1 << "anur laufb" << keine;
+        QTest::newRow("null-antwort-loescht-auswahl") << "art7.so" << "abc" << 1 << 2 << "ac" << keine;
+        QTest::newRow("null-antwort-ohne-auswahl") << "art7.so" << "abc" << 1 << 1 << "abc" << keine;
+        QTest::newRow("blank-im-namen") << "mit blank.so" << "xy" << 0 << 2 << "XY" << keine;
+        // The chosen library runs, not the one named without "&".
+        QTest::newRow("und-zeichen-genau-diese") << "a&b.so" << "xy" << 0 << 2 << "XY" << keine;
+        QTest::newRow("zeilenenden-crlf-und-eigene-ausgabe") << "zeilenenden.so" << "a\r\nb\r\nc" << 0 << 6
+                                                            << "a<CR><LF>b<CR><LF>c" << keine;
+        QTest::newRow("html") << "Html.so" << "<b>&" << 0 << 4 << "&lt;b&gt;&amp;" << keine;
+        QTest::newRow("ohne-pluginrun-still") << "ohnelauf.so" << "abc" << 0 << 3 << "abc" << keine;
+        QTest::newRow("nicht-ladbar-still") << "kaputt.so" << "abc" << 0 << 3 << "abc" << keine;
+        QTest::newRow("ordner-still") << "ordner.so" << "abc" << 0 << 3 << "abc" << keine;
+        QTest::newRow("absturz") << "absturz_lauf.so" << "abc" << 0 << 3 << "abc" << QStringList{kKeinPlugin};
+        QTest::newRow("beendet-ohne-antwort") << "beendet.so" << "abc" << 0 << 3 << "abc" << QStringList{kKeinPlugin};
+        QTest::newRow("absturz-vor-dem-lauf") << "absturz_name.so" << "abc" << 0 << 3 << "abc"
+                                              << QStringList{kKeinPlugin};
+    }
+    void lauf()
+    {
+        QFETCH(QString, plugin);
+        QFETCH(QString, text);
+        QFETCH(int, von);
+        QFETCH(int, bis);
+        QFETCH(QString, danach);
+        QFETCH(QStringList, meldungen);
+        testumgebung::SkriptDialoge dialoge;
+        auto f = fenster();
+        dialoge.leeren();
+        f->synEdit->setText(text);
+        // Scintilla counts bytes.
+        f->synEdit->SendScintilla(QsciScintillaBase::SCI_SETSEL, text.left(von).toUtf8().size(),
+                                  text.left(bis).toUtf8().size());
+        QListWidgetItem *e = eintrag(*f, plugin);
+        QVERIFY(e);
+        f->lstPlugins->setCurrentItem(e);
+        f->icoRunClick();
+        QCOMPARE(f->synEdit->text(), danach);
+        QCOMPARE(dialoge.texte(), meldungen);
+    }
+
+    void lauf_ist_ein_rueckgaengig_schritt()
+    {
+        testumgebung::SkriptDialoge dialoge;
+        auto f = fenster();
+        f->synEdit->setText(QStringLiteral("abc"));
+        f->synEdit->setSelection(0, 1, 0, 2);
+        f->RunPlugin(QStringLiteral("art7.so"));
+        QCOMPARE(f->synEdit->text(), QStringLiteral("ac"));
+        f->icoUndoClick();
+        QCOMPARE(f->synEdit->text(), QStringLiteral("abc"));
+        f->synEdit->selectAll();
+        f->RunPlugin(QStringLiteral("gross.so"));
+        QCOMPARE(f->synEdit->text(), QStringLiteral("ABC"));
+        f->icoUndoClick();
+        QCOMPARE(f->synEdit->text(), QStringLiteral("abc"));
+        f->icoRedoClick();
+        QCOMPARE(f->synEdit->text(), QStringLiteral("ABC"));
+    }
+
+    void lauf_ohne_gewaehlten_eintrag()
+    {
+        testumgebung::SkriptDialoge dialoge;
+        auto f = fenster();
+        dialoge.leeren();
+        f->synEdit->setText(QStringLiteral("abc"));
+        f->icoRunClick();
+        QCOMPARE(dialoge.texte(), QStringList{kKeinPlugin});
+        QCOMPARE(dialoge.meldungen().constFirst().symbol, dialoge::Symbol::Kritisch);
+        QCOMPARE(f->synEdit->text(), QStringLiteral("abc"));
+    }
+
+    void haengendes_plugin_wird_nach_zehn_sekunden_beendet()
+    {
+        testumgebung::SkriptDialoge dialoge;
+        auto f = fenster();
+        dialoge.leeren();
+        f->synEdit->setText(QStringLiteral("bleibt"));
+        f->synEdit->selectAll();
+        QElapsedTimer uhr;
+        uhr.start();
+        f->RunPlugin(QStringLiteral("haengt.so"));
+        QVERIFY(uhr.elapsed() >= 9500);
+        QVERIFY(uhr.elapsed() < 30000);
+        QCOMPARE(dialoge.texte(), QStringList{kKeinPlugin});
+        QCOMPARE(f->synEdit->text(), QStringLiteral("bleibt"));
+        // The toolbox goes on working after it.
+        f->RunPlugin(QStringLiteral("gross.so"));
+        QCOMPARE(f->synEdit->text(), QStringLiteral("BLEIBT"));
+    }
+
+    void fehlender_helfer_meldet_statt_abzustuerzen()
+    {
+        testumgebung::SkriptDialoge dialoge;
+        auto f = fenster();
+        dialoge.leeren();
+        pluginwirt::setze_helfer(m_ordner->pfad(QStringLiteral("gibt-es-nicht")));
+        f->synEdit->setText(QStringLiteral("abc"));
+        f->RunPlugin(QStringLiteral("gross.so"));
+        pluginwirt::setze_helfer(QStringLiteral(WIRT));
+        QCOMPARE(dialoge.texte(), QStringList{kKeinPlugin});
+        QCOMPARE(f->synEdit->text(), QStringLiteral("abc"));
+    }
+};
+
+KORVANE_TEST_MAIN(TstPluginlauf)
+#include "tst_pluginlauf.moc"

@@ -1,0 +1,279 @@
+// The toolbox window apart from plug-in runs: command line, highlighter choice,
+// clipboard, save dialog.
+#include "testumgebung.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QMimeData>
+#include <Qsci/qscilexer.h>
+#include <Qsci/qsciscintilla.h>
+#include <memory>
+
+#include "toolbox/befehlszeile.h"
+#include "toolbox/frmloader.h"
+#include "toolbox/pluginwirt.h"
+
+namespace {
+
+// Keeps what the save dialog was asked, and answers from the script.
+class Speicherdialoge : public testumgebung::SkriptDialoge {
+public:
+    QString datei_speichern(const dialoge::Dateiwahl &wahl) override
+    {
+        letzte = wahl;
+        return SkriptDialoge::datei_speichern(wahl);
+    }
+    dialoge::Dateiwahl letzte;
+};
+
+}  // namespace
+
+class TstWerkzeugfenster : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<testumgebung::Programmordner> m_ordner;
+
+    std::unique_ptr<FrmLoader> fenster(const QStringList &argumente = {})
+    {
+        auto f = std::make_unique<FrmLoader>();
+        f->FormCreate(argumente);
+        return f;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        pluginwirt::setze_helfer(QStringLiteral(WIRT));
+        m_ordner = std::make_unique<testumgebung::Programmordner>(false);
+        QVERIFY(QFile::copy(QStringLiteral(MITGELIEFERTE_PLUGINS "/grossbuchstaben.so"),
+                            m_ordner->pfad(QStringLiteral("plugins/grossbuchstaben.so"))));
+    }
+
+    void fenster_und_code_bereich()
+    {
+        auto f = fenster();
+        QCOMPARE(f->windowTitle(), QStringLiteral("Korvane Plugin-Toolbox"));
+        QCOMPARE(f->cboHighlighter->currentText(), QStringLiteral("HTML"));
+        QCOMPARE(QString::fromLatin1(f->synEdit->lexer()->language()), QStringLiteral("HTML"));
+        QCOMPARE(f->synEdit->tabWidth(), 2);
+        QCOMPARE(f->synEdit->eolMode(), QsciScintilla::EolWindows);
+        QCOMPARE(f->icoRun->toolTip(), QStringLiteral("Plugin ausführen"));
+        QCOMPARE(f->lstPlugins->count(), 1);
+    }
+
+    void ganzzahl_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("gueltig");
+        QTest::addColumn<int>("wert");
+        QTest::newRow("zwei") << "2" << true << 2;
+        QTest::newRow("negativ") << "-1" << true << -1;
+        QTest::newRow("plus") << "+3" << true << 3;
+        QTest::newRow("fuehrende-blanks") << "  1" << true << 1;
+        QTest::newRow("hex-dollar") << "$1F" << true << 31;
+        QTest::newRow("hex-0x") << "0x10" << true << 16;
+        QTest::newRow("wort") << "abc" << false << 0;
+        QTest::newRow("folgende-blanks") << "1 " << false << 0;
+        QTest::newRow("nur-vorzeichen") << "-" << false << 0;
+        QTest::newRow("komma") << "1,5" << false << 0;
+        QTest::newRow("zu-gross") << "2147483648" << false << 0;
+        QTest::newRow("kleinstes") << "-2147483648" << true << INT_MIN;
+    }
+    void ganzzahl()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, gueltig);
+        QFETCH(int, wert);
+        const std::optional<int> z = befehlszeile::ganzzahl(text);
+        QCOMPARE(z.has_value(), gueltig);
+        if (gueltig)
+            QCOMPARE(*z, wert);
+    }
+
+    void befehlszeile_meldungen_data()
+    {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<QStringList>("meldungen");
+        QTest::addColumn<int>("commandvalue");
+        const QString aufruf = QStringLiteral(
+            "Aufruf: Laufwerk/Pfad/skarbel Wert\r\r1: ruft diese Hilfe auf\r"
+            "2: fügt Text aus der Zwischenablage in den Code-Bereich ein\rBeispiel: C:/velmorin/skarbel 2\r\r"
+            "Enthalten Pfad und/oder Datenamen Leerzeichen, dann sollten diese in Anführungszeichen "
+            "eingeschlossen werden.");
+        QTest::newRow("ohne") << QStringList() << QStringList() << 0;
+        QTest::newRow("leer") << QStringList{""} << QStringList() << 0;
+        QTest::newRow("1-aufruf") << QStringList{"1"} << QStringList{aufruf} << 1;
+        QTest::newRow("3-psalm") << QStringList{"3"} << QStringList{"Psalm 83:18"} << 3;
+        QTest::newRow("0") << QStringList{"0"} << QStringList() << 0;
+        QTest::newRow("4") << QStringList{"4"} << QStringList() << 4;
+        QTest::newRow("-1") << QStringList{"-1"} << QStringList() << -1;
+        QTest::newRow("nur-das-erste-zaehlt") << QStringList{"3", "1"} << QStringList{"Psalm 83:18"} << 3;
+        QTest::newRow("keine-zahl") << QStringList{"abc"} << QStringList{"'abc' is not a valid integer value"} << 0;
+        QTest::newRow("keine-zahl-mit-blank") << QStringList{"a b"} << QStringList{"'a b' is not a valid integer value"}
+                                              << 0;
+    }
+    void befehlszeile_meldungen()
+    {
+        QFETCH(QStringList, argumente);
+        QFETCH(QStringList, meldungen);
+        QFETCH(int, commandvalue);
+        testumgebung::SkriptDialoge dialoge;
+        auto f = fenster(argumente);
+        QCOMPARE(dialoge.texte(), meldungen);
+        QCOMPARE(f->CommandValue, commandvalue);
+        // The list is read before the command line, whatever it holds.
+        QCOMPARE(f->lstPlugins->count(), 1);
+        QVERIFY(!f->isVisible());
+    }
+
+    void hervorheber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QString>("scintilla");
+        QTest::newRow("XML") << "XML" << "XML" << "xml";
+        QTest::newRow("CPP") << "CPP" << "C++" << "cpp";
+        QTest::newRow("Tcl/Tk") << "Tcl/Tk" << "TCL" << "tcl";
+        QTest::newRow("PHP-ohne-tags") << "PHP" << "PHP" << "phpscript";
+        QTest::newRow("VBS-adapter") << "VBS" << "VBScript" << "vbscript";
+        QTest::newRow("klein-geschrieben-bleibt") << "xml" << "HTML" << "hypertext";
+        QTest::newRow("teilname-bleibt") << "Jav" << "HTML" << "hypertext";
+    }
+    void hervorheber()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, sprache);
+        QFETCH(QString, scintilla);
+        auto f = fenster();
+        f->cboHighlighter->setEditText(text);
+        QsciLexer *l = f->synEdit->lexer();
+        QVERIFY(l);
+        QCOMPARE(QString::fromLatin1(l->language()), sprache);
+        QCOMPARE(QString::fromLatin1(l->lexer()), scintilla);
+        // The pane keeps its paper under every lexer.
+        QCOMPARE(l->paper(0), f->palette().color(QPalette::Light));
+    }
+
+    void hervorheber_aus_der_liste()
+    {
+        auto f = fenster();
+        QCOMPARE(f->cboHighlighter->count(), 13);
+        f->cboHighlighter->setCurrentIndex(f->cboHighlighter->findText(QStringLiteral("Python")));
+        QCOMPARE(QString::fromLatin1(f->synEdit->lexer()->language()), QStringLiteral("Python"));
+    }
+
+    void kopieren_nimmt_den_ganzen_bereich()
+    {
+        auto f = fenster();
+        QGuiApplication::clipboard()->setText(QStringLiteral("alt"));
+        f->synEdit->setText(QStringLiteral("eins\r\nzwei"));
+        f->synEdit->setSelection(0, 1, 0, 3);
+        f->icoCopyClick();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("eins\r\nzwei"));
+        QCOMPARE(f->synEdit->selectedText(), QStringLiteral("eins\r\nzwei"));
+
+        // An empty pane copies nothing.
+        auto leer = fenster();
+        leer->icoCopyClick();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("eins\r\nzwei"));
+    }
+
+    void einfuegen_ersetzt_auswahl_in_einem_schritt()
+    {
+        auto f = fenster();
+        f->synEdit->setText(QStringLiteral("a-b"));
+        f->synEdit->setSelection(0, 1, 0, 2);
+        QGuiApplication::clipboard()->setText(QStringLiteral("x\ny"));
+        f->icoPasteClick();
+        // Pasted lines take the pane's line ends.
+        QCOMPARE(f->synEdit->text(), QStringLiteral("ax\r\nyb"));
+        f->icoUndoClick();
+        QCOMPARE(f->synEdit->text(), QStringLiteral("a-b"));
+    }
+
+    void einfuegen_und_alles_markieren_data()
+    {
+        QTest::addColumn<bool>("mit_text");
+        QTest::newRow("text") << true;
+        QTest::newRow("kein-text") << false;
+    }
+    void einfuegen_und_alles_markieren()
+    {
+        QFETCH(bool, mit_text);
+        if (mit_text) {
+            QGuiApplication::clipboard()->setText(QStringLiteral("hallo\nwelt"));
+        } else {
+            auto *bild = new QMimeData;
+            bild->setData(QStringLiteral("application/x-korvane-test"), "1");
+            QGuiApplication::clipboard()->setMimeData(bild);
+        }
+        testumgebung::SkriptDialoge dialoge;
+        auto f = fenster({QStringLiteral("2")});
+        QVERIFY(dialoge.meldungen().isEmpty());
+        QCOMPARE(f->synEdit->text(), mit_text ? QStringLiteral("hallo\r\nwelt") : QString());
+        QCOMPARE(f->synEdit->selectedText(), f->synEdit->text());
+    }
+
+    void speichern_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("ohne-zeilenende-am-schluss") << "a\r\nb" << QByteArray("a\r\nb");
+        QTest::newRow("zeilenenden-werden-crlf") << "a\nb\rc\r\n" << QByteArray("a\r\nb\r\nc\r\n");
+        QTest::newRow("utf8") << "Größe" << QByteArray("Gr\xc3\xb6\xc3\x9f""e");
+        QTest::newRow("leer") << "" << QByteArray();
+    }
+    void speichern()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        Speicherdialoge dialoge;
+        const QString ziel = m_ordner->pfad(QStringLiteral("pluginausgabe/x.plg"));
+        QFile::remove(ziel);
+        dialoge.datei_antwort(ziel);
+        auto f = fenster();
+        f->synEdit->setText(text);
+        f->icoSaveAsClick();
+        QCOMPARE(m_ordner->lesen(QStringLiteral("pluginausgabe/x.plg")), bytes);
+        QVERIFY(QFile::exists(ziel));
+        QCOMPARE(dialoge.letzte.ordner, m_ordner->pfad(QStringLiteral("pluginausgabe")));
+        QCOMPARE(dialoge.letzte.filter,
+                 QStringLiteral("Alle (*.*)|*.*|Plugin-Dateien (*.plg)|*.plg|HTML-Dateien (*.htm, *.html)|*.html|"
+                                "PHP-Dateien (*.php)|*.php|CSS-Dateien (*.css)|*.css|JavaScript-Dateien (*.js)|*.js|"
+                                "XML-Dateien (*.xml)|*.xml"));
+        QCOMPARE(dialoge.letzte.filter_index, 1);
+        QCOMPARE(dialoge.letzte.standardendung, QStringLiteral("plg"));
+        QVERIFY(dialoge.letzte.ueberschreiben_fragen);
+    }
+
+    void speichern_abgebrochen_schreibt_nichts()
+    {
+        Speicherdialoge dialoge;
+        auto f = fenster();
+        f->synEdit->setText(QStringLiteral("abc"));
+        const QStringList vorher = QDir(m_ordner->pfad(QStringLiteral("pluginausgabe"))).entryList(QDir::Files);
+        f->icoSaveAsClick();
+        QCOMPARE(QDir(m_ordner->pfad(QStringLiteral("pluginausgabe"))).entryList(QDir::Files), vorher);
+        QCOMPARE(dialoge.meldungen().size(), 1);  // the dialog, no message
+    }
+
+    void speichern_fehlgeschlagen_wird_gemeldet()
+    {
+        Speicherdialoge dialoge;
+        dialoge.datei_antwort(m_ordner->pfad(QStringLiteral("gibt/es/nicht/x.plg")));
+        auto f = fenster();
+        f->synEdit->setText(QStringLiteral("abc"));
+        f->icoSaveAsClick();
+        QCOMPARE(dialoge.meldungen().size(), 2);
+        QVERIFY(dialoge.meldungen().at(1).text.startsWith(QStringLiteral("Datei konnte nicht gespeichert werden !")));
+        QCOMPARE(dialoge.meldungen().at(1).symbol, dialoge::Symbol::Kritisch);
+        QCOMPARE(f->synEdit->text(), QStringLiteral("abc"));
+        QVERIFY(!QFile::exists(m_ordner->pfad(QStringLiteral("gibt/es/nicht/x.plg"))));
+    }
+};
+
+KORVANE_TEST_MAIN(TstWerkzeugfenster)
+#include "tst_werkzeugfenster.moc"

@@ -1,0 +1,370 @@
+#include "toolbox/frmloader.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QScreen>
+#include <QSplitter>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <Qsci/qscilexer.h>
+#include <Qsci/qsciscintilla.h>
+
+#include "platform/dialogdienst.h"
+#include "platform/einzelform.h"
+#include "platform/programmordner.h"
+#include "platform/textdatei.h"
+#include "toolbox/befehlszeile.h"
+#include "toolbox/hervorheber.h"
+#include "toolbox/pluginwirt.h"
+
+namespace {
+
+const QString kKeinPlugin = QStringLiteral("Kein Plugin ausgewählt!");
+
+// The pane's line ends, which plug-ins receive and result files hold.
+QString mit_crlf(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return text;
+}
+
+// Failures during a run are shown as errors; the other messages are plain boxes.
+void fehlermeldung(const QString &text)
+{
+    dialoge::MsgBox(text, dialoge::Knoepfe::Ok, dialoge::Symbol::Kritisch);
+}
+
+QFont code_schrift()
+{
+    QFont f(QStringLiteral("Courier New"), 8);
+    f.setStyleHint(QFont::Monospace);
+    return f;
+}
+
+// A plug-in call blocks the window; the cursor says so.
+class Sanduhr {
+public:
+    Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Sanduhr() { QApplication::restoreOverrideCursor(); }
+};
+
+}  // namespace
+
+FrmLoader::FrmLoader(QWidget *eltern) : QMainWindow(eltern)
+{
+    setWindowTitle(QStringLiteral("Korvane Plugin-Toolbox"));
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    werkzeugleiste_bauen();
+
+    auto *mitte = new QWidget(this);
+    auto *spalte = new QVBoxLayout(mitte);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(0);
+    spalte->addWidget(infoleiste_bauen());
+
+    SplitterH = new QSplitter(Qt::Horizontal, mitte);
+    lstPlugins = new QListWidget(SplitterH);
+    lstPlugins->setFrameShape(QFrame::Box);
+    lstPlugins->setFrameShadow(QFrame::Plain);
+    pageCode = new QTabWidget(SplitterH);
+    tabCode = new QWidget(pageCode);
+    pageCode->addTab(tabCode, QStringLiteral("Code"));
+    synEdit = new QsciScintilla(tabCode);
+    auto *tab_layout = new QVBoxLayout(tabCode);
+    tab_layout->setContentsMargins(0, 0, 0, 0);
+    tab_layout->addWidget(synEdit);
+    SplitterH->addWidget(lstPlugins);
+    SplitterH->addWidget(pageCode);
+    SplitterH->setStretchFactor(1, 1);
+    SplitterH->setSizes({213, 881 - 213});
+    spalte->addWidget(SplitterH, 1);
+    setCentralWidget(mitte);
+    code_bereich_einrichten();
+
+    connect(lstPlugins, &QListWidget::itemClicked, this, &FrmLoader::lstPluginsClick);
+    connect(lstPlugins, &QListWidget::itemDoubleClicked, this, [this] { icoRunClick(); });
+    connect(cboHighlighter, &QComboBox::editTextChanged, this, &FrmLoader::cboHighlighterChange);
+
+    resize(881, 535);
+    if (const QScreen *schirm = QGuiApplication::primaryScreen())
+        move(schirm->availableGeometry().center() - rect().center());
+}
+
+void FrmLoader::werkzeugleiste_bauen()
+{
+    ToolBar = addToolBar(QStringLiteral("ToolBar"));
+    ToolBar->setMovable(false);
+    ToolBar->setIconSize(QSize(16, 16));
+    const auto knopf = [this](QStyle::StandardPixmap bild, const QString &hinweis, void (FrmLoader::*handler)()) {
+        QAction *a = ToolBar->addAction(style()->standardIcon(bild), hinweis);
+        a->setToolTip(hinweis);
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    icoEnde = knopf(QStyle::SP_DialogCloseButton, QStringLiteral("Beenden"), &FrmLoader::icoEndeClick);
+    ToolBar->addSeparator();
+    icoSaveAs = knopf(QStyle::SP_DialogSaveButton, QStringLiteral("Rückgabe speichern als"), &FrmLoader::icoSaveAsClick);
+    icoCopy = knopf(QStyle::SP_FileDialogDetailedView, QStringLiteral("Rückgabe in Zwischenablage kopieren"),
+                    &FrmLoader::icoCopyClick);
+    icoPaste = knopf(QStyle::SP_FileDialogContentsView, QStringLiteral("aus Zwischenablage einfügen"),
+                     &FrmLoader::icoPasteClick);
+    ToolBar->addSeparator();
+    icoUndo = knopf(QStyle::SP_ArrowBack, QStringLiteral("Rückgabe rückgängig"), &FrmLoader::icoUndoClick);
+    icoRedo = knopf(QStyle::SP_ArrowForward, QStringLiteral("Rückgabe wiederherstellen"), &FrmLoader::icoRedoClick);
+    ToolBar->addSeparator();
+    icoRun = knopf(QStyle::SP_MediaPlay, QStringLiteral("Plugin ausführen"), &FrmLoader::icoRunClick);
+    ToolBar->addSeparator();
+    // The help button has no hint.
+    icoHilfe = knopf(QStyle::SP_DialogHelpButton, QString(), &FrmLoader::icoHilfeClick);
+}
+
+QWidget *FrmLoader::infoleiste_bauen()
+{
+    pnlInfo = new QWidget(this);
+    pnlInfo->setFixedHeight(38);
+    const auto beschriftung = [this](const QString &text, int links, int oben) {
+        auto *l = new QLabel(text, pnlInfo);
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+        l->move(links, oben);
+    };
+    beschriftung(QStringLiteral("Dateiname:"), 4, 4);
+    beschriftung(QStringLiteral("Pluginname:"), 216, 4);
+    beschriftung(QStringLiteral("Rückgabewert:"), 432, 4);
+    beschriftung(QStringLiteral("Beschreibung:"), 4, 22);
+
+    QPalette creme = pnlInfo->palette();
+    creme.setColor(QPalette::Window, QColor(0xFF, 0xFB, 0xF0));
+    const auto wert = [&](int links, int oben, int breite, int hoehe) {
+        auto *l = new QLabel(pnlInfo);
+        l->setGeometry(links, oben, breite, hoehe);
+        l->setAutoFillBackground(true);
+        l->setPalette(creme);
+        return l;
+    };
+    lblDateiname = wert(72, 4, 141, 13);
+    lblPluginname = wert(288, 4, 141, 13);
+    lblBackvalue = wert(520, 4, 141, 13);
+    lblDescription = wert(92, 22, 569, 17);
+    lblDescription->setWordWrap(true);
+
+    cboHighlighter = new QComboBox(pnlInfo);
+    cboHighlighter->setEditable(true);
+    cboHighlighter->setInsertPolicy(QComboBox::NoInsert);
+    cboHighlighter->addItems(hervorheber::namen());
+    cboHighlighter->setGeometry(768, 8, 97, cboHighlighter->sizeHint().height());
+    return pnlInfo;
+}
+
+void FrmLoader::code_bereich_einrichten()
+{
+    synEdit->setUtf8(true);
+    synEdit->setEolMode(QsciScintilla::EolWindows);
+    synEdit->setFont(code_schrift());
+    synEdit->setPaper(palette().color(QPalette::Light));
+    synEdit->setMarginsFont(code_schrift());
+    synEdit->setMarginType(0, QsciScintilla::NumberMargin);
+    synEdit->setMarginLineNumbers(0, true);
+    synEdit->setMarginWidth(0, QStringLiteral("00000"));
+    synEdit->setEdgeMode(QsciScintilla::EdgeNone);
+    synEdit->setTabWidth(2);
+    cboHighlighter->setEditText(QStringLiteral("HTML"));
+    cboHighlighterChange(cboHighlighter->currentText());
+}
+
+void FrmLoader::Form_Load()
+{
+    FormCreate(QCoreApplication::arguments().mid(1));
+}
+
+void FrmLoader::FormCreate(const QStringList &argumente)
+{
+    LoadPluginList(lstPlugins, QStringLiteral("*.so"));
+    CommandValue = 0;
+    const QString erstes = argumente.value(0);
+    if (!erstes.isEmpty()) {
+        const std::optional<int> wert = befehlszeile::ganzzahl(erstes);
+        if (!wert) {
+            fehlermeldung(befehlszeile::keine_ganzzahl(erstes));
+            return;
+        }
+        CommandValue = *wert;
+    }
+    switch (CommandValue) {
+    case 1: dialoge::MsgBox(befehlszeile::aufruf()); break;
+    case 2: PasteAndSelectAll(); break;
+    case 3: dialoge::MsgBox(QStringLiteral("Psalm 83:18")); break;
+    default: break;
+    }
+}
+
+QString FrmLoader::pluginordner()
+{
+    return programmordner::pfad(QStringLiteral("plugins")) + programmordner::trenner();
+}
+
+void FrmLoader::LoadPluginList(QListWidget *liste, const QString &muster)
+{
+    for (const QString &name : pluginwirt::bibliotheken(pluginordner(), muster)) {
+        // The information is asked only to see that the library loads.
+        if (pluginwirt::informationen(pluginordner() + name).ausgang != pluginwirt::Ausgang::Ok)
+            dialoge::MsgBox(QStringLiteral("Fehler beim Laden der Plugins!"));
+        liste->addItem(name);
+    }
+}
+
+void FrmLoader::ShowPluginInfo(const QString &eintrag)
+{
+    pluginwirt::Info info;
+    {
+        Sanduhr sanduhr;
+        info = pluginwirt::informationen(pluginordner() + eintrag);
+    }
+    if (info.ausgang != pluginwirt::Ausgang::Ok) {
+        dialoge::MsgBox(QStringLiteral("Fehler beim Anzeigen der Plugininformationen!"));
+        return;
+    }
+    lblDateiname->setText(eintrag);
+    lblPluginname->setText(info.name);
+    lblBackvalue->setText(QString::number(info.art) + QStringLiteral(" - ") + pluginwirt::art_text(info.art));
+    lblDescription->setText(info.beschreibung);
+    CurrentBackvalue = info.art;
+}
+
+void FrmLoader::RunPlugin(const QString &eintrag)
+{
+    // The library is exactly the chosen entry: cutting characters from the name would
+    // load another library, or none.
+    pluginwirt::Lauf lauf;
+    {
+        Sanduhr sanduhr;
+        lauf = pluginwirt::ausfuehren(pluginordner() + eintrag, mit_crlf(synEdit->selectedText()));
+    }
+    switch (lauf.ausgang) {
+    case pluginwirt::Ausgang::Ok:
+        synEdit->beginUndoAction();
+        synEdit->replaceSelectedText(mit_crlf(lauf.ergebnis));
+        synEdit->endUndoAction();
+        break;
+    case pluginwirt::Ausgang::NichtGeladen:
+    case pluginwirt::Ausgang::KeinLauf:
+        break;
+    case pluginwirt::Ausgang::Fehler:
+        fehlermeldung(kKeinPlugin);
+        break;
+    }
+}
+
+void FrmLoader::PasteAndSelectAll()
+{
+    synEdit->paste();
+    synEdit->selectAll();
+}
+
+void FrmLoader::lstPluginsClick(QListWidgetItem *eintrag)
+{
+    if (eintrag)
+        ShowPluginInfo(eintrag->text());
+}
+
+void FrmLoader::icoRunClick()
+{
+    const QList<QListWidgetItem *> gewaehlt = lstPlugins->selectedItems();
+    if (gewaehlt.isEmpty()) {
+        fehlermeldung(kKeinPlugin);
+        return;
+    }
+    RunPlugin(gewaehlt.constFirst()->text());
+}
+
+void FrmLoader::icoEndeClick()
+{
+    QCoreApplication::quit();
+}
+
+void FrmLoader::icoSaveAsClick()
+{
+    dialoge::Dateiwahl wahl;
+    wahl.titel = QStringLiteral("Speichern unter");
+    wahl.ordner = programmordner::pfad(QStringLiteral("pluginausgabe"));
+    wahl.filter = QStringLiteral(
+        "Alle (*.*)|*.*|Plugin-Dateien (*.plg)|*.plg|HTML-Dateien (*.htm, *.html)|*.html|PHP-Dateien (*.php)|*.php|"
+        "CSS-Dateien (*.css)|*.css|JavaScript-Dateien (*.js)|*.js|XML-Dateien (*.xml)|*.xml");
+    wahl.filter_index = 1;
+    wahl.standardendung = QStringLiteral("plg");
+    wahl.ueberschreiben_fragen = true;
+    const QString pfad = dialoge::dienst().datei_speichern(wahl);
+    if (pfad.isEmpty())
+        return;
+    QString fehler;
+    if (!textdatei::bytes_schreiben(pfad, mit_crlf(synEdit->text()).toUtf8(), &fehler)) {
+        fehlermeldung(QStringLiteral("Datei konnte nicht gespeichert werden !\n") + QDir::toNativeSeparators(pfad) +
+                      (fehler.isEmpty() ? QString() : QStringLiteral("\n") + fehler));
+    }
+}
+
+void FrmLoader::icoCopyClick()
+{
+    if (synEdit->text().isEmpty())
+        return;
+    synEdit->selectAll();
+    synEdit->copy();
+}
+
+void FrmLoader::icoPasteClick()
+{
+    synEdit->paste();
+}
+
+void FrmLoader::icoUndoClick()
+{
+    synEdit->undo();
+}
+
+void FrmLoader::icoRedoClick()
+{
+    synEdit->redo();
+}
+
+void FrmLoader::cboHighlighterChange(const QString &text)
+{
+    QsciLexer *neu = hervorheber::erzeugen(text, this);
+    if (!neu)
+        return;
+    // A lexer brings its own font and paper; the pane keeps its own.
+    const QColor papier = palette().color(QPalette::Light);
+    neu->setDefaultFont(code_schrift());
+    neu->setFont(code_schrift(), -1);
+    neu->setDefaultPaper(papier);
+    neu->setPaper(papier, -1);
+    synEdit->setLexer(neu);
+    synEdit->setMarginsFont(code_schrift());
+    delete m_hervorheber;
+    m_hervorheber = neu;
+}
+
+void FrmLoader::icoHilfeClick()
+{
+    // Looked up in the current directory; a missing file or viewer is not reported.
+    const QString hilfe = QDir::current().absoluteFilePath(QStringLiteral("toolbox.chm"));
+    if (QFileInfo::exists(hilfe))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(hilfe));
+}
+
+FrmLoader *frmLoader()
+{
+    static Einzelform<FrmLoader> form;
+    return form.holen();
+}
