@@ -95,7 +95,7 @@ FrmSyntax::FrmSyntax(QWidget *parent) : QWidget(parent)
     connect(txtEdit, &QPlainTextEdit::textChanged, this, &FrmSyntax::text_geaendert);
 
     // Load: centred on the screen, the list filled, the status bar built, nothing changed.
-    resize(masse::twips_zu_pixel(11400), masse::twips_zu_pixel(8400));
+    resize(masse::twips_zu_pixel(13800), masse::twips_zu_pixel(8400));
     if (const QScreen *schirm = screen())
         move(schirm->availableGeometry().center() - rect().center());
     syntax_dateien_in_liste();
