@@ -15,6 +15,7 @@
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <Qsci/qscilexer.h>
 #include <Qsci/qsciscintilla.h>
 
@@ -93,7 +94,7 @@ FrmLoader::FrmLoader(QWidget *eltern) : QMainWindow(eltern)
     code_bereich_einrichten();
 
     connect(lstPlugins, &QListWidget::itemClicked, this, &FrmLoader::lstPluginsClick);
-    connect(lstPlugins, &QListWidget::itemDoubleClicked, this, [this] { icoRunClick(); });
+    connect(lstPlugins, &QListWidget::itemDoubleClicked, this, &FrmLoader::lstPluginsDblClick);
     connect(cboHighlighter, &QComboBox::editTextChanged, this, &FrmLoader::cboHighlighterChange);
 
     resize(881, 535);
@@ -126,7 +127,7 @@ void FrmLoader::werkzeugleiste_bauen()
     icoRun = knopf(QStyle::SP_MediaPlay, QStringLiteral("Plugin ausführen"), &FrmLoader::icoRunClick);
     ToolBar->addSeparator();
     // The help button has no hint.
-    icoHilfe = knopf(QStyle::SP_DialogHelpButton, QString(), &FrmLoader::icoHilfeClick);
+    icoHilfe = knopf(QStyle::SP_MessageBoxQuestion, QString(), &FrmLoader::icoHilfeClick);
 }
 
 QWidget *FrmLoader::infoleiste_bauen()
@@ -139,25 +140,25 @@ QWidget *FrmLoader::infoleiste_bauen()
         f.setBold(true);
         l->setFont(f);
         l->move(links, oben);
+        l->adjustSize();
+        return l;
     };
-    beschriftung(QStringLiteral("Dateiname:"), 4, 4);
-    beschriftung(QStringLiteral("Pluginname:"), 216, 4);
-    beschriftung(QStringLiteral("Rückgabewert:"), 432, 4);
-    beschriftung(QStringLiteral("Beschreibung:"), 4, 22);
-
     QPalette creme = pnlInfo->palette();
     creme.setColor(QPalette::Window, QColor(0xFF, 0xFB, 0xF0));
-    const auto wert = [&](int links, int oben, int breite, int hoehe) {
+    // The value beside its caption; a caption wider in this font than the layout planned
+    // moves the value's left edge, never its right one.
+    const auto wert = [&](QLabel *vor, int links, int oben, int breite, int hoehe) {
         auto *l = new QLabel(pnlInfo);
-        l->setGeometry(links, oben, breite, hoehe);
+        const int frei = std::max(links, vor->geometry().right() + 3);
+        l->setGeometry(frei, oben, breite - (frei - links), hoehe);
         l->setAutoFillBackground(true);
         l->setPalette(creme);
         return l;
     };
-    lblDateiname = wert(72, 4, 141, 13);
-    lblPluginname = wert(288, 4, 141, 13);
-    lblBackvalue = wert(520, 4, 141, 13);
-    lblDescription = wert(92, 22, 569, 17);
+    lblDateiname = wert(beschriftung(QStringLiteral("Dateiname:"), 4, 4), 72, 4, 141, 15);
+    lblPluginname = wert(beschriftung(QStringLiteral("Pluginname:"), 216, 4), 288, 4, 141, 15);
+    lblBackvalue = wert(beschriftung(QStringLiteral("Rückgabewert:"), 432, 4), 520, 4, 141, 15);
+    lblDescription = wert(beschriftung(QStringLiteral("Beschreibung:"), 4, 22), 92, 22, 569, 17);
     lblDescription->setWordWrap(true);
 
     cboHighlighter = new QComboBox(pnlInfo);
@@ -287,6 +288,11 @@ void FrmLoader::icoRunClick()
         return;
     }
     RunPlugin(gewaehlt.constFirst()->text());
+}
+
+void FrmLoader::lstPluginsDblClick()
+{
+    icoRunClick();
 }
 
 void FrmLoader::icoEndeClick()

@@ -38,6 +38,7 @@ public:
     // Handlers of the controls.
     void lstPluginsClick(QListWidgetItem *eintrag);
     void icoRunClick();
+    void lstPluginsDblClick();
     void icoEndeClick();
     void icoSaveAsClick();
     void icoCopyClick();

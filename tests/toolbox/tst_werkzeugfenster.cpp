@@ -5,6 +5,10 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
 #include <QFile>
 #include <QListWidget>
 #include <QMimeData>
@@ -247,6 +251,41 @@ private slots:
         QCOMPARE(dialoge.letzte.filter_index, 1);
         QCOMPARE(dialoge.letzte.standardendung, QStringLiteral("plg"));
         QVERIFY(dialoge.letzte.ueberschreiben_fragen);
+    }
+
+    // The real save dialog: opens in "pluginausgabe" with the plug-in filter and adds
+    // ".plg" to a name typed without extension.
+    void speicherdialog_haengt_plg_an()
+    {
+        QVERIFY(qEnvironmentVariableIsEmpty("DRELKAM_MELDUNGEN"));
+        const QString ziel = m_ordner->pfad(QStringLiteral("pluginausgabe/ergebnis.plg"));
+        QFile::remove(ziel);
+        auto f = fenster();
+        f->synEdit->setText(QStringLiteral("x"));
+        QString filter;
+        QString ordner;
+        QTimer bediener;
+        QElapsedTimer uhr;
+        uhr.start();
+        connect(&bediener, &QTimer::timeout, this, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (uhr.elapsed() > 10000 && QApplication::activeModalWidget()) {
+                QApplication::activeModalWidget()->close();  // never block the run
+            } else if (dialog && filter.isEmpty()) {
+                filter = dialog->selectedNameFilter();
+                ordner = dialog->directory().absolutePath();
+                auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                QVERIFY(name);
+                QTest::keyClicks(name, QStringLiteral("ergebnis"));
+                QTest::keyClick(name, Qt::Key_Return);
+            }
+        });
+        bediener.start(50);
+        f->icoSaveAsClick();
+        bediener.stop();
+        QVERIFY2(filter.startsWith(QStringLiteral("Plugin-Dateien (*.plg)")), qPrintable(filter));
+        QCOMPARE(ordner, QDir(m_ordner->pfad(QStringLiteral("pluginausgabe"))).absolutePath());
+        QCOMPARE(m_ordner->lesen(QStringLiteral("pluginausgabe/ergebnis.plg")), QByteArray("x"));
     }
 
     void speichern_abgebrochen_schreibt_nichts()
