@@ -186,6 +186,10 @@ private slots:
         QTest::newRow("und-zeichen-genau-diese") << "a&b.so" << "xy" << 0 << 2 << "XY" << keine;
         QTest::newRow("zeilenenden-crlf-und-eigene-ausgabe") << "zeilenenden.so" << "a\r\nb\r\nc" << 0 << 6
                                                             << "a<CR><LF>b<CR><LF>c" << keine;
+        // More than a pipe holds, both ways.
+        const QString grosser_text = QString(300000, QLatin1Char('x'));
+        QTest::newRow("grosser-text") << "gross.so" << grosser_text << 0 << int(grosser_text.size())
+                                      << grosser_text.toUpper() << keine;
         QTest::newRow("html") << "Html.so" << "<b>&" << 0 << 4 << "&lt;b&gt;&amp;" << keine;
         QTest::newRow("ohne-pluginrun-still") << "ohnelauf.so" << "abc" << 0 << 3 << "abc" << keine;
         QTest::newRow("nicht-ladbar-still") << "kaputt.so" << "abc" << 0 << 3 << "abc" << keine;
