@@ -135,7 +135,7 @@ const Eingebaut kEingebaut[] = {
     {"Debug_Log",
      [](QObject *p) -> QsciLexer * {
          return new DefinitionsLexer(QStringLiteral("Debug_Log"),
-                                     definition(schluesselwoerter::debuglog, "", "\"\n'", "[", "]", ": = - ( ) [ ] / ."),
+                                     definition(schluesselwoerter::debuglog, "#", "\"\n'", "[", "]", ": = - ( ) [ ] / ."),
                                      p);
      }},
     {"JavaScript", [](QObject *p) -> QsciLexer * { return new QsciLexerJavaScript(p); }},
