@@ -198,9 +198,17 @@ QString qt_filter(const QString &filter)
     for (int i = 0; i + 1 < teile.size(); i += 2) {
         QString muster = teile.at(i + 1);
         muster.replace(QLatin1Char(';'), QLatin1Char(' '));
-        if (teile.at(i).isEmpty() && muster.isEmpty())
+        muster = muster.simplified();
+        const QString beschreibung = teile.at(i).trimmed();
+        if (beschreibung.isEmpty() && muster.isEmpty())
             continue;
-        paare << teile.at(i) + QStringLiteral(" (") + muster.simplified() + QLatin1Char(')');
+        // Qt reads the patterns from the parentheses; a description that already ends in
+        // exactly these patterns is shown as it is, not with them twice.
+        const QString klammer = QStringLiteral("(") + muster + QLatin1Char(')');
+        if (beschreibung.endsWith(klammer))
+            paare << beschreibung;
+        else
+            paare << beschreibung + QLatin1Char(' ') + klammer;
     }
     return paare.join(QStringLiteral(";;"));
 }

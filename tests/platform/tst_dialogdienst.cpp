@@ -32,6 +32,9 @@ private slots:
                                << "HTML (*.htm *.html);;Alle Dateien (*.*)";
         QTest::newRow("abschliessender-strich") << "Projekt|*.hpj|" << "Projekt (*.hpj)";
         QTest::newRow("leer") << "" << "";
+        QTest::newRow("muster-schon-in-beschreibung") << "Plugin-Dateien (*.plg)|*.plg|Alle (*.*)|*.*"
+                                                      << "Plugin-Dateien (*.plg);;Alle (*.*)";
+        QTest::newRow("andere-klammer") << "HTML (Webseiten)|*.htm" << "HTML (Webseiten) (*.htm)";
     }
     void filter()
     {
