@@ -23,7 +23,7 @@ BUILD=${BUILD_DIR:-build}
 if [ ! -f "$BUILD/build.ninja" ]; then
   cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
-cmake --build "$BUILD" -j "${JOBS:-$(nproc)}"
+cmake --build "$BUILD" -j "${JOBS:-4}"
 
 export QTWEBENGINE_DISABLE_SANDBOX=1
 case "${1:-run}" in

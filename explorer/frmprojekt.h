@@ -1,13 +1,21 @@
 #pragma once
 #include <QMainWindow>
+#include <QPoint>
+#include <functional>
 
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
 class QTreeWidget;
+class Ziehleiste;
 
 // The project explorer: holds every setting in its controls, the window list of open
 // editor windows and the project; its Load drives the start of the program, `ende` its end.
@@ -17,13 +25,28 @@ public:
     FrmProjekt();
     ~FrmProjekt() override;
 
+    // --- Window, start and end (frmprojekt.cpp) ------------------------------------------
     void Form_Load();
-    void ende();
-    void Navigation();
-    void standardsyntax();
+    void Form_Activate();
+    // The exit sequence. Returns false when it stopped because a save that the user
+    // confirmed failed; the program then runs on and a later call tries again.
+    bool ende();
+    void Form_Resize();
     void fokus_auf_projekttab();
+    void Navigation();
 
-    // --- Settings (one control per line of drelkam.ini) ------------------------------
+    // Tests: sees the name of every step of Form_Load before it runs.
+    static std::function<void(const QString &)> &ladebeobachter();
+
+    // Main tab control and the frame with the window list.
+    QTabWidget *SSTab1 = nullptr;
+    QWidget *tabDateien = nullptr, *tabProjekte = nullptr, *tabConfig = nullptr, *tabRun = nullptr,
+            *tabPlugins = nullptr;
+    QTabWidget *SSTabPlugin = nullptr;
+    QWidget *tabProgramme = nullptr, *tabToolbox = nullptr, *tabScripting = nullptr;
+    QGroupBox *Frame1 = nullptr;
+
+    // --- Settings (one control per line of drelkam.ini; frmprojekt_einstellungen.cpp) -----
     QLineEdit *txtProjektpfad = nullptr;       // 1
     QLineEdit *txtStartdatei = nullptr;        // 2
     QLineEdit *txtEditorkomponente = nullptr;  // 3
@@ -49,23 +72,87 @@ public:
 
     QComboBox *cboBenutzerdefiniert = nullptr;  // lines of compiler.ini
     QLineEdit *txtBenutzerEdit = nullptr;       // user compiler in use; not stored
+    QComboBox *cboSyntax = nullptr;             // pick list of the built-in languages
+    QComboBox *cboSyntaxdateien = nullptr;      // pick list of the user syntax files
+    QPushButton *btnPfad = nullptr, *btnEditorkomponente = nullptr, *btnTidy = nullptr, *btnPHP = nullptr,
+                *btnPureBasic = nullptr, *btnRapidQ = nullptr;
+    QPushButton *btnINISave = nullptr, *btnINISave2 = nullptr;
+    QPushButton *btnBenutzerCompiler = nullptr, *btnBenutzerOK = nullptr, *btnClean = nullptr;
+    QString benutzer_eintrag;  // the compiler entry last picked, "" when none
+
+    // Sets the language mode that the name stands for; touches no window.
+    void standardsyntax(const QString &name);
+    void standardsyntaxliste_einlesen();
+    void syntax_dateien_einlesen_auswahl();
+    // The settings save. Returns false when it was refused or a file could not be written;
+    // the settings then stay marked as changed.
+    bool btnINISave_Click();
+    void btnBenutzerCompiler_Click();
+    void btnBenutzerOK_Click();
+    void btnClean_Click();
+    void cboBenutzerdefiniert_Click();
+    // Columns of the window list: its entries wrap into that many columns (0: one).
+    void fensterspalten_setzen(int spalten);
 
     // --- Window list --------------------------------------------------------------------
     QListWidget *lstFenster = nullptr;
 
-    // --- Project tree, project list, notes ------------------------------------------------
+    // --- Project tree, project list, notes (projects: frmprojekt_projekte.cpp) -----------
     QLabel *lblProjekt = nullptr;  // path of the loaded project file, "unbenannt" when none
+    QTreeWidget *trvProjekt = nullptr;
+    QComboBox *cboProjekte = nullptr;
+    QPlainTextEdit *txtTodo = nullptr;        // notes pane
+    Ziehleiste *picSplitterProjekt = nullptr;  // between project tree and notes
+    QWidget *FileManager = nullptr;           // folder view of "Dateie&n", when built
+
+    void projekte_einlesen();
+    void letzte_sitzung_oeffnen();
+    // Saves the project; false when a confirmed save failed.
+    bool mnuProjektSpeichern_Click();
+
+    // --- Toolbars, program, plug-in and script lists (frmprojekt_werkzeuge.cpp) ----------
+    void IconsProjekt();
+    void IconsScripting();
+    void IconsToolbox();
+    void iconspeicher_laden();
+    void programmliste();
+    void plugindateien_einlesen(const QString &filter);
+    void scripte_einlesen(const QString &filter);
+    void makro_zaehler_zuruecksetzen();
+    // Saves the program list; false when it could not be written.
+    bool btnProgrammListeINISave_Click();
 
     // --- Program list -------------------------------------------------------------------
     QTreeWidget *lstvProgramme = nullptr;  // text = name, column 1 = path
 
     // --- Menus --------------------------------------------------------------------------
+    QMenu *mnuAnsicht = nullptr;
     QAction *mnuNavigation = nullptr;
 
     // --- Changed flags that decide the exit questions -----------------------------------
     bool einstellungen_geaendert = false;
     bool projekt_geaendert = false;
     bool programmliste_geaendert = false;
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    void changeEvent(QEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    void schritt(const char *name);
+    void einstellungsseiten_aufbauen();
+    void einstellungen_verbinden();
+    void einstellungen_layout(QWidget *seite);
+    void splitter_gedrueckt(QPoint p);
+    void splitter_bewegt(QPoint p);
+    void splitter_losgelassen(QPoint p);
+    void projekte_layout();
+
+    bool m_ziehen = false;
+    QPoint m_ziehpunkt;
+    bool m_beendet = false;
+    bool m_im_ende = false;
 };
 
 // The one project explorer, created and loaded on first use.

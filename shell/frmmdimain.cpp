@@ -1,10 +1,31 @@
 #include "shell/frmmdimain.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
 #include <QMdiArea>
-#include <QVBoxLayout>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTabWidget>
+#include <QUrl>
 
+#include "editor/frmhaupt.h"
+#include "explorer/frmprojekt.h"
 #include "platform/einzelform.h"
+#include "platform/masse.h"
 #include "platform/tabstreifen.h"
+#include "platform/ziehleiste.h"
+#include "shell/allgemein.h"
+#include "shell/frmrecent.h"
+#include "shell/gemeinsam.h"
+#include "shell/register_anbindung.h"
 
 namespace {
 Einzelform<FrmMDIMain> &form()
@@ -12,6 +33,12 @@ Einzelform<FrmMDIMain> &form()
     static Einzelform<FrmMDIMain> f;
     return f;
 }
+
+// Heights of the tab strip in its two modes, and the design width of the file pane.
+constexpr int kEinreihig = 375;
+constexpr int kZweireihig = 750;
+constexpr int kDateibereichBreite = 3600;
+const QString kExplorer = QStringLiteral("Projekt-Explorer");
 }  // namespace
 
 FrmMDIMain *frmMDIMain()
@@ -31,18 +58,296 @@ void frmMDIMain_entladen()
 
 FrmMDIMain::FrmMDIMain()
 {
+    setWindowTitle(QStringLiteral("Korvane HTML Editor"));
+    setAcceptDrops(true);
     auto *mitte = new QWidget(this);
-    auto *layout = new QVBoxLayout(mitte);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    tabNavigation = new TabStreifen(mitte);
-    mdi = new QMdiArea(mitte);
-    layout->addWidget(tabNavigation);
-    layout->addWidget(mdi, 1);
     setCentralWidget(mitte);
+
+    picNavigation = new QWidget(mitte);
+    tabNavigation = new TabStreifen(picNavigation);
+    // The design's placeholder tab; Load removes it.
+    tabNavigation->hinzufuegen(QStringLiteral("Tab1"), QStringLiteral("Tab1"));
+    masse::setze_hoehe(tabNavigation, kEinreihig);
+    tabNavigation->setAcceptDrops(true);
+    tabNavigation->installEventFilter(this);
+
+    picProjekt = new QWidget(mitte);
+    masse::setze_breite(picProjekt, kDateibereichBreite);
+    dateibereich_aufbauen();
+
+    mdi = new QMdiArea(mitte);
+    mdi->setAcceptDrops(false);
+
+    mnuOptionen = new QMenu(this);
+    mnuOptionenFilename = mnuOptionen->addAction(QStringLiteral("Aktionen für Datei"));
+    mnuOptionenFilename->setEnabled(false);
+    mnuOptionenDateiClose = mnuOptionen->addAction(QStringLiteral("Datei schließen"));
+    mnuOptionenDateispeicher = mnuOptionen->addAction(QStringLiteral("Datei in Dateispeicher"));
+    mnuOptionenCopyDateiname = mnuOptionen->addAction(QStringLiteral("Dateiname kopieren"));
+    mnuOptionenCopyPfad = mnuOptionen->addAction(QStringLiteral("Pfad kopieren"));
+    mnuOptionenTrenner = mnuOptionen->addSeparator();
+    mnuOptionenZweireihig = mnuOptionen->addAction(QStringLiteral("Tabs zweireihig"));
+    mnuOptionenZweireihig->setCheckable(true);
+    connect(mnuOptionenDateiClose, &QAction::triggered, this, &FrmMDIMain::mnuOptionenDateiClose_Click);
+    connect(mnuOptionenDateispeicher, &QAction::triggered, this, &FrmMDIMain::mnuOptionenDateispeicher_Click);
+    connect(mnuOptionenCopyDateiname, &QAction::triggered, this, &FrmMDIMain::mnuOptionenCopyDateiname_Click);
+    connect(mnuOptionenCopyPfad, &QAction::triggered, this, &FrmMDIMain::mnuOptionenCopyPfad_Click);
+    connect(mnuOptionenZweireihig, &QAction::triggered, this, &FrmMDIMain::mnuOptionenZweireihig_Click);
+
+    mnuSitzung = new QMenu(QStringLiteral("Sitzung"), this);
+    mnuSitzungSitzungen = mnuSitzung->addAction(QStringLiteral("Sitzungen"));
+    mnuSitzungDateispeicher = mnuSitzung->addAction(QStringLiteral("Dateispeicher"));
+    mnuSitzungFavoriten = mnuSitzung->addAction(QStringLiteral("Favoriten"));
+    mnuSitzung->addSeparator();
+    mnuSitzungManager = mnuSitzung->addAction(QStringLiteral("Manager"));
+    connect(mnuSitzungSitzungen, &QAction::triggered, this, [this] { sitzung_zeigen(0); });
+    connect(mnuSitzungDateispeicher, &QAction::triggered, this, [this] { sitzung_zeigen(1); });
+    connect(mnuSitzungFavoriten, &QAction::triggered, this, [this] { sitzung_zeigen(2); });
+    connect(mnuSitzungManager, &QAction::triggered, this, [this] { sitzung_zeigen(0); });
+
+    connect(tabNavigation, &TabStreifen::geklickt, this, &FrmMDIMain::tabNavigation_Click);
+    connect(tabNavigation, &TabStreifen::kontextmenue, this, [this](const QString &s, const QPoint &pos) {
+        optionen_vorbereiten(s);
+        mnuOptionen->popup(pos);
+    });
+    connect(tabNavigation, &TabStreifen::mittelklick, this, &FrmMDIMain::tabNavigation_Mittelklick);
 }
 
 FrmMDIMain::~FrmMDIMain() = default;
 
-// Caption, size, file pane: filled in with the main window's own work.
-void FrmMDIMain::Form_Load() {}
+void FrmMDIMain::Form_Load()
+{
+    // Only "Dateisystem" can be reached.
+    TabLeft->setTabEnabled(1, false);
+    TabLeft->setTabVisible(1, false);
+    TabLeft->setCurrentIndex(0);
+
+    setWindowTitle(programm_info(QStringLiteral("version"), windowTitle()));
+    const int breite = pixel_in_twips_x(1200), hoehe = pixel_in_twips_y(720);
+    resize(masse::twips_zu_pixel(breite), masse::twips_zu_pixel(hoehe));
+    if (const QScreen *s = QGuiApplication::primaryScreen()) {
+        const QRect b = s->geometry();
+        const int links = (pixel_in_twips_x(b.width()) - breite) / 2;
+        const int oben = (pixel_in_twips_y(b.height()) - hoehe) / 2;
+        move(b.left() + masse::twips_zu_pixel(links), b.top() + masse::twips_zu_pixel(oben));
+    }
+    tabNavigation->entfernen(tabNavigation->schluessel(0));
+
+    for (Ziehleiste *z : {picSplitter, picSplitterDateisystem}) {
+        if (!z)
+            continue;
+        z->setBackgroundRole(QPalette::Button);
+        z->setContentsMargins(0, 0, 0, 0);
+    }
+    IconsDateisystem();
+    IconsWorkingset();
+    refresh_filesystem(false);
+    MDIForm_Resize();
+    show();
+}
+
+void FrmMDIMain::resizeEvent(QResizeEvent *e)
+{
+    QMainWindow::resizeEvent(e);
+    MDIForm_Resize();
+}
+
+// The strips along the top and the left edge and the document area in the rest.
+void FrmMDIMain::raender_setzen()
+{
+    QWidget *mitte = centralWidget();
+    const int b = mitte->width(), h = mitte->height();
+    const int oben = picNavigation->height();
+    picNavigation->setGeometry(0, 0, b, oben);
+    picProjekt->setGeometry(0, oben, picProjekt->width(), qMax(0, h - oben));
+    mdi->setGeometry(picProjekt->width(), oben, qMax(0, b - picProjekt->width()), qMax(0, h - oben));
+}
+
+void FrmMDIMain::MDIForm_Resize()
+{
+    if (isMinimized())
+        return;
+    // Each step on its own: one that cannot be done is skipped.
+    raender_setzen();
+    masse::platzieren(tabNavigation, 0, 0, masse::breite(picNavigation), masse::hoehe(tabNavigation));
+    masse::setze_hoehe(picNavigation, masse::hoehe(tabNavigation));
+    raender_setzen();
+    const int splitter_breite = masse::breite(picSplitter);
+    masse::platzieren(picSplitter, masse::breite(picProjekt) - splitter_breite, 0, splitter_breite,
+                      masse::hoehe(this));
+    masse::platzieren(TabLeft, 0, 0, masse::breite(picProjekt) - splitter_breite, masse::hoehe(centralWidget()));
+    dateibereich_layout();
+}
+
+void FrmMDIMain::closeEvent(QCloseEvent *e)
+{
+    // Closing the main window is the way out of the program.
+    if (frmProjekt()->ende())
+        e->accept();
+    else
+        e->ignore();
+}
+
+void FrmMDIMain::editor_aktivieren(FrmHaupt *f)
+{
+    if (!f)
+        return;
+    for (QWidget *w = f; w; w = w->parentWidget()) {
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(w)) {
+            mdi->setActiveSubWindow(sub);
+            break;
+        }
+    }
+    activateWindow();
+    raise();
+    f->setFocus();
+}
+
+// --- Drops -----------------------------------------------------------------------------------
+
+void FrmMDIMain::dragEnterEvent(QDragEnterEvent *e)
+{
+    e->setDropAction(Qt::CopyAction);
+    e->accept();
+}
+
+void FrmMDIMain::dropEvent(QDropEvent *e)
+{
+    QStringList pfade;
+    if (e->mimeData()->hasUrls())
+        for (const QUrl &u : e->mimeData()->urls())
+            if (u.isLocalFile())
+                pfade << u.toLocalFile();
+    e->setDropAction(Qt::CopyAction);
+    e->accept();
+    dateien_ablegen(pfade);
+}
+
+void FrmMDIMain::dateien_ablegen(const QStringList &pfade)
+{
+    for (const QString &p : pfade)
+        dokument_oeffnen(p);
+}
+
+bool FrmMDIMain::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == tabNavigation) {
+        if (e->type() == QEvent::DragEnter) {
+            dragEnterEvent(static_cast<QDragEnterEvent *>(e));
+            return true;
+        }
+        if (e->type() == QEvent::Drop) {
+            dropEvent(static_cast<QDropEvent *>(e));
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(o, e);
+}
+
+// --- Tab strip ---------------------------------------------------------------------------------
+
+void FrmMDIMain::tabNavigation_Click(const QString &schluessel)
+{
+    if (schluessel == kExplorer) {
+        FrmProjekt *p = frmProjekt();
+        p->show();
+        p->raise();
+        p->activateWindow();
+        return;
+    }
+    for (int i = 1; i < fensternamen.size(); ++i) {
+        if (fensternamen.at(i) == schluessel) {
+            editor_aktivieren(fenster_bei(i));
+            return;
+        }
+    }
+}
+
+FrmHaupt *FrmMDIMain::popup_fenster() const
+{
+    if (m_popup_schluessel.isEmpty() || m_popup_schluessel == kExplorer)
+        return nullptr;
+    for (int i = 1; i < fensternamen.size(); ++i)
+        if (fensternamen.at(i) == m_popup_schluessel)
+            return fenster_bei(i);
+    return nullptr;
+}
+
+void FrmMDIMain::optionen_vorbereiten(const QString &schluessel)
+{
+    m_popup_schluessel = schluessel;
+    const bool dokument = schluessel != kExplorer;
+    for (QAction *a : {mnuOptionenFilename, mnuOptionenDateiClose, mnuOptionenDateispeicher, mnuOptionenTrenner})
+        a->setVisible(dokument);
+    if (!dokument)
+        return;
+    const int i = tabNavigation->index_von(schluessel);
+    const QString name = i < 0 ? QString() : tabNavigation->beschriftung(i);
+    mnuOptionenFilename->setText(QStringLiteral("Aktionen für Datei: \"") + name + QLatin1Char('"'));
+    mnuOptionenDateiClose->setText(QStringLiteral(" » schließen"));
+    mnuOptionenDateispeicher->setText(QStringLiteral(" » in Dateispeicher"));
+    mnuOptionenCopyDateiname->setText(QStringLiteral(" » Dateiname kopieren"));
+    mnuOptionenCopyPfad->setText(QStringLiteral(" » Pfad kopieren"));
+}
+
+void FrmMDIMain::mnuOptionenDateiClose_Click()
+{
+    if (FrmHaupt *f = popup_fenster())
+        f->Form_Unload();
+}
+
+void FrmMDIMain::mnuOptionenDateispeicher_Click()
+{
+    FrmHaupt *f = popup_fenster();
+    if (!f || f->MeCaption->text() == QLatin1String("unbenannt"))
+        return;
+    // Handed to the session manager's file store once it keeps one.
+}
+
+void FrmMDIMain::mnuOptionenCopyDateiname_Click()
+{
+    const int i = tabNavigation->index_von(m_popup_schluessel);
+    if (i < 0)
+        return;
+    QClipboard *c = QGuiApplication::clipboard();
+    c->clear();
+    c->setText(tabNavigation->beschriftung(i));
+}
+
+void FrmMDIMain::mnuOptionenCopyPfad_Click()
+{
+    FrmHaupt *f = popup_fenster();
+    if (!f)
+        return;
+    QClipboard *c = QGuiApplication::clipboard();
+    c->clear();
+    c->setText(f->MeCaption->text());
+}
+
+void FrmMDIMain::mnuOptionenZweireihig_Click()
+{
+    // The strip's own mode decides (a menu click has already toggled the checkmark).
+    const bool zweireihig = !tabNavigation->mehrzeilig();
+    tabNavigation->setze_mehrzeilig(zweireihig);
+    masse::setze_hoehe(tabNavigation, zweireihig ? kZweireihig : kEinreihig);
+    masse::setze_hoehe(picNavigation, masse::hoehe(tabNavigation));
+    mnuOptionenZweireihig->setChecked(zweireihig);
+    FrmProjekt *p = frmProjekt();
+    p->show();
+    p->raise();
+    p->activateWindow();
+    MDIForm_Resize();
+}
+
+void FrmMDIMain::tabNavigation_Mittelklick()
+{
+    if (FrmHaupt *f = aktives_editorfenster())
+        f->Form_Unload();
+}
+
+void FrmMDIMain::sitzung_zeigen(int seite)
+{
+    FrmRecent *r = frmRecent();
+    r->SSTab->setCurrentIndex(seite);
+    r->show();
+}

@@ -18,6 +18,12 @@ public:
     QListWidget *lstRecent = nullptr;         // recentlist.ini
     QListWidget *lstDateispeicher = nullptr;  // dateispeicher.ini
     QListWidget *lstFavoriten = nullptr;      // favoriten.ini
+
+    // --- List files (written with the other settings files, einstellungsdateien.cpp) ----
+    // Each rewrites its file with the list's entries; false when it could not be written.
+    bool datei_speichern();
+    bool favoriten_speichern();
+    bool dateispeicher_speichern();
 };
 
 FrmRecent *frmRecent();
