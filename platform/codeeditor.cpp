@@ -669,6 +669,8 @@ bool CodeEditor::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         emit KeyDown(code, shift);
+        // The caret moves once the editor has handled the key.
+        QMetaObject::invokeMethod(this, &CodeEditor::selektion_pruefen, Qt::QueuedConnection);
         break;
     }
     case QEvent::KeyRelease: {

@@ -233,6 +233,8 @@ protected:
 private:
     void zur_zeile(int zeile);
     void zeilen_einruecken(bool ein);
+    void gross_klein(bool gross);
+    void zur_klammer();
     void makro_aufnahme_umschalten();
     void makro_abspielen(int slot);
     bool makro_schritt(const editormakro::Schritt &schritt);

@@ -23,8 +23,8 @@ void CodeEditor::RunEditorCommand(int cmd, const QVariant &data)
         return;
     }
     switch (cmd) {
-    case cmdUpperCase: m_sci->SendScintilla(S::SCI_UPPERCASE); break;
-    case cmdLowerCase: m_sci->SendScintilla(S::SCI_LOWERCASE); break;
+    case cmdUpperCase: gross_klein(true); break;
+    case cmdLowerCase: gross_klein(false); break;
     case cmdIndent: zeilen_einruecken(true); break;
     case cmdUnindent: zeilen_einruecken(false); break;
     case cmdIndentLine: m_sci->SendScintilla(S::SCI_VCHOME); break;
@@ -40,7 +40,7 @@ void CodeEditor::RunEditorCommand(int cmd, const QVariant &data)
     case cmdCut: m_sci->SendScintilla(S::SCI_CUT); break;
     case cmdCopy: m_sci->SendScintilla(S::SCI_COPY); break;
     case cmdPaste: m_sci->SendScintilla(S::SCI_PASTE); break;
-    case cmdMatchBrace: m_sci->moveToMatchingBrace(); break;
+    case cmdMatchBrace: zur_klammer(); break;
     case cmdGoToLine: {
         bool ok = false;
         const int zeile = data.isValid() ? data.toInt(&ok) : 0;
@@ -70,6 +70,41 @@ void CodeEditor::zur_zeile(int zeile)
     m_sci->SendScintilla(S::SCI_ENSUREVISIBLEENFORCEPOLICY, zeile);
     m_sci->SendScintilla(S::SCI_GOTOLINE, zeile);
     selektion_pruefen();
+}
+
+void CodeEditor::gross_klein(bool gross)
+{
+    // Through Qt's case mapping: the editor core maps only ASCII letters here.
+    const long anker = m_sci->SendScintilla(S::SCI_GETANCHOR);
+    const long caret = m_sci->SendScintilla(S::SCI_GETCURRENTPOS);
+    const long von = qMin(anker, caret);
+    const long bis = qMax(anker, caret);
+    if (von == bis)
+        return;
+    const QString alt = bereich(int(von), int(bis));
+    const QByteArray neu = (gross ? alt.toUpper() : alt.toLower()).toUtf8();
+    m_sci->SendScintilla(S::SCI_SETTARGETRANGE, von, bis);
+    m_sci->SendScintilla(S::SCI_REPLACETARGET, uintptr_t(neu.size()), neu.constData());
+    const long ende = von + long(neu.size());
+    m_sci->SendScintilla(S::SCI_SETSEL, anker <= caret ? von : ende, anker <= caret ? ende : von);
+}
+
+void CodeEditor::zur_klammer()
+{
+    // The bracket after the caret leads to the place before its match, the bracket
+    // before the caret to the place after it, so that the command jumps back and forth.
+    const long caret = m_sci->SendScintilla(S::SCI_GETCURRENTPOS);
+    long treffer = m_sci->SendScintilla(S::SCI_BRACEMATCH, caret, 0L);
+    if (treffer >= 0) {
+        m_sci->SendScintilla(S::SCI_GOTOPOS, treffer);
+        return;
+    }
+    if (caret == 0)
+        return;
+    const long vorher = m_sci->SendScintilla(S::SCI_POSITIONBEFORE, caret);
+    treffer = m_sci->SendScintilla(S::SCI_BRACEMATCH, vorher, 0L);
+    if (treffer >= 0)
+        m_sci->SendScintilla(S::SCI_GOTOPOS, treffer + 1);
 }
 
 void CodeEditor::zeilen_einruecken(bool ein)

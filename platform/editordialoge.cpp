@@ -178,8 +178,7 @@ bool ersetzen(CodeEditor *editor, const Suche &suche)
         sci->SendScintilla(suche.regulaer ? S::SCI_REPLACETARGETRE : S::SCI_REPLACETARGET,
                            uintptr_t(ersatz.size()), ersatz.constData());
         const long neu_ende = sci->SendScintilla(S::SCI_GETTARGETEND);
-        sci->SendScintilla(suche.rueckwaerts ? S::SCI_SETEMPTYSELECTION : S::SCI_SETEMPTYSELECTION,
-                           suche.rueckwaerts ? von : neu_ende);
+        sci->SendScintilla(S::SCI_SETEMPTYSELECTION, suche.rueckwaerts ? von : neu_ende);
     }
     return finden(editor, suche);
 }

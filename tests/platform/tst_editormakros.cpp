@@ -1,0 +1,126 @@
+#include "testumgebung.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include "platform/codeeditor.h"
+#include "platform/editormakro.h"
+
+class TstEditorMakros : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        EditorGlobals g;
+        for (int i = 0; i < EditorGlobals::MacroSlots; ++i)
+            g.WriteMacroSlot(i, QByteArray());
+        g.SetRecordSlot(0);
+    }
+
+    void aufnehmen_und_in_anderem_editor_abspielen()
+    {
+        EditorGlobals g;
+        g.SetRecordSlot(5);
+        CodeEditor a;
+        a.RunEditorCommand(cmdRecordMacro);
+        QVERIFY(g.IsRecording());
+        QTest::keyClicks(a.scintilla(), QStringLiteral("ab"));
+        QTest::sendKeyEvent(QTest::Click, a.scintilla(), Qt::Key_Adiaeresis, QStringLiteral("ä"), Qt::NoModifier);
+        QTest::keyClick(a.scintilla(), Qt::Key_Return);
+        QTest::keyClicks(a.scintilla(), QStringLiteral("xy"));
+        QTest::keyClick(a.scintilla(), Qt::Key_Backspace);
+        QTest::keyClick(a.scintilla(), Qt::Key_Home);
+        QTest::keyClicks(a.scintilla(), QStringLiteral("<"));
+        CodeEditor anderer;
+        anderer.RunEditorCommand(cmdRecordMacro);  // one recording at a time: this ends it
+        QVERIFY(!g.IsRecording());
+        const QString erwartet = a.Text();
+        QCOMPARE(erwartet, QStringLiteral("abä\r\n<x"));
+
+        const QByteArray bytes = g.ReadMacroSlot(5);
+        QVERIFY(!bytes.isEmpty());
+        QVERIFY(g.ReadMacroSlot(0).isEmpty());
+        QVERIFY(g.WriteMacroSlot(2, bytes));
+        QCOMPARE(g.ReadMacroSlot(2), bytes);
+
+        CodeEditor b;
+        b.RunEditorCommand(cmdPlayMacro + 2);
+        QCOMPARE(b.Text(), erwartet);
+        b.UndoEdit();  // one step undoes the whole macro
+        QCOMPARE(b.Text(), QString());
+    }
+
+    void leere_aufnahme_gibt_keine_bytes()
+    {
+        EditorGlobals g;
+        g.WriteMacroSlot(0, QByteArray());
+        CodeEditor a;
+        a.RunEditorCommand(cmdRecordMacro);
+        a.RunEditorCommand(cmdRecordMacro);
+        QVERIFY(g.ReadMacroSlot(0).isEmpty());
+    }
+
+    void tastenkuerzel_spielt_slot()
+    {
+        EditorGlobals g;
+        const QList<editormakro::Schritt> schritte{{2170u, 0, QByteArray("hi")}};
+        QVERIFY(g.WriteMacroSlot(9, editormakro::kodieren(schritte)));
+        QVERIFY(g.WriteMacroSlot(0, editormakro::kodieren({{2170u, 0, QByteArray("null")}})));
+        for (int i = 0; i < 10; ++i)
+            g.BindHotKey({2, QString::number((i + 1) % 10)}, cmdPlayMacro + i);
+        CodeEditor ed;
+        QTest::keyClick(ed.scintilla(), Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(ed.Text(), QStringLiteral("hi"));
+        QTest::keyClick(ed.scintilla(), Qt::Key_1, Qt::ControlModifier);
+        QCOMPARE(ed.Text(), QStringLiteral("hinull"));
+    }
+
+    void fremde_bytes_werden_abgewiesen_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("muell") << QByteArray("\x01\x02\xFF garbage", 12);
+        QTest::newRow("nur-kopf") << QByteArray("KMAKRO1\n");
+        QTest::newRow("lesende-nachricht") << QByteArray("KMAKRO1\n2182\t100000\t\n");  // get text
+        QTest::newRow("unbekannte-nachricht") << QByteArray("KMAKRO1\n9999\t0\t\n");
+        QTest::newRow("riesiger-wparam") << QByteArray("KMAKRO1\n2025\t99999999999\t\n");
+        QTest::newRow("ungerades-hex") << QByteArray("KMAKRO1\n2170\t0\t616\n");
+        QTest::newRow("kein-hex") << QByteArray("KMAKRO1\n2170\t0\tzz\n");
+        QTest::newRow("text-fuer-tastenbefehl") << QByteArray("KMAKRO1\n2300\t0\t61\n");
+        QTest::newRow("nul-im-text") << QByteArray("KMAKRO1\n2170\t0\t6100\n");
+        QTest::newRow("zu-wenig-felder") << QByteArray("KMAKRO1\n2170\t0\n");
+        QTest::newRow("ohne-zeilenende") << QByteArray("KMAKRO1\n2170\t0\t61");
+        QTest::newRow("kein-utf8") << QByteArray("KMAKRO1\n2170\t0\tff\n");
+    }
+    void fremde_bytes_werden_abgewiesen()
+    {
+        QFETCH(QByteArray, bytes);
+        EditorGlobals g;
+        QVERIFY(g.WriteMacroSlot(4, editormakro::kodieren({{2170u, 0, QByteArray("alt")}})));
+        QVERIFY(!g.WriteMacroSlot(4, bytes));
+        QVERIFY(g.ReadMacroSlot(4).isEmpty());
+        CodeEditor ed;
+        ed.SetText(QStringLiteral("bleibt"));
+        ed.RunEditorCommand(cmdPlayMacro + 4);
+        QCOMPARE(ed.Text(), QStringLiteral("bleibt"));
+    }
+
+    void position_ausserhalb_des_textes_bricht_ab()
+    {
+        EditorGlobals g;
+        QVERIFY(g.WriteMacroSlot(1, QByteArray("KMAKRO1\n2025\t500\t\n2170\t0\t78\n")));
+        CodeEditor ed;
+        ed.SetText(QStringLiteral("kurz"));
+        ed.RunEditorCommand(cmdPlayMacro + 1);
+        QCOMPARE(ed.Text(), QStringLiteral("kurz"));
+    }
+
+    void falscher_slot()
+    {
+        EditorGlobals g;
+        QVERIFY(!g.WriteMacroSlot(10, QByteArray()));
+        QVERIFY(!g.WriteMacroSlot(-1, QByteArray()));
+        QVERIFY(g.ReadMacroSlot(99).isEmpty());
+    }
+};
+
+KORVANE_TEST_MAIN(TstEditorMakros)
+#include "tst_editormakros.moc"
