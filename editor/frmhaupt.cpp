@@ -1,28 +1,351 @@
 #include "editor/frmhaupt.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMimeData>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTreeWidget>
+#include <QUrl>
+
+#include "editor/codewerkzeuge.h"
+#include "explorer/frmprojekt.h"
+#include "platform/browser.h"
+#include "platform/codeeditor.h"
+#include "platform/dialogdienst.h"
+#include "platform/tastencodes.h"
+#include "shell/frmmdimain.h"
+#include "shell/gemeinsam.h"
+#include "shell/register.h"
+
+namespace {
+
+// Key events reach the focused control first; the window sees every key that goes down in
+// it beforehand, as its own key-down event.
+class Tastenvorschau : public QObject {
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        for (QObject *o = watched; o; o = o->parent()) {
+            if (auto *f = qobject_cast<FrmHaupt *>(o)) {
+                auto *k = static_cast<QKeyEvent *>(event);
+                int shift = 0;
+                if (k->modifiers() & Qt::ShiftModifier)
+                    shift |= 1;
+                if (k->modifiers() & Qt::ControlModifier)
+                    shift |= 2;
+                if (k->modifiers() & Qt::AltModifier)
+                    shift |= 4;
+                const int code = tastencodes::tastencode(k);
+                // A changed key code means the window took the key.
+                return f->Form_KeyDown(code, shift) != code;
+            }
+        }
+        return false;
+    }
+};
+
+void tastenvorschau_einrichten()
+{
+    static Tastenvorschau *filter = nullptr;
+    if (!filter) {
+        filter = new Tastenvorschau;
+        qApp->installEventFilter(filter);
+    }
+}
+
+constexpr int TASTE_F11 = 122;
+constexpr int TASTE_0 = 48;
+
+}  // namespace
+
+std::function<void(const QString &)> &FrmHaupt::ladebeobachter()
+{
+    static std::function<void(const QString &)> beobachter;
+    return beobachter;
+}
+
+void FrmHaupt::schritt(const char *name)
+{
+    if (ladebeobachter())
+        ladebeobachter()(QString::fromLatin1(name));
+}
 
 FrmHaupt::FrmHaupt(QWidget *parent) : QWidget(parent)
 {
-    MeCaption = new QLabel(QStringLiteral("unbenannt"), this);
-    lblSprache = new QLabel(this);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setAcceptDrops(true);
+    steuerelemente_anlegen();
+    syntaxpanel_anlegen();
+    menues_anlegen();
+    tastenvorschau_einrichten();
 }
 
 FrmHaupt::~FrmHaupt() = default;
 
-// The window's life cycle, layout and saving come with the editor window's own work.
-void FrmHaupt::Form_Load() {}
-void FrmHaupt::Form_Activate() {}
+QMdiSubWindow *FrmHaupt::unterfenster() const
+{
+    return qobject_cast<QMdiSubWindow *>(parentWidget());
+}
+
+QString FrmHaupt::listenname() const
+{
+    return MeCaption->text() + QLatin1Char(' ') + Tag;
+}
+
+void FrmHaupt::Form_Load()
+{
+    schritt("maximieren");
+    if (QMdiSubWindow *u = unterfenster())
+        u->setWindowState(u->windowState() | Qt::WindowMaximized);
+    schritt("Form_Resize");
+    Form_Resize();
+
+    schritt("IconsCodeeditor");
+    IconsCodeeditor();
+    schritt("IconsVorschau");
+    IconsVorschau();
+    schritt("IconsInternet");
+    IconsInternet();
+    schritt("IconsBildviewer");
+    IconsBildviewer();
+    schritt("IconsSonstiges");
+    IconsSonstiges();
+    schritt("IconsVollbild");
+    IconsVollbild();
+
+    schritt("leisten_startzustand");
+    picCodeleiste->setGeometry(masse::twips_zu_pixel(60), masse::twips_zu_pixel(360), picCodeleiste->width(),
+                               masse::twips_zu_pixel(375));
+    picCodeleiste->setVisible(true);
+    picVorschauleiste->setVisible(false);
+    picInternetleiste->setVisible(false);
+    // The navigation bar and its arrows draw no frame of their own.
+    picNavigate->setAutoFillBackground(false);
+    icoPfeilLinks->setAutoFillBackground(false);
+    icoPfeilRechts->setAutoFillBackground(false);
+
+    schritt("InternetBrowser.Navigate");
+    InternetBrowser->Navigate(QStringLiteral("about:blank"));
+
+    schritt("code_einstellungen_setzen");
+    codewerkzeuge::code_einstellungen_setzen(this);
+
+    schritt("flags_loeschen");
+    geaendert = false;
+    tags_offen = farben_offen = bearbeiten_offen = funktionsbrowser_offen = false;
+    ist_vollbild = ist_vollbildliste = false;
+    ausgabe = false;
+
+    schritt("syntax_php5_laden");
+    codewerkzeuge::syntax_php5_laden(txtEdit);
+    schritt("syntax_purebasic_laden");
+    codewerkzeuge::syntax_purebasic_laden(txtEdit);
+    schritt("syntax_rapidq_laden");
+    codewerkzeuge::syntax_rapidq_laden(txtEdit);
+
+    schritt("syntax_dateien_einlesen");
+    codewerkzeuge::syntax_dateien_einlesen(this);
+    schritt("syntaxliste_einlesen");
+    syntaxliste_einlesen();
+    schritt("code_dateien_einlesen");
+    code_dateien_einlesen();
+    schritt("makro_dateien_einlesen");
+    makro_dateien_einlesen();
+    schritt("makro_hotkeys_laden");
+    makro_hotkeys_laden();
+    schritt("save_icon_enable_disable");
+    save_icon_enable_disable();
+
+    schritt("aktives_fenster");
+    aktives_fenster = static_cast<qint16>(Tag.toInt());
+
+    schritt("standardsprache");
+    const QString standard = frmProjekt()->txtStandardsyntax->text();
+    if (standard.right(4) == QLatin1String(".snx")) {
+        codewerkzeuge::syntax_benutzerdefiniert(this, standard);
+        btnBenutzer->setText(standard.left(standard.size() - 4));
+    } else {
+        txtEdit->SetSyntaxLanguage(standard == QLatin1String("Text") ? QString() : standard);
+        lblSprache->setText(standard);
+    }
+
+    schritt("CursorPosition");
+    CursorPosition();
+    schritt("MenuBearbeiten");
+    MenuBearbeiten();
+    schritt("MenuAnsicht");
+    MenuAnsicht();
+    schritt("MenuSuchen");
+    MenuSuchen();
+    schritt("maximieren");
+    if (QMdiSubWindow *u = unterfenster())
+        u->setWindowState(u->windowState() | Qt::WindowMaximized);
+
+    if (QMdiSubWindow *u = unterfenster()) {
+        u->installEventFilter(this);
+        if (QMdiArea *mdi = u->mdiArea())
+            connect(mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *w) {
+                if (w && w == unterfenster())
+                    Form_Activate();
+            });
+    }
+}
+
+void FrmHaupt::Form_Activate()
+{
+    aktives_fenster = static_cast<qint16>(Tag.toInt());
+    txtEdit->SetFocus();
+    fenster_in_liste();
+    picNavigate->setVisible(!ist_vollbild);
+    cboFenster->setVisible(!ist_vollbild);
+    if (!lstvCodeBrowser->isHidden() && codebrowser_veraltet) {
+        codebrowser_einlesen();
+        codebrowser_veraltet = false;
+    }
+    CursorPosition();
+    if (FrmProjekt *p = frmProjekt_geladen()) {
+        const QString name = windowTitle() + QLatin1Char(' ') + Tag;
+        for (int i = 0; i < p->lstFenster->count(); ++i)
+            if (p->lstFenster->item(i)->text() == name) {
+                p->lstFenster->setCurrentRow(i);
+                p->lstFenster->item(i)->setSelected(true);
+            }
+    }
+}
+
+int FrmHaupt::Form_KeyDown(int keyCode, int shift)
+{
+    letzte_shift = shift;
+    if (keyCode == TASTE_F11) {
+        vollbild();
+        return TASTE_0;
+    }
+    return keyCode;
+}
+
+void FrmHaupt::dragEnterEvent(QDragEnterEvent *event)
+{
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void FrmHaupt::dragMoveEvent(QDragMoveEvent *event)
+{
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void FrmHaupt::dropEvent(QDropEvent *event)
+{
+    const QMimeData *daten = event->mimeData();
+    if (!daten->hasUrls())
+        return;
+    event->acceptProposedAction();
+    for (const QUrl &url : daten->urls()) {
+        if (!url.isLocalFile()) {
+            while (QApplication::overrideCursor())
+                QApplication::restoreOverrideCursor();
+            dialoge::hinweis(QStringLiteral("Datei konnte nicht geöffnet werden!"));
+            return;
+        }
+        dokument_oeffnen(url.toLocalFile());
+    }
+}
+
 bool FrmHaupt::Form_Unload()
 {
+    if (m_entladen)
+        return true;
+    codewerkzeuge::code_einstellungen_speichern(this);
+    if (!ende())
+        return false;
+    datei_aus_liste_close();
+    m_entladen = true;
     return true;
 }
-void FrmHaupt::Form_Resize() {}
-bool FrmHaupt::save_all()
+
+bool FrmHaupt::schliessen()
 {
-    return false;
+    if (QMdiSubWindow *u = unterfenster())
+        return u->close();
+    if (!Form_Unload())
+        return false;
+    deleteLater();
+    return true;
 }
-bool FrmHaupt::save_file_as()
+
+bool FrmHaupt::eventFilter(QObject *watched, QEvent *event)
 {
-    return false;
+    if (watched == unterfenster() && event->type() == QEvent::Close) {
+        if (!Form_Unload()) {
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
+    if (watched == icoCloseBig) {
+        if (event->type() == QEvent::MouseButtonPress)
+            icoCloseBig->setProperty("gedrueckt", true);
+        else if (event->type() == QEvent::MouseButtonRelease) {
+            icoCloseBig->setProperty("gedrueckt", false);
+            if (icoCloseBig->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
+                icoCloseBig_Click();
+        }
+        icoCloseBig->update();
+        return false;
+    }
+    if (watched == picSplitterCode || watched == picSplitterDebug) {
+        auto *m = static_cast<QMouseEvent *>(event);
+        const bool code = watched == picSplitterCode;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            splitter_maus_runter(masse::pixel_zu_twips(m->position().toPoint().x()),
+                                 masse::pixel_zu_twips(m->position().toPoint().y()));
+            return true;
+        case QEvent::MouseMove:
+            if (code)
+                code_splitter_maus_bewegt(masse::pixel_zu_twips(m->position().toPoint().x()));
+            else
+                debug_splitter_maus_bewegt(masse::pixel_zu_twips(m->position().toPoint().y()));
+            return true;
+        case QEvent::MouseButtonRelease:
+            if (code)
+                code_splitter_maus_hoch();
+            else
+                debug_splitter_maus_hoch();
+            return true;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FrmHaupt::txtEdit_Change()
+{
+    geaendert = true;
+    save_icon_enable_disable();
+    codebrowser_veraltet = true;
+    CursorPosition();
+}
+
+void FrmHaupt::txtEdit_SelChange()
+{
+    if (!lstvCodeBrowser->isHidden() && codebrowser_veraltet) {
+        codebrowser_einlesen();
+        codebrowser_veraltet = false;
+    }
+    CursorPosition();
 }

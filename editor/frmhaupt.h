@@ -1,9 +1,29 @@
 #pragma once
+#include <QHash>
+#include <QIcon>
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
+#include "editor/layout.h"
+
+class Browser;
 class CodeEditor;
+class QAction;
+class QComboBox;
 class QLabel;
+class QListWidget;
+class QMdiSubWindow;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollBar;
+class QTabBar;
+class QTabWidget;
+class QToolBar;
+class QTreeWidget;
+struct EditorRange;
 
 // The editor window: one per open document, shown as a subwindow of the main window's
 // document area. Its caption and its path label `MeCaption` hold the document's full path,
@@ -14,18 +34,26 @@ public:
     explicit FrmHaupt(QWidget *parent = nullptr);
     ~FrmHaupt() override;
 
+    // --- Life cycle (frmhaupt.cpp) -------------------------------------------------------
     void Form_Load();
     void Form_Activate();
+    // The window's key-down: records the Shift mask; F11 toggles full screen. Returns the
+    // key code to hand on (48 in place of F11).
+    int Form_KeyDown(int keyCode, int shift);
     // Returns false when the window must stay (a confirmed save failed); the text is kept.
     bool Form_Unload();
-    void Form_Resize();
-
-    bool save_all();
-    bool save_file_as();
+    // Closes the window's subwindow, running the unload; false when the window stays.
+    bool schliessen();
+    QMdiSubWindow *unterfenster() const;
+    // The list name: path label, a blank, the window number.
+    QString listenname() const;
+    // Tests: sees the name of every step of Form_Load before it runs.
+    static std::function<void(const QString &)> &ladebeobachter();
 
     QString Tag;                     // the window number as decimal text
     QLabel *MeCaption = nullptr;     // path label
     QLabel *lblSprache = nullptr;    // language of the document
+    QLabel *lblPositionCursor = nullptr;
     CodeEditor *txtEdit = nullptr;
     CodeEditor *txtEditCodeBrowser = nullptr;  // hidden line buffer
 
@@ -45,4 +73,138 @@ public:
     bool bearbeiten_offen = false;
     bool funktionsbrowser_offen = false;
     int letzte_shift = 0;
+
+    // --- Documents and window lists (frmhaupt_dokumente.cpp) ----------------------------
+    enum class Speichern { Gespeichert, Abgebrochen, Fehlgeschlagen };
+    // Each reports a failed write itself and keeps the modified flag.
+    bool save_file();
+    bool save_file_as();
+    bool save_all();
+    // The save question on close; false when a confirmed save failed.
+    bool ende();
+    bool save_end();
+    void save_icon_enable_disable();
+    void fenster_in_liste();
+    void datei_aus_liste_close();
+    void datei_aendern_liste_save(const QString &alt, const QString &neu);
+    Speichern speichern_unter();
+    // The save dialog's filter and default extension.
+    static QString speicherfilter();
+
+    // --- Text commands (frmhaupt_text.cpp) ----------------------------------------------
+    void AbsatzIndent();
+    void AbsatzUnindent();
+    void ZeileTauschen();
+    void text_select_all();
+    void text_print();
+    void sort_all(bool aufsteigend);
+    void sort_select(bool aufsteigend);
+    EditorRange CursorPosition(bool einfuegen = false);
+
+    // --- Toolbars and popup menus (frmhaupt_leisten.cpp) --------------------------------
+    void IconsCodeeditor();
+    void IconsVorschau();
+    void IconsInternet();
+    void IconsBildviewer();
+    void IconsSonstiges();
+    void IconsVollbild();
+    void MenuBearbeiten();
+    void MenuAnsicht();
+    void MenuSuchen();
+    // A menu entry by its control name (e.g. "mnuBearbeitenKopieren"), or nullptr.
+    QAction *menueintrag(const QString &name) const;
+
+    QWidget *picCodeleiste = nullptr, *picVorschauleiste = nullptr, *picInternetleiste = nullptr,
+            *picBildviewerleiste = nullptr, *picStarter = nullptr, *picVollbild = nullptr;
+    QToolBar *ToolbarCode = nullptr, *ToolbarVorschau = nullptr, *ToolbarInternet = nullptr,
+             *ToolbarBildviewer = nullptr, *ToolbarSonstiges = nullptr, *ToolbarVollbild = nullptr;
+    QHash<QString, QIcon> ImageListCode, ImageListSonstiges;
+    QMenu *mnuBearbeiten = nullptr, *mnuAnsicht = nullptr, *mnuSuchen = nullptr;
+
+    // --- Layout (frmhaupt_layout.cpp) ---------------------------------------------------
+    void Form_Resize();
+    void icoCloseBig_Click();
+    // The panes' places in twips, as the layout last set them.
+    const fensterlayout::Steuerelemente &platz() const { return m_platz; }
+    fensterlayout::Fenster fensterflaeche() const;
+    // Shows or hides a placed control and keeps its place in step (the panes whose
+    // visibility the layout reads: lstvCodeBrowser, picSplitterCode, picDebugger,
+    // picSplitterDebug, WebBrowser, InternetBrowser, Viewer, picVollbild ...).
+    void sichtbar_setzen(const QString &name, bool sichtbar);
+    // The splitters' mouse events (positions in the splitter's own twips).
+    void splitter_maus_runter(int x, int y);
+    void code_splitter_maus_bewegt(int x);
+    void code_splitter_maus_hoch();
+    void debug_splitter_maus_bewegt(int y);
+    void debug_splitter_maus_hoch();
+
+    QTabBar *TabStrip = nullptr;  // view tabs "code", "vorschau", "viewer", "internet", "starter"
+    QWidget *picNavigate = nullptr;
+    QLabel *icoPfeilLinks = nullptr, *icoPfeilRechts = nullptr, *lblAnker = nullptr;
+    QComboBox *cboFenster = nullptr;
+    QTreeWidget *lstvCodeBrowser = nullptr;
+    QWidget *picSplitterCode = nullptr, *picSplitterDebug = nullptr;
+    QWidget *picDebugger = nullptr;  // output pane
+    QPlainTextEdit *txtDebugger = nullptr;
+    QLabel *icoCloseBig = nullptr;
+    Browser *WebBrowser = nullptr, *InternetBrowser = nullptr;
+    QWidget *Viewer = nullptr, *FileManager = nullptr, *picScrolleck = nullptr;
+    QLabel *picViewer = nullptr;
+    QScrollBar *verScroll = nullptr, *horScroll = nullptr;
+    QPixmap viewer_bild;
+
+    // --- Syntax panel (frmhaupt_syntax.cpp) ---------------------------------------------
+    void syntax_manager();
+    void syntaxliste_einlesen();
+    void lstSyntax_DblClick(const QString &eintrag);
+    void btnLoad_Click();
+    void btnBenutzer_Click();
+    void btnRefresh_Click();
+    void btnSyntax_Click();
+    void sprachen_modus();
+
+    QWidget *picBearbeiten = nullptr;
+    QTabWidget *tabSyntax = nullptr;
+    QListWidget *lstSyntax = nullptr;
+    QComboBox *cboSyntax = nullptr;
+    QPushButton *btnLoad = nullptr, *btnBenutzer = nullptr, *btnRefresh = nullptr, *btnSyntax = nullptr;
+
+    // --- View tabs, side panels, code browser, full screen ------------------------------
+    // (frmhaupt_ansichten.cpp: filled with the work on those views)
+    void TabStrip_Click();
+    void code_dateien_einlesen();
+    void makro_dateien_einlesen();
+    void makro_hotkeys_laden();
+    void codebrowser_einlesen();
+    void vollbild();
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void steuerelemente_anlegen();
+    void syntaxpanel_anlegen();
+    void menues_anlegen();
+    void schritt(const char *name);
+    void txtEdit_Change();
+    void txtEdit_SelChange();
+    void platz_anwenden();
+    void sichtbarkeit_lesen();
+    // Writes the text to a path; a failed write is reported and returns false.
+    bool schreiben(const QString &pfad);
+    void sortieren(bool ganz, bool aufsteigend);
+
+    fensterlayout::Steuerelemente m_platz;
+    fensterlayout::Zug m_zug;
+    QHash<QString, QWidget *> m_platziert;  // layout name -> widget
+    QHash<QString, QAction *> m_menueintraege;
+    bool m_entladen = false;
 };
+
+// Sorts the lines of a text (split at CR LF, LF or CR) without regard to case, keeping
+// equal lines in their order; joins them with CR LF and no break after the last.
+QString zeilen_sortieren(const QString &text, bool aufsteigend);

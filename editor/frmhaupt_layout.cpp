@@ -1,0 +1,272 @@
+// The editor window's controls and their layout: one model of the panes in twips, laid out
+// by the formulas of editor/layout.h and applied to the widgets.
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTreeWidget>
+
+#include "editor/frmhaupt.h"
+#include "editor/leistenbilder.h"
+#include "platform/browser.h"
+#include "platform/codeeditor.h"
+#include "platform/masse.h"
+
+using fensterlayout::Rechteck;
+
+namespace {
+
+QWidget *leiste(QWidget *eltern, const char *name)
+{
+    auto *w = new QWidget(eltern);
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
+// The two splitter bars: plain bars with the sizing pointer; the window handles the drag.
+QWidget *splitter(QWidget *eltern, const char *name, Qt::CursorShape zeiger)
+{
+    auto *w = leiste(eltern, name);
+    w->setCursor(zeiger);
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, QColor(192, 192, 192));
+    w->setPalette(p);
+    return w;
+}
+
+}  // namespace
+
+void FrmHaupt::steuerelemente_anlegen()
+{
+    m_platz = fensterlayout::entwurf();
+    auto merken = [this](QWidget *w) {
+        m_platziert.insert(w->objectName(), w);
+        return w;
+    };
+
+    TabStrip = new QTabBar(this);
+    TabStrip->setObjectName(QStringLiteral("TabStrip"));
+    TabStrip->setDrawBase(true);
+    TabStrip->setExpanding(false);
+    QFont klein = TabStrip->font();
+    klein.setPointSizeF(klein.pointSizeF() * 0.9);
+    TabStrip->setFont(klein);
+    const struct { const char *beschriftung, *schluessel; } tabs[] = {
+        {"&Code", "code"}, {"&Vorschau", "vorschau"}, {"&Bildviewer", "viewer"},
+        {"&Internet", "internet"}, {"&Diverses", "starter"}};
+    for (const auto &t : tabs) {
+        const int i = TabStrip->addTab(QString::fromUtf8(t.beschriftung));
+        TabStrip->setTabData(i, QString::fromLatin1(t.schluessel));
+    }
+    connect(TabStrip, &QTabBar::tabBarClicked, this, [this](int) { TabStrip_Click(); });
+    merken(TabStrip);
+
+    txtEdit = new CodeEditor(this);
+    txtEdit->setObjectName(QStringLiteral("txtEdit"));
+    merken(txtEdit);
+    connect(txtEdit, &CodeEditor::Change, this, &FrmHaupt::txtEdit_Change);
+    connect(txtEdit, &CodeEditor::SelChange, this, &FrmHaupt::txtEdit_SelChange);
+    txtEditCodeBrowser = new CodeEditor(this);
+    txtEditCodeBrowser->setObjectName(QStringLiteral("txtEditCodeBrowser"));
+    txtEditCodeBrowser->hide();
+
+    lstvCodeBrowser = new QTreeWidget(this);
+    lstvCodeBrowser->setObjectName(QStringLiteral("lstvCodeBrowser"));
+    lstvCodeBrowser->setRootIsDecorated(false);
+    lstvCodeBrowser->header()->hide();
+    merken(lstvCodeBrowser);
+    merken(splitter(this, "picSplitterCode", Qt::SplitHCursor));
+    picSplitterCode = m_platziert.value(QStringLiteral("picSplitterCode"));
+
+    picDebugger = merken(leiste(this, "picDebugger"));
+    txtDebugger = new QPlainTextEdit(picDebugger);
+    txtDebugger->setObjectName(QStringLiteral("txtDebugger"));
+    merken(txtDebugger);
+    icoCloseBig = new QLabel(picDebugger);
+    icoCloseBig->setObjectName(QStringLiteral("icoCloseBig"));
+    icoCloseBig->setPixmap(leistenbilder::schliessen(false));
+    icoCloseBig->setGeometry(masse::twips_zu_pixel(60), masse::twips_zu_pixel(60), 18, 18);
+    icoCloseBig->setToolTip(QStringLiteral("Ausgabe schließen"));
+    icoCloseBig->installEventFilter(this);
+    picSplitterDebug = merken(splitter(this, "picSplitterDebug", Qt::SplitVCursor));
+
+    WebBrowser = new Browser(this);
+    WebBrowser->setObjectName(QStringLiteral("WebBrowser"));
+    merken(WebBrowser);
+    InternetBrowser = new Browser(this);
+    InternetBrowser->setObjectName(QStringLiteral("InternetBrowser"));
+    merken(InternetBrowser);
+
+    Viewer = merken(leiste(this, "Viewer"));
+    FileManager = merken(leiste(Viewer, "FileManager"));
+    picViewer = new QLabel(Viewer);
+    picViewer->setObjectName(QStringLiteral("picViewer"));
+    picViewer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    merken(picViewer);
+    verScroll = new QScrollBar(Qt::Vertical, Viewer);
+    verScroll->setObjectName(QStringLiteral("verScroll"));
+    merken(verScroll);
+    horScroll = new QScrollBar(Qt::Horizontal, Viewer);
+    horScroll->setObjectName(QStringLiteral("horScroll"));
+    merken(horScroll);
+    picScrolleck = merken(leiste(this, "picScrolleck"));
+
+    picNavigate = merken(leiste(this, "picNavigate"));
+    icoPfeilLinks = new QLabel(picNavigate);
+    icoPfeilLinks->setObjectName(QStringLiteral("icoPfeilLinks"));
+    icoPfeilLinks->setPixmap(leistenbilder::pfeil(true));
+    merken(icoPfeilLinks);
+    icoPfeilRechts = new QLabel(picNavigate);
+    icoPfeilRechts->setObjectName(QStringLiteral("icoPfeilRechts"));
+    icoPfeilRechts->setPixmap(leistenbilder::pfeil(false));
+    merken(icoPfeilRechts);
+    lblAnker = new QLabel(this);
+    lblAnker->setObjectName(QStringLiteral("lblAnker"));
+    merken(lblAnker);
+    cboFenster = new QComboBox(this);
+    cboFenster->setObjectName(QStringLiteral("cboFenster"));
+    merken(cboFenster);
+
+    // The view's tool strips sit in the tab strip's area below the tabs.
+    picCodeleiste = leiste(this, "picCodeleiste");
+    picVorschauleiste = leiste(this, "picVorschauleiste");
+    picInternetleiste = leiste(this, "picInternetleiste");
+    picBildviewerleiste = leiste(this, "picBildviewerleiste");
+    picStarter = leiste(this, "picStarter");
+    for (QWidget *w : {picCodeleiste, picVorschauleiste, picInternetleiste, picBildviewerleiste, picStarter}) {
+        w->setGeometry(masse::twips_zu_pixel(60), masse::twips_zu_pixel(360), masse::twips_zu_pixel(30000),
+                       masse::twips_zu_pixel(375));
+        auto *zeile = new QHBoxLayout(w);
+        zeile->setContentsMargins(0, 0, 0, 0);
+        zeile->setSpacing(6);
+        w->hide();
+    }
+    picVollbild = merken(leiste(this, "picVollbild"));
+    auto *vollbildzeile = new QHBoxLayout(picVollbild);
+    vollbildzeile->setContentsMargins(0, 0, 0, 0);
+
+    MeCaption = new QLabel(QStringLiteral("unbenannt"), picCodeleiste);
+    MeCaption->setObjectName(QStringLiteral("MeCaption"));
+    lblSprache = new QLabel(picCodeleiste);
+    lblSprache->setObjectName(QStringLiteral("lblSprache"));
+    lblSprache->setMinimumWidth(masse::twips_zu_pixel(1200));
+    lblPositionCursor = new QLabel(picCodeleiste);
+    lblPositionCursor->setObjectName(QStringLiteral("lblPositionCursor"));
+    lblPositionCursor->setMinimumWidth(masse::twips_zu_pixel(2400));
+
+    for (auto it = m_platz.cbegin(); it != m_platz.cend(); ++it)
+        if (QWidget *w = m_platziert.value(it.key()))
+            w->setVisible(it->sichtbar);
+    platz_anwenden();
+}
+
+fensterlayout::Fenster FrmHaupt::fensterflaeche() const
+{
+    fensterlayout::Fenster f;
+    f.ScaleWidth = masse::pixel_zu_twips(width());
+    f.ScaleHeight = masse::pixel_zu_twips(height());
+    f.ist_vollbild = ist_vollbild;
+    f.ansicht_viewer = ansicht_viewer;
+    f.ansicht_internet = ansicht_internet;
+    f.ansicht_starter = ansicht_starter;
+    return f;
+}
+
+void FrmHaupt::platz_anwenden()
+{
+    for (auto it = m_platz.cbegin(); it != m_platz.cend(); ++it) {
+        QWidget *w = m_platziert.value(it.key());
+        if (!w)
+            continue;
+        const Rechteck &r = it.value();
+        const QRect neu(masse::twips_zu_pixel(r.L), masse::twips_zu_pixel(r.T), masse::twips_zu_pixel(r.W),
+                        masse::twips_zu_pixel(r.H));
+        if (w->geometry() != neu)
+            w->setGeometry(neu);
+    }
+    // Of the visibilities only the full-screen bar's is the layout's to set.
+    const bool vollbildleiste = m_platz.value(QStringLiteral("picVollbild")).sichtbar;
+    if (picVollbild->isHidden() == vollbildleiste)
+        picVollbild->setVisible(vollbildleiste);
+    // The tool strips and side panels lie over the panes.
+    for (QWidget *w : {static_cast<QWidget *>(picCodeleiste), picVorschauleiste, picInternetleiste,
+                       picBildviewerleiste, picStarter, picNavigate, picVollbild, picBearbeiten})
+        if (w)
+            w->raise();
+}
+
+void FrmHaupt::sichtbar_setzen(const QString &name, bool sichtbar)
+{
+    if (QWidget *w = m_platziert.value(name))
+        w->setVisible(sichtbar);
+}
+
+// Which panes are shown is asked of the controls, not kept in flags.
+void FrmHaupt::sichtbarkeit_lesen()
+{
+    for (auto it = m_platz.begin(); it != m_platz.end(); ++it)
+        if (QWidget *w = m_platziert.value(it.key()))
+            it->sichtbar = !w->isHidden();
+}
+
+void FrmHaupt::Form_Resize()
+{
+    sichtbarkeit_lesen();
+    fensterlayout::form_resize(fensterflaeche(), m_platz);
+    platz_anwenden();
+    // The held picture is shown again after every layout.
+    picViewer->clear();
+    picViewer->setPixmap(viewer_bild);
+}
+
+void FrmHaupt::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void FrmHaupt::icoCloseBig_Click()
+{
+    sichtbar_setzen(QStringLiteral("picDebugger"), false);
+    sichtbar_setzen(QStringLiteral("picSplitterDebug"), false);
+    Form_Resize();
+}
+
+void FrmHaupt::splitter_maus_runter(int x, int y)
+{
+    fensterlayout::splitter_druecken(m_zug, x, y);
+}
+
+void FrmHaupt::code_splitter_maus_bewegt(int x)
+{
+    sichtbarkeit_lesen();
+    fensterlayout::code_splitter_ziehen(fensterflaeche(), m_platz, m_zug, x);
+    platz_anwenden();
+}
+
+void FrmHaupt::code_splitter_maus_hoch()
+{
+    sichtbarkeit_lesen();
+    fensterlayout::code_splitter_loslassen(fensterflaeche(), m_platz, m_zug);
+    platz_anwenden();
+}
+
+void FrmHaupt::debug_splitter_maus_bewegt(int y)
+{
+    sichtbarkeit_lesen();
+    fensterlayout::debug_splitter_ziehen(fensterflaeche(), m_platz, m_zug, y);
+    platz_anwenden();
+}
+
+void FrmHaupt::debug_splitter_maus_hoch()
+{
+    sichtbarkeit_lesen();
+    fensterlayout::debug_splitter_loslassen(fensterflaeche(), m_platz, m_zug);
+    platz_anwenden();
+}

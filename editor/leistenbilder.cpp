@@ -1,0 +1,154 @@
+#include "editor/leistenbilder.h"
+
+#include <QBitmap>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace leistenbilder {
+
+namespace {
+
+constexpr int GROESSE = 18;
+const QColor MASKE(192, 192, 192);
+
+struct Motiv {
+    const char *zeichen;  // symbol drawn on the tile
+    QRgb farbe;           // tile colour
+};
+
+// One motif per command: families share a colour (files blue, clipboard teal, search
+// orange, run green, browser purple, panels brown, text commands grey-blue).
+const QHash<QString, Motiv> &motive()
+{
+    static const QHash<QString, Motiv> m = {
+        {QStringLiteral("ende"), {"\u2715", 0xb03030}},
+        {QStringLiteral("explorer"), {"\u25a4", 0x2f5fa8}},
+        {QStringLiteral("new"), {"+", 0x2f5fa8}},
+        {QStringLiteral("save"), {"\u25bc", 0x2f5fa8}},
+        {QStringLiteral("saveas"), {"\u25bd", 0x2f5fa8}},
+        {QStringLiteral("print"), {"P", 0x2f5fa8}},
+        {QStringLiteral("selectall"), {"\u25a3", 0x2a8a8a}},
+        {QStringLiteral("cut"), {"\u2702", 0x2a8a8a}},
+        {QStringLiteral("copy"), {"\u2750", 0x2a8a8a}},
+        {QStringLiteral("paste"), {"\u25a5", 0x2a8a8a}},
+        {QStringLiteral("undo"), {"\u21b6", 0x6a5acd}},
+        {QStringLiteral("redo"), {"\u21b7", 0x6a5acd}},
+        {QStringLiteral("indent"), {"\u21e5", 0x4f6f8f}},
+        {QStringLiteral("unindent"), {"\u21e4", 0x4f6f8f}},
+        {QStringLiteral("color"), {"\u25cf", 0xc06020}},
+        {QStringLiteral("syntax"), {"S", 0x8b5a2b}},
+        {QStringLiteral("code"), {"T", 0x8b5a2b}},
+        {QStringLiteral("suchen_menu"), {"?", 0xd08000}},
+        {QStringLiteral("weitersuchen"), {"\u00bb", 0xd08000}},
+        {QStringLiteral("klammern_find"), {"{}", 0xd08000}},
+        {QStringLiteral("functionbrowser"), {"f", 0x8b5a2b}},
+        {QStringLiteral("codebrowser"), {"\u2261", 0x8b5a2b}},
+        {QStringLiteral("editor_views"), {"\u25eb", 0x4f6f8f}},
+        {QStringLiteral("run_benutzer"), {"\u25b7", 0x2e8b3a}},
+        {QStringLiteral("run_fenster"), {"\u25b6", 0x1f6f2a}},
+        {QStringLiteral("run"), {"\u25ba", 0x2e8b3a}},
+        {QStringLiteral("vollbild_close"), {"\u2198", 0xb03030}},
+        {QStringLiteral("liste_fenster"), {"\u2630", 0x2f5fa8}},
+        {QStringLiteral("recent"), {"\u231a", 0x2f5fa8}},
+        {QStringLiteral("listin"), {"\u2193", 0x2f5fa8}},
+        {QStringLiteral("zeilennummern"), {"#", 0x4f6f8f}},
+        {QStringLiteral("whitespace"), {"\u00b6", 0x4f6f8f}},
+        {QStringLiteral("indent_find"), {"\u2192", 0x4f6f8f}},
+        {QStringLiteral("zeile_tauschen"), {"\u21c5", 0x4f6f8f}},
+        {QStringLiteral("sort_all"), {"A\u2193", 0x4f6f8f}},
+        {QStringLiteral("sort_all_desc"), {"Z\u2193", 0x4f6f8f}},
+        {QStringLiteral("sort_select"), {"a\u2193", 0x2a8a8a}},
+        {QStringLiteral("sort_select_desc"), {"z\u2193", 0x2a8a8a}},
+        {QStringLiteral("optionen"), {"\u2699", 0x4f6f8f}},
+        {QStringLiteral("pfad"), {"\u25a4", 0x8b5a2b}},
+        {QStringLiteral("getcolor"), {"\u271a", 0xc06020}},
+        {QStringLiteral("go"), {"\u25ba", 0x7b3fa0}},
+        {QStringLiteral("stop"), {"\u25a0", 0xb03030}},
+        {QStringLiteral("back"), {"\u2190", 0x7b3fa0}},
+        {QStringLiteral("forward"), {"\u2192", 0x7b3fa0}},
+        {QStringLiteral("refresh"), {"\u21bb", 0x7b3fa0}},
+        {QStringLiteral("siterun"), {"W", 0x7b3fa0}},
+    };
+    return m;
+}
+
+QPixmap mit_maske(QPixmap p)
+{
+    p.setMask(p.createMaskFromColor(MASKE, Qt::MaskInColor));
+    return p;
+}
+
+}  // namespace
+
+QPixmap bild(const QString &schluessel)
+{
+    QPixmap p(GROESSE, GROESSE);
+    p.fill(MASKE);
+    QPainter maler(&p);
+    maler.setRenderHint(QPainter::Antialiasing);
+    const auto it = motive().constFind(schluessel);
+    const QColor farbe = it == motive().constEnd() ? QColor(0x80, 0x80, 0x80) : QColor(it->farbe);
+    maler.setPen(farbe.darker(140));
+    maler.setBrush(farbe);
+    maler.drawRoundedRect(QRectF(1.5, 1.5, GROESSE - 3, GROESSE - 3), 3, 3);
+    if (it != motive().constEnd()) {
+        const QString zeichen = QString::fromUtf8(it->zeichen);
+        QFont schrift = maler.font();
+        schrift.setBold(true);
+        schrift.setPixelSize(zeichen.size() > 1 ? 9 : 12);
+        maler.setFont(schrift);
+        maler.setPen(Qt::white);
+        maler.drawText(QRect(0, 0, GROESSE, GROESSE), Qt::AlignCenter, zeichen);
+    }
+    maler.end();
+    return mit_maske(p);
+}
+
+QHash<QString, QIcon> bildliste(const QStringList &schluessel)
+{
+    QHash<QString, QIcon> liste;
+    for (const QString &s : schluessel)
+        if (!liste.contains(s))
+            liste.insert(s, QIcon(bild(s)));
+    return liste;
+}
+
+QPixmap schliessen(bool gedrueckt)
+{
+    QPixmap p(GROESSE, GROESSE);
+    p.fill(MASKE);
+    QPainter maler(&p);
+    maler.setRenderHint(QPainter::Antialiasing);
+    const int versatz = gedrueckt ? 1 : 0;
+    maler.setPen(QPen(gedrueckt ? QColor(0x80, 0x20, 0x20) : QColor(0xb0, 0x30, 0x30), 2.2));
+    maler.drawLine(QPointF(5 + versatz, 5 + versatz), QPointF(13 + versatz, 13 + versatz));
+    maler.drawLine(QPointF(13 + versatz, 5 + versatz), QPointF(5 + versatz, 13 + versatz));
+    maler.end();
+    return mit_maske(p);
+}
+
+QPixmap pfeil(bool links)
+{
+    QPixmap p(16, 15);
+    p.fill(MASKE);
+    QPainter maler(&p);
+    maler.setRenderHint(QPainter::Antialiasing);
+    maler.setPen(Qt::NoPen);
+    maler.setBrush(QColor(0x2f, 0x5f, 0xa8));
+    QPainterPath pfad;
+    if (links) {
+        pfad.moveTo(3, 7.5);
+        pfad.lineTo(12, 2);
+        pfad.lineTo(12, 13);
+    } else {
+        pfad.moveTo(13, 7.5);
+        pfad.lineTo(4, 2);
+        pfad.lineTo(4, 13);
+    }
+    pfad.closeSubpath();
+    maler.drawPath(pfad);
+    maler.end();
+    return mit_maske(p);
+}
+
+}  // namespace leistenbilder

@@ -1,0 +1,43 @@
+#pragma once
+#include <QString>
+#include <QUrl>
+#include <QWidget>
+
+class QWebEngineView;
+
+// The web browser control of the editor windows (preview, internet pane, tag preview).
+// The engine's view is made only when the control is first shown, so that windows whose
+// browser panes stay hidden start no browser engine; an address given before that is kept
+// and shown once the view exists.
+class Browser : public QWidget {
+    Q_OBJECT
+public:
+    explicit Browser(QWidget *parent = nullptr);
+    ~Browser() override;
+
+    // An address or a full file path; "about:blank" shows an empty page.
+    void Navigate(const QString &adresse);
+    // These do nothing without a view, without history or without a page.
+    void GoBack();
+    void GoForward();
+    void Refresh();
+    void Stop();
+
+    // The address last navigated to.
+    QString adresse() const { return m_adresse; }
+    // Whether the engine's view has been made.
+    bool hat_ansicht() const { return m_ansicht != nullptr; }
+    QWebEngineView *ansicht() const { return m_ansicht; }
+
+    // How an address or path is handed to the engine.
+    static QUrl url_aus_adresse(const QString &adresse);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void ansicht_anlegen();
+
+    QWebEngineView *m_ansicht = nullptr;
+    QString m_adresse;
+};

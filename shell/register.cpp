@@ -1,0 +1,227 @@
+#include "shell/register.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProcess>
+
+#include "editor/frmhaupt.h"
+#include "explorer/frmprojekt.h"
+#include "platform/codeeditor.h"
+#include "platform/dialogdienst.h"
+#include "platform/tabstreifen.h"
+#include "shell/allgemein.h"
+#include "shell/frmmdimain.h"
+#include "shell/gemeinsam.h"
+
+namespace {
+
+const QString UNBENANNT = QStringLiteral("unbenannt");
+
+class Sanduhr {
+public:
+    Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Sanduhr() { QApplication::restoreOverrideCursor(); }
+};
+
+// The navigation window's document tab strip, when that window exists.
+TabStreifen *navigationsleiste()
+{
+    return nullptr;
+}
+
+// Raises both bounds and grows the arrays; returns the new number.
+int nummer_vergeben()
+{
+    ++fensternamen_max;
+    ++fenster_max;
+    const int n = fenster_max;
+    if (fenster.size() < n + 1)
+        fenster.resize(n + 1);
+    if (fensternamen.size() < fensternamen_max + 1)
+        fensternamen.resize(fensternamen_max + 1);
+    return n;
+}
+
+// A new editor window with its number, caption and path label already set, so that its
+// Load finds them (aktives_fenster names it from the start).
+FrmHaupt *fenster_anlegen(int n, const QString &beschriftung)
+{
+    auto *f = new FrmHaupt;
+    f->Tag = QString::number(n);
+    f->setWindowTitle(beschriftung);
+    f->MeCaption->setText(beschriftung);
+    QMdiSubWindow *u = frmMDIMain()->mdi->addSubWindow(f);
+    u->setAttribute(Qt::WA_DeleteOnClose);
+    u->setWindowIcon(QIcon());
+    fenster[n] = f;
+    f->Form_Load();
+    return f;
+}
+
+// Takes a window that never became a document out again, without its unload.
+void fenster_verwerfen(int n, FrmHaupt *f)
+{
+    fenster[n] = nullptr;
+    if (QMdiSubWindow *u = f->unterfenster()) {
+        u->removeEventFilter(f);
+        u->hide();
+        u->deleteLater();
+    } else {
+        f->deleteLater();
+    }
+}
+
+void eintragen(FrmHaupt *f, int n, const QString &beschriftung)
+{
+    const QString name = beschriftung + QLatin1Char(' ') + f->Tag;
+    fensternamen[n] = name;
+    FrmProjekt *p = frmProjekt();
+    p->lstFenster->addItem(name);
+    listbreite_setzen(p, p->lstFenster, false);
+    dokumenttabs_hinzufuegen(name, beschriftung);
+}
+
+FrmHaupt *oeffnen(const QString &path, bool mit_meldung)
+{
+    // Reading the window list first loads the project explorer, and with it the main window.
+    QListWidget *liste = frmProjekt()->lstFenster;
+    for (int i = 0; i < liste->count(); ++i) {
+        if (text_vor_trenner(liste->item(i)->text(), QStringLiteral(" ")) != path)
+            continue;
+        for (int j = 0; j <= fensternamen_max && j < fensternamen.size(); ++j) {
+            if (text_vor_trenner(fensternamen.at(j), QStringLiteral(" ")) != path)
+                continue;
+            FrmHaupt *f = fenster_bei(j);
+            if (!f)
+                continue;
+            if (QMdiSubWindow *u = f->unterfenster())
+                frmMDIMain()->mdi->setActiveSubWindow(u);
+            f->txtEdit->SetFocus();
+            liste->setCurrentRow(i);
+            return f;
+        }
+    }
+
+    const int n = nummer_vergeben();
+    FrmHaupt *f = fenster_anlegen(n, path);
+    if (!f->txtEdit->LoadFromFile(path)) {
+        fenster_verwerfen(n, f);
+        if (mit_meldung) {
+            dialoge::hinweis(QStringLiteral("Datei konnte nicht geöffnet werden !"));
+        } else {
+            --fensternamen_max;
+            --fenster_max;
+        }
+        return nullptr;
+    }
+    f->unterfenster()->show();
+    eintragen(f, n, path);
+    return f;
+}
+
+}  // namespace
+
+FrmHaupt *datei_oeffnen(const QString &path)
+{
+    return oeffnen(path, false);
+}
+
+FrmHaupt *kommandozeile_oeffnen(const QString &commandline)
+{
+    return oeffnen(commandline, true);
+}
+
+void dokument_oeffnen(const QString &path)
+{
+    FrmProjekt *p = frmProjekt();
+    if (p->txtDateiendungen->text().isEmpty())
+        return;
+    Sanduhr sanduhr;
+    if (p->chkEditorkomponente->isChecked()) {
+        if (p->txtEditorkomponente->text().isEmpty())
+            dialoge::hinweis(QStringLiteral("Gültige Editorkomponente eingetragen?"));
+        else
+            extern_oeffnen(path);
+    } else if (endung_in_liste(path, QStringLiteral("|"), p->txtDateiendungen->text())) {
+        datei_oeffnen(path);
+    }
+}
+
+void extern_oeffnen(const QString &path)
+{
+    FrmProjekt *p = frmProjekt();
+    if (!endung_in_liste(path, QStringLiteral("|"), p->txtDateiendungen->text()))
+        return;
+    QStringList befehl = QProcess::splitCommand(p->txtEditorkomponente->text());
+    bool gestartet = false;
+    if (!befehl.isEmpty()) {
+        const QString programm = befehl.takeFirst();
+        gestartet = QProcess::startDetached(programm, befehl << path);
+    }
+    if (!gestartet)
+        dialoge::hinweis(QStringLiteral("Datei konnte nicht geöffnet werden !"));
+}
+
+FrmHaupt *neues_dokument()
+{
+    frmProjekt();
+    const int n = nummer_vergeben();
+    FrmHaupt *f = fenster_anlegen(n, UNBENANNT);
+    f->unterfenster()->show();
+    eintragen(f, n, UNBENANNT);
+    return f;
+}
+
+QString text_vor_trenner(const QString &value, const QString &separator)
+{
+    if (value.isEmpty() || separator.isEmpty())
+        return QString();
+    const int pos = value.lastIndexOf(separator);
+    if (pos < 0)
+        return QString();
+    QString vorne = value.left(pos);
+    while (vorne.endsWith(QLatin1Char(' ')))
+        vorne.chop(1);
+    return vorne;
+}
+
+bool endung_in_liste(const QString &file, const QString &separator, const QString &list)
+{
+    if (list.isEmpty())
+        return false;
+    QString einheitlich = list;
+    einheitlich.replace(QLatin1Char(';'), QLatin1Char('|'));
+    if (!separator.isEmpty())
+        einheitlich.replace(separator, QStringLiteral("|"));
+    const QStringList eintraege = einheitlich.split(QLatin1Char('|'));
+    if (eintraege.size() == 1)
+        return true;
+    for (const QString &e : eintraege)
+        if (e.size() >= 2 && e.size() <= 6 && file.endsWith(e, Qt::CaseSensitive))
+            return true;
+    return false;
+}
+
+void dokumenttabs_hinzufuegen(const QString &schluessel, const QString &pfad)
+{
+    if (TabStreifen *nav = navigationsleiste()) {
+        nav->hinzufuegen(schluessel, pfad, pfad);
+        nav->auswaehlen(schluessel);
+    }
+    TabStreifen *haupt = frmMDIMain()->tabNavigation;
+    haupt->hinzufuegen(schluessel, pfad == UNBENANNT ? pfad : dateiname_aus_pfad(pfad), pfad);
+    haupt->auswaehlen(schluessel);
+}
+
+void dokumenttabs_entfernen(const QString &schluessel)
+{
+    if (TabStreifen *nav = navigationsleiste())
+        nav->entfernen(schluessel);
+    if (FrmMDIMain *m = frmMDIMain_geladen())
+        m->tabNavigation->entfernen(schluessel);
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include <QString>
+
+class FrmHaupt;
+
+// Opening documents into editor windows and keeping the window registry (shell/gemeinsam.h)
+// with the window list and both document tab strips in step.
+
+// Opens path in an editor window, or brings forward the window that holds it. A file that
+// cannot be loaded leaves no window behind and gives its number back; returns the window
+// or nullptr.
+FrmHaupt *datei_oeffnen(const QString &path);
+// The same for the start-up command line, used verbatim; a failure is reported and the
+// number stays taken.
+FrmHaupt *kommandozeile_oeffnen(const QString &commandline);
+// The opening dispatcher of drops: the editor or the alternative editor program.
+void dokument_oeffnen(const QString &path);
+// Hands a listed file to the alternative editor program, the path as one argument.
+void extern_oeffnen(const QString &path);
+// A new untitled document window.
+FrmHaupt *neues_dokument();
+
+// The text in front of the last occurrence of separator, trailing blanks removed; "" when
+// the separator does not occur.
+QString text_vor_trenner(const QString &value, const QString &separator);
+// Does the file's name end with one of the list's extensions (entries of 2 to 6
+// characters, exact case)? The list is split at "|" and ";" alike (and at the separator
+// given); a list with one entry accepts every file, an empty list none.
+bool endung_in_liste(const QString &file, const QString &separator, const QString &list);
+
+// A document's tab in both document tab strips: added at the end and selected (the main
+// window shows the file name, the navigation window the full path), or removed.
+void dokumenttabs_hinzufuegen(const QString &schluessel, const QString &pfad);
+void dokumenttabs_entfernen(const QString &schluessel);
