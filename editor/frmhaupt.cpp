@@ -5,6 +5,8 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
@@ -22,6 +24,7 @@
 #include "platform/browser.h"
 #include "platform/codeeditor.h"
 #include "platform/dialogdienst.h"
+#include "platform/masse.h"
 #include "platform/tastencodes.h"
 #include "shell/frmmdimain.h"
 #include "shell/gemeinsam.h"
@@ -140,7 +143,7 @@ void FrmHaupt::Form_Load()
     InternetBrowser->Navigate(QStringLiteral("about:blank"));
 
     schritt("code_einstellungen_setzen");
-    codewerkzeuge::code_einstellungen_setzen(this);
+    code_einstellungen_setzen(this);
 
     schritt("flags_loeschen");
     geaendert = false;
@@ -149,14 +152,14 @@ void FrmHaupt::Form_Load()
     ausgabe = false;
 
     schritt("syntax_php5_laden");
-    codewerkzeuge::syntax_php5_laden(txtEdit);
+    syntax_php5_laden(txtEdit);
     schritt("syntax_purebasic_laden");
-    codewerkzeuge::syntax_purebasic_laden(txtEdit);
+    syntax_purebasic_laden(txtEdit);
     schritt("syntax_rapidq_laden");
-    codewerkzeuge::syntax_rapidq_laden(txtEdit);
+    syntax_rapidq_laden(txtEdit);
 
     schritt("syntax_dateien_einlesen");
-    codewerkzeuge::syntax_dateien_einlesen(this);
+    syntax_dateien_einlesen(this);
     schritt("syntaxliste_einlesen");
     syntaxliste_einlesen();
     schritt("code_dateien_einlesen");
@@ -174,7 +177,7 @@ void FrmHaupt::Form_Load()
     schritt("standardsprache");
     const QString standard = frmProjekt()->txtStandardsyntax->text();
     if (standard.right(4) == QLatin1String(".snx")) {
-        codewerkzeuge::syntax_benutzerdefiniert(this, standard);
+        syntax_benutzerdefiniert(this, standard);
         btnBenutzer->setText(standard.left(standard.size() - 4));
     } else {
         txtEdit->SetSyntaxLanguage(standard == QLatin1String("Text") ? QString() : standard);
@@ -268,7 +271,7 @@ bool FrmHaupt::Form_Unload()
 {
     if (m_entladen)
         return true;
-    codewerkzeuge::code_einstellungen_speichern(this);
+    code_einstellungen_speichern(this);
     if (!ende())
         return false;
     datei_aus_liste_close();

@@ -258,11 +258,13 @@ void debug_splitter_loslassen(const Fenster &f, Steuerelemente &s, Zug &z)
     z.splitter_zieht = false;
     const int S = r(s, "picSplitterDebug").H;
     const int E = oberkante_editor(s);
-    if (f.ScaleHeight - S <= r(s, "picDebugger").T) {
+    // The bounds are tested at the splitter: the pane below it could not follow a fast move
+    // past the bottom (its height would have been negative), the splitter always did.
+    if (f.ScaleHeight - S <= r(s, "picSplitterDebug").T) {
         T(s, "picSplitterDebug", f.ScaleHeight - S);
         debug_folgen(f, s, f.ScaleHeight - S, E, true);
     }
-    if (f.ScaleTop + S + E >= r(s, "picDebugger").T) {
+    if (f.ScaleTop + E >= r(s, "picSplitterDebug").T) {
         T(s, "picSplitterDebug", f.ScaleTop + E);
         debug_folgen(f, s, f.ScaleTop + E, E, true);
     }

@@ -1,0 +1,178 @@
+// The syntax panel of the editor window: the language list, the user syntax files and the
+// start of the syntax-file editor.
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "editor/codewerkzeuge.h"
+#include "editor/frmhaupt.h"
+#include "platform/codeeditor.h"
+#include "platform/dialogdienst.h"
+#include "platform/masse.h"
+#include "platform/programmordner.h"
+#include "shell/gemeinsam.h"
+#include "shell/sprachmodus.h"
+
+namespace {
+constexpr int PANEL_BREITE = 3600;
+constexpr int PANEL_HOEHE = 4500;
+}  // namespace
+
+void FrmHaupt::syntaxpanel_anlegen()
+{
+    picBearbeiten = new QFrame(this);
+    picBearbeiten->setObjectName(QStringLiteral("picBearbeiten"));
+    static_cast<QFrame *>(picBearbeiten)->setFrameShape(QFrame::StyledPanel);
+    picBearbeiten->setAutoFillBackground(true);
+    picBearbeiten->resize(masse::twips_zu_pixel(PANEL_BREITE), masse::twips_zu_pixel(PANEL_HOEHE));
+    picBearbeiten->hide();
+    auto *rahmen = new QVBoxLayout(picBearbeiten);
+    rahmen->setContentsMargins(2, 2, 2, 2);
+
+    tabSyntax = new QTabWidget(picBearbeiten);
+    tabSyntax->setObjectName(QStringLiteral("tabSyntax"));
+    rahmen->addWidget(tabSyntax);
+
+    auto *standard = new QWidget;
+    auto *s = new QVBoxLayout(standard);
+    lstSyntax = new QListWidget(standard);
+    lstSyntax->setObjectName(QStringLiteral("lstSyntax"));
+    s->addWidget(lstSyntax, 1);
+    s->addWidget(new QLabel(QStringLiteral("Benutzersyntax"), standard));
+    btnBenutzer = new QPushButton(standard);
+    btnBenutzer->setObjectName(QStringLiteral("btnBenutzer"));
+    btnBenutzer->setToolTip(QStringLiteral("auf benutzerdefinierte Syntax umstellen"));
+    s->addWidget(btnBenutzer);
+    tabSyntax->addTab(standard, QStringLiteral("Standard"));
+
+    auto *benutzer = new QWidget;
+    auto *b = new QVBoxLayout(benutzer);
+    cboSyntax = new QComboBox(benutzer);
+    cboSyntax->setObjectName(QStringLiteral("cboSyntax"));
+    cboSyntax->setEditable(true);
+    b->addWidget(cboSyntax);
+    btnLoad = new QPushButton(QStringLiteral("A&uswählen"), benutzer);
+    btnLoad->setObjectName(QStringLiteral("btnLoad"));
+    b->addWidget(btnLoad);
+    btnSyntax = new QPushButton(QStringLiteral("Bearbeiten / &Hinzufügen ..."), benutzer);
+    btnSyntax->setObjectName(QStringLiteral("btnSyntax"));
+    b->addWidget(btnSyntax);
+    btnRefresh = new QPushButton(QStringLiteral("Syntaxliste a&ktualisieren"), benutzer);
+    btnRefresh->setObjectName(QStringLiteral("btnRefresh"));
+    b->addWidget(btnRefresh);
+    b->addStretch(1);
+    tabSyntax->addTab(benutzer, QStringLiteral("Benutzerdefiniert"));
+
+    connect(lstSyntax, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem *item) { lstSyntax_DblClick(item->text()); });
+    connect(btnLoad, &QPushButton::clicked, this, &FrmHaupt::btnLoad_Click);
+    connect(btnBenutzer, &QPushButton::clicked, this, &FrmHaupt::btnBenutzer_Click);
+    connect(btnRefresh, &QPushButton::clicked, this, &FrmHaupt::btnRefresh_Click);
+    connect(btnSyntax, &QPushButton::clicked, this, &FrmHaupt::btnSyntax_Click);
+}
+
+void FrmHaupt::syntax_manager()
+{
+    if (picBearbeiten->isHidden()) {
+        picBearbeiten->move(masse::twips_zu_pixel(masse::pixel_zu_twips(width()) -
+                                                  masse::pixel_zu_twips(picBearbeiten->width())),
+                            txtEdit->y());
+        picBearbeiten->raise();
+        picBearbeiten->show();
+        bearbeiten_offen = true;
+    } else {
+        picBearbeiten->hide();
+        bearbeiten_offen = false;
+    }
+}
+
+void FrmHaupt::syntaxliste_einlesen()
+{
+    for (const Sprachlisteneintrag &e : sprachliste())
+        lstSyntax->addItem(QString::fromUtf8(e.eintrag));
+}
+
+void FrmHaupt::lstSyntax_DblClick(const QString &eintrag)
+{
+    if (eintrag == QLatin1String(SPRACHLISTE_BENUTZERSYNTAX)) {
+        btnBenutzer_Click();
+        return;
+    }
+    if (eintrag == QLatin1String(SPRACHLISTE_KEINE)) {
+        txtEdit->SetSyntaxLanguage(QString());
+        return;
+    }
+    for (const Sprachlisteneintrag &e : sprachliste())
+        if (e.setzen && eintrag == QString::fromUtf8(e.eintrag)) {
+            e.setzen();
+            modus_anwenden();
+            return;
+        }
+}
+
+void FrmHaupt::btnLoad_Click()
+{
+    const QString datei = cboSyntax->currentText();
+    if (datei.isEmpty()) {
+        dialoge::hinweis(QStringLiteral("Keine Syntaxdatei gewählt!"));
+        return;
+    }
+    benutzersyntax_laden(txtEdit, datei);
+    modusflags_setzen(&ist_benutzersyntax);
+    const QString name = datei.left(datei.size() - 4);
+    benutzersyntax_datei = name;
+    lblSprache->setText(name);
+    btnBenutzer->setText(name);
+}
+
+void FrmHaupt::btnBenutzer_Click()
+{
+    const QString name = btnBenutzer->text();
+    if (name.isEmpty()) {
+        dialoge::hinweis(QStringLiteral("Keine benutzerdefinierte Syntax eingestellt !"));
+        return;
+    }
+    benutzersyntax_laden(txtEdit, name + QStringLiteral(".snx"));
+    modusflags_setzen(&ist_benutzersyntax);
+    benutzersyntax_datei = name;
+    lblSprache->setText(name);
+}
+
+void FrmHaupt::btnRefresh_Click()
+{
+    syntax_dateien_einlesen(this);
+}
+
+void FrmHaupt::btnSyntax_Click()
+{
+    const QString programm = programmordner::pfad(QStringLiteral("syntax/lumbrat"));
+    if (QFileInfo(programm).isExecutable())
+        QProcess::startDetached(programm, {});
+}
+
+void FrmHaupt::sprachen_modus()
+{
+    for (const Sprachmodus &m : sprachmodi()) {
+        if (*m.flag) {
+            m.setzen();
+            modus_anwenden();
+            return;
+        }
+        // No colouring stands after "Text" among the flags and sets the mode "Text".
+        if (m.setzen == modus_text && ist_keine) {
+            modus_text();
+            modus_anwenden();
+            return;
+        }
+    }
+    if (ist_benutzersyntax) {
+        benutzersyntax_laden(txtEdit, benutzersyntax_datei + QStringLiteral(".snx"));
+        modusflags_setzen(&ist_benutzersyntax);
+    }
+}

@@ -1,0 +1,361 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "editor/frmhaupt.h"
+#include "explorer/frmprojekt.h"
+#include "platform/codeeditor.h"
+#include "platform/tabstreifen.h"
+#include "shell/frmmdimain.h"
+#include "shell/gemeinsam.h"
+#include "shell/register.h"
+#include "testumgebung.h"
+
+namespace {
+
+QStringList fensterliste()
+{
+    QStringList l;
+    for (int i = 0; i < frmProjekt()->lstFenster->count(); ++i)
+        l << frmProjekt()->lstFenster->item(i)->text();
+    return l;
+}
+
+// The keys of the main window's document tabs (its explorer tab left out).
+QStringList dokumenttabs()
+{
+    QStringList l;
+    TabStreifen *t = frmMDIMain()->tabNavigation;
+    for (int i = 0; i < t->anzahl(); ++i)
+        if (t->schluessel(i) != QLatin1String("Projekt-Explorer"))
+            l << t->schluessel(i);
+    return l;
+}
+
+int offene_fenster()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return frmMDIMain()->mdi->subWindowList().size();
+}
+
+}  // namespace
+
+class TstRegister : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    testumgebung::Programmordner *m_ordner = nullptr;
+    testumgebung::SkriptDialoge *m_dialoge = nullptr;
+
+    QString datei(const QString &name, const QByteArray &inhalt = "<html></html>\n")
+    {
+        const QString p = m_dir.filePath(name);
+        QDir().mkpath(QFileInfo(p).absolutePath());
+        QFile f(p);
+        if (!f.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", qPrintable(p));
+        f.write(inhalt);
+        return p;
+    }
+
+private slots:
+    void init()
+    {
+        m_ordner = new testumgebung::Programmordner;
+        m_dialoge = new testumgebung::SkriptDialoge;
+        FrmProjekt *p = frmProjekt();
+        frmMDIMain()->resize(1000, 700);
+        frmMDIMain()->show();
+        for (const QPointer<FrmHaupt> &f : fenster)
+            if (f) {
+                f->geaendert = false;
+                f->schliessen();
+            }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        fenster.clear();
+        fensternamen.clear();
+        fenster_max = fensternamen_max = aktives_fenster = 0;
+        p->lstFenster->clear();
+        p->txtDateiendungen->setText(QStringLiteral(".htm|.php"));
+        p->chkEditorkomponente->setChecked(false);
+        p->txtEditorkomponente->clear();
+        p->txtStandardsyntax->setText(QStringLiteral("Text"));
+        for (const QString &k : dokumenttabs())
+            frmMDIMain()->tabNavigation->entfernen(k);
+        m_dialoge->leeren();
+    }
+    void cleanup()
+    {
+        delete m_dialoge;
+        delete m_ordner;
+    }
+
+    void text_vor_trenner_cuts_at_the_last_separator_data()
+    {
+        QTest::addColumn<QString>("wert");
+        QTest::addColumn<QString>("ergebnis");
+        QTest::newRow("list name") << "/d/a.htm 3" << "/d/a.htm";
+        QTest::newRow("blanks in the path") << "/d/mein ordner/a b.htm 12" << "/d/mein ordner/a b.htm";
+        QTest::newRow("path ending in blanks") << "/d/a.htm   4" << "/d/a.htm";
+        QTest::newRow("untitled") << "unbenannt 3" << "unbenannt";
+        QTest::newRow("no blank") << "/d/a.htm" << "";
+        QTest::newRow("empty") << "" << "";
+    }
+    void text_vor_trenner_cuts_at_the_last_separator()
+    {
+        QFETCH(QString, wert);
+        QFETCH(QString, ergebnis);
+        QCOMPARE(text_vor_trenner(wert, QStringLiteral(" ")), ergebnis);
+    }
+
+    void endung_in_liste_tests_the_end_of_the_name_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QString>("liste");
+        QTest::addColumn<bool>("gelistet");
+        QTest::newRow("listed") << "/d/a.htm" << ".htm|.php" << true;
+        QTest::newRow("second entry") << "/d/a.php" << ".htm|.php" << true;
+        QTest::newRow("case counts") << "/d/a.htm" << ".HTM|.php" << false;
+        QTest::newRow("not listed") << "/d/a.txt" << ".htm|.php" << false;
+        QTest::newRow("empty list") << "/d/a.htm" << "" << false;
+        QTest::newRow("one entry accepts all") << "/d/a.txt" << ".htm" << true;
+        QTest::newRow("one-character entry") << "/d/a.c" << "c|.php" << false;
+        QTest::newRow("seven-character entry") << "/d/a.abcdef" << ".abcdef|.php" << false;
+        QTest::newRow("six-character entry") << "/d/a.abcde" << ".abcde|.php" << true;
+        QTest::newRow("semicolons split too") << "/d/a.txt" << ".htm;.php" << false;
+        QTest::newRow("semicolon list entry") << "/d/a.php" << ".htm;.php" << true;
+        QTest::newRow("mixed separators") << "/d/a.css" << ".htm|.php;.css" << true;
+    }
+    void endung_in_liste_tests_the_end_of_the_name()
+    {
+        QFETCH(QString, datei);
+        QFETCH(QString, liste);
+        QFETCH(bool, gelistet);
+        QCOMPARE(endung_in_liste(datei, QStringLiteral("|"), liste), gelistet);
+    }
+
+    void an_open_path_brings_its_window_forward()
+    {
+        const QString a = datei(QStringLiteral("a.htm"));
+        FrmHaupt *erst = datei_oeffnen(a);
+        QVERIFY(erst);
+        datei_oeffnen(datei(QStringLiteral("b.htm")));
+        erst->txtEdit->SetText(QStringLiteral("geändert, nicht neu geladen"));
+        QCOMPARE(datei_oeffnen(a), erst);
+        QCOMPARE(erst->txtEdit->Text(), QStringLiteral("geändert, nicht neu geladen"));
+        QCOMPARE(fensterliste(), QStringList({a + " 1", m_dir.filePath("b.htm") + " 2"}));
+        QCOMPARE(frmProjekt()->lstFenster->currentRow(), 0);
+        QCOMPARE(frmMDIMain()->mdi->activeSubWindow(), erst->unterfenster());
+        QCOMPARE(dokumenttabs().size(), 2);
+        QCOMPARE(int(fenster_max), 2);
+    }
+
+    void paths_that_differ_open_windows_of_their_own_data()
+    {
+        QTest::addColumn<QString>("erster");
+        QTest::addColumn<QString>("zweiter");
+        QTest::newRow("letter case") << "x/a.htm" << "x/A.htm";
+        QTest::newRow("trailing blank") << "x/c.htm " << "x/c.htm ";
+        QTest::newRow("relative form") << "x/d.htm" << "x/../x/d.htm";
+    }
+    void paths_that_differ_open_windows_of_their_own()
+    {
+        QFETCH(QString, erster);
+        QFETCH(QString, zweiter);
+        datei(erster);
+        datei(zweiter);
+        FrmHaupt *f1 = datei_oeffnen(m_dir.filePath(erster));
+        FrmHaupt *f2 = datei_oeffnen(m_dir.filePath(zweiter));
+        QVERIFY(f1 && f2);
+        QVERIFY(f1 != f2);
+        QCOMPARE(f1->Tag, QStringLiteral("1"));
+        QCOMPARE(f2->Tag, QStringLiteral("2"));
+        QCOMPARE(fensterliste().size(), 2);
+    }
+
+    void a_failed_opening_leaves_no_window_and_keeps_the_numbering_data()
+    {
+        QTest::addColumn<bool>("kommandozeile");
+        QTest::addColumn<QString>("naechste_nummer");
+        QTest::addColumn<QStringList>("meldungen");
+        QTest::newRow("opening gives its number back") << false << "1" << QStringList();
+        QTest::newRow("command line keeps the number taken")
+            << true << "2" << QStringList({"Datei konnte nicht geöffnet werden !"});
+    }
+    void a_failed_opening_leaves_no_window_and_keeps_the_numbering()
+    {
+        QFETCH(bool, kommandozeile);
+        QFETCH(QString, naechste_nummer);
+        QFETCH(QStringList, meldungen);
+        const QString fehlt = m_dir.filePath(QStringLiteral("gibt es nicht.htm"));
+        FrmHaupt *f = kommandozeile ? kommandozeile_oeffnen(fehlt) : datei_oeffnen(fehlt);
+        QVERIFY(!f);
+        QCOMPARE(m_dialoge->texte(), meldungen);
+        QCOMPARE(offene_fenster(), 0);
+        QVERIFY(fensterliste().isEmpty());
+        QVERIFY(dokumenttabs().isEmpty());
+        FrmHaupt *g = datei_oeffnen(datei(QStringLiteral("da.htm")));
+        QVERIFY(g);
+        QCOMPARE(g->Tag, naechste_nummer);
+        QCOMPARE(offene_fenster(), 1);
+    }
+
+    void untitled_documents_take_the_next_window_number()
+    {
+        datei_oeffnen(datei(QStringLiteral("eins.htm")));
+        datei_oeffnen(datei(QStringLiteral("zwei.htm")));
+        QList<int> aktiv_beim_laden;
+        FrmHaupt::ladebeobachter() = [&aktiv_beim_laden](const QString &schritt) {
+            if (schritt == QLatin1String("CursorPosition"))
+                aktiv_beim_laden << aktives_fenster;
+        };
+        FrmHaupt *f = neues_dokument();
+        FrmHaupt::ladebeobachter() = nullptr;
+        QCOMPARE(f->Tag, QStringLiteral("3"));
+        QCOMPARE(f->windowTitle(), QStringLiteral("unbenannt"));
+        QCOMPARE(f->MeCaption->text(), QStringLiteral("unbenannt"));
+        QCOMPARE(f->listenname(), QStringLiteral("unbenannt 3"));
+        QCOMPARE(fensterliste().last(), QStringLiteral("unbenannt 3"));
+        QCOMPARE(fensternamen.at(3), QStringLiteral("unbenannt 3"));
+        TabStreifen *t = frmMDIMain()->tabNavigation;
+        const int i = t->index_von(QStringLiteral("unbenannt 3"));
+        QVERIFY(i >= 0);
+        QCOMPARE(t->beschriftung(i), QStringLiteral("unbenannt"));
+        QCOMPARE(t->tooltip(i), QStringLiteral("unbenannt"));
+        QCOMPARE(t->ausgewaehlt(), QStringLiteral("unbenannt 3"));
+        // The new window knows its number while it loads.
+        QCOMPARE(aktiv_beim_laden, QList<int>({3}));
+        QCOMPARE(fenster_bei(3), f);
+    }
+
+    void an_opened_file_is_listed_and_tabbed()
+    {
+        const QString a = datei(QStringLiteral("sub/seite.htm"));
+        FrmHaupt *f = datei_oeffnen(a);
+        QVERIFY(f);
+        QCOMPARE(f->windowTitle(), a);
+        QCOMPARE(f->MeCaption->text(), a);
+        QCOMPARE(f->txtEdit->Text(), QStringLiteral("<html></html>\n"));
+        QCOMPARE(fensternamen.at(1), a + QStringLiteral(" 1"));
+        TabStreifen *t = frmMDIMain()->tabNavigation;
+        const int i = t->index_von(a + QStringLiteral(" 1"));
+        QVERIFY(i >= 0);
+        QCOMPARE(t->beschriftung(i), QStringLiteral("seite.htm"));
+        QCOMPARE(t->tooltip(i), a);
+        QVERIFY(!f->geaendert);
+    }
+
+    void the_dispatcher_follows_the_settings_data()
+    {
+        QTest::addColumn<QString>("liste");
+        QTest::addColumn<bool>("anderer_editor");
+        QTest::addColumn<QString>("programm");
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<int>("fenster");
+        QTest::addColumn<QStringList>("meldungen");
+        const QStringList keine;
+        QTest::newRow("empty list opens nothing") << "" << false << "" << "a.htm" << 0 << keine;
+        QTest::newRow("listed file") << ".htm|.php" << false << "" << "a.htm" << 1 << keine;
+        QTest::newRow("unlisted file") << ".htm|.php" << false << "" << "a.txt" << 0 << keine;
+        QTest::newRow("one entry opens all") << ".htm" << false << "" << "a.txt" << 1 << keine;
+        QTest::newRow("project file as text") << ".htm|.hpj" << false << "" << "p.hpj" << 1 << keine;
+        QTest::newRow("other editor without program")
+            << ".htm|.php" << true << "" << "a.txt" << 0 << QStringList({"Gültige Editorkomponente eingetragen?"});
+        QTest::newRow("other editor, unlisted file") << ".htm|.php" << true << "/bin/true" << "a.txt" << 0 << keine;
+    }
+    void the_dispatcher_follows_the_settings()
+    {
+        QFETCH(QString, liste);
+        QFETCH(bool, anderer_editor);
+        QFETCH(QString, programm);
+        QFETCH(QString, datei);
+        QFETCH(int, fenster);
+        QFETCH(QStringList, meldungen);
+        FrmProjekt *p = frmProjekt();
+        p->txtDateiendungen->setText(liste);
+        p->chkEditorkomponente->setChecked(anderer_editor);
+        p->txtEditorkomponente->setText(programm);
+        dokument_oeffnen(this->datei(datei));
+        QCOMPARE(offene_fenster(), fenster);
+        QCOMPARE(m_dialoge->texte(), meldungen);
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void the_other_editor_gets_the_path_as_one_argument()
+    {
+        const QString skript = m_dir.filePath(QStringLiteral("editor.sh"));
+        QFile s(skript);
+        QVERIFY(s.open(QIODevice::WriteOnly));
+        s.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\n");
+        s.close();
+        s.setPermissions(s.permissions() | QFileDevice::ExeOwner);
+        FrmProjekt *p = frmProjekt();
+        p->chkEditorkomponente->setChecked(true);
+        p->txtEditorkomponente->setText(skript + QStringLiteral(" -n"));
+        const QString doc = datei(QStringLiteral("mein ordner/a b.htm"));
+        dokument_oeffnen(doc);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(skript + QStringLiteral(".args")).size() > 0, 10000);
+        QFile args(skript + QStringLiteral(".args"));
+        QVERIFY(args.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(args.readAll()), QStringLiteral("-n\n") + doc + QStringLiteral("\n"));
+        QCOMPARE(offene_fenster(), 0);
+    }
+
+    void a_missing_other_editor_is_reported()
+    {
+        FrmProjekt *p = frmProjekt();
+        p->chkEditorkomponente->setChecked(true);
+        p->txtEditorkomponente->setText(m_dir.filePath(QStringLiteral("kein-editor")));
+        dokument_oeffnen(datei(QStringLiteral("a.htm")));
+        QCOMPARE(m_dialoge->texte(), QStringList({"Datei konnte nicht geöffnet werden !"}));
+    }
+
+    void rename_and_close_keep_every_list_in_step()
+    {
+        const QString a = datei(QStringLiteral("a.htm"));
+        const QString b = datei(QStringLiteral("b.htm"));
+        FrmHaupt *fa = datei_oeffnen(a);
+        FrmHaupt *fb = datei_oeffnen(b);
+        const QString c = m_dir.filePath(QStringLiteral("neu/c.htm"));
+        QDir().mkpath(m_dir.filePath(QStringLiteral("neu")));
+        m_dialoge->datei_antwort(c);
+        QVERIFY(fa->save_file_as());
+        QCOMPARE(fa->windowTitle(), c);
+        QCOMPARE(fa->MeCaption->text(), c);
+        QCOMPARE(fensterliste(), QStringList({b + " 2", c + " 1"}));
+        QCOMPARE(dokumenttabs(), QStringList({b + " 2", c + " 1"}));
+        QCOMPARE(fensternamen.at(1), c + QStringLiteral(" 1"));
+        TabStreifen *t = frmMDIMain()->tabNavigation;
+        QCOMPARE(t->beschriftung(t->index_von(c + " 1")), QStringLiteral("c.htm"));
+        QCOMPARE(t->ausgewaehlt(), c + QStringLiteral(" 1"));
+        QCOMPARE(fa->cboFenster->currentText(), c + QStringLiteral(" 1"));
+        QVERIFY(QFile::exists(c));
+
+        // The renamed window is found under its new name.
+        QCOMPARE(datei_oeffnen(c), fa);
+        QCOMPARE(offene_fenster(), 2);
+
+        QVERIFY(fb->schliessen());
+        QCOMPARE(fensterliste(), QStringList({c + " 1"}));
+        QCOMPARE(dokumenttabs(), QStringList({c + " 1"}));
+        QCOMPARE(fensternamen.at(2), QString());
+        QCOMPARE(offene_fenster(), 1);
+        QVERIFY(!fenster_bei(2));
+
+        QVERIFY(fa->schliessen());
+        QVERIFY(fensterliste().isEmpty());
+        QVERIFY(dokumenttabs().isEmpty());
+        // Numbers are not given again.
+        QCOMPARE(neues_dokument()->Tag, QStringLiteral("3"));
+    }
+};
+
+KORVANE_TEST_MAIN(TstRegister)
+#include "tst_register.moc"
