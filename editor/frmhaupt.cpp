@@ -19,12 +19,14 @@
 #include <QTreeWidget>
 #include <QUrl>
 
-#include "editor/codewerkzeuge.h"
+#include "codetools/codeeinstellungen.h"
+#include "codetools/syntaxdateien.h"
 #include "explorer/frmprojekt.h"
 #include "platform/browser.h"
 #include "platform/codeeditor.h"
 #include "platform/dialogdienst.h"
 #include "platform/masse.h"
+#include "platform/programmordner.h"
 #include "platform/tastencodes.h"
 #include "shell/frmmdimain.h"
 #include "shell/gemeinsam.h"
@@ -143,7 +145,7 @@ void FrmHaupt::Form_Load()
     InternetBrowser->Navigate(QStringLiteral("about:blank"));
 
     schritt("code_einstellungen_setzen");
-    code_einstellungen_setzen(this);
+    codeeinstellungen::code_einstellungen_setzen(txtEdit);
 
     schritt("flags_loeschen");
     geaendert = false;
@@ -152,14 +154,14 @@ void FrmHaupt::Form_Load()
     ausgabe = false;
 
     schritt("syntax_php5_laden");
-    syntax_php5_laden(txtEdit);
+    syntaxdateien::syntax_php5_laden(txtEdit);
     schritt("syntax_purebasic_laden");
-    syntax_purebasic_laden(txtEdit);
+    syntaxdateien::syntax_purebasic_laden(txtEdit);
     schritt("syntax_rapidq_laden");
-    syntax_rapidq_laden(txtEdit);
+    syntaxdateien::syntax_rapidq_laden(txtEdit);
 
     schritt("syntax_dateien_einlesen");
-    syntax_dateien_einlesen(this);
+    syntaxdateien::syntax_dateien_einlesen(cboSyntax);
     schritt("syntaxliste_einlesen");
     syntaxliste_einlesen();
     schritt("code_dateien_einlesen");
@@ -177,7 +179,7 @@ void FrmHaupt::Form_Load()
     schritt("standardsprache");
     const QString standard = frmProjekt()->txtStandardsyntax->text();
     if (standard.right(4) == QLatin1String(".snx")) {
-        syntax_benutzerdefiniert(this, standard);
+        syntaxdateien::syntax_benutzerdefiniert(txtEdit, standard, lblSprache);
         btnBenutzer->setText(standard.left(standard.size() - 4));
     } else {
         txtEdit->SetSyntaxLanguage(standard == QLatin1String("Text") ? QString() : standard);
@@ -271,7 +273,9 @@ bool FrmHaupt::Form_Unload()
 {
     if (m_entladen)
         return true;
-    code_einstellungen_speichern(this);
+    if (!codeeinstellungen::code_einstellungen_speichern(txtEdit))
+        dialoge::hinweis(QStringLiteral("Datei: ") + programmordner::pfad(QStringLiteral("code.cfg")) +
+                         QStringLiteral(" konnte nicht gespeichert werden !"));
     if (!ende())
         return false;
     datei_aus_liste_close();

@@ -1,21 +1,18 @@
 // The syntax panel of the editor window: the language list, the user syntax files and the
 // start of the syntax-file editor.
 #include <QComboBox>
-#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "editor/codewerkzeuge.h"
+#include "codetools/syntaxdateien.h"
 #include "editor/frmhaupt.h"
 #include "platform/codeeditor.h"
 #include "platform/dialogdienst.h"
 #include "platform/masse.h"
-#include "platform/programmordner.h"
 #include "shell/gemeinsam.h"
 #include "shell/sprachmodus.h"
 
@@ -118,42 +115,22 @@ void FrmHaupt::lstSyntax_DblClick(const QString &eintrag)
 
 void FrmHaupt::btnLoad_Click()
 {
-    const QString datei = cboSyntax->currentText();
-    if (datei.isEmpty()) {
-        dialoge::hinweis(QStringLiteral("Keine Syntaxdatei gewählt!"));
-        return;
-    }
-    benutzersyntax_laden(txtEdit, datei);
-    modusflags_setzen(&ist_benutzersyntax);
-    const QString name = datei.left(datei.size() - 4);
-    benutzersyntax_datei = name;
-    lblSprache->setText(name);
-    btnBenutzer->setText(name);
+    syntaxdateien::benutzersyntax_auswaehlen(txtEdit, cboSyntax->currentText(), lblSprache, btnBenutzer);
 }
 
 void FrmHaupt::btnBenutzer_Click()
 {
-    const QString name = btnBenutzer->text();
-    if (name.isEmpty()) {
-        dialoge::hinweis(QStringLiteral("Keine benutzerdefinierte Syntax eingestellt !"));
-        return;
-    }
-    benutzersyntax_laden(txtEdit, name + QStringLiteral(".snx"));
-    modusflags_setzen(&ist_benutzersyntax);
-    benutzersyntax_datei = name;
-    lblSprache->setText(name);
+    syntaxdateien::benutzersyntax_wieder(txtEdit, btnBenutzer, lblSprache);
 }
 
 void FrmHaupt::btnRefresh_Click()
 {
-    syntax_dateien_einlesen(this);
+    syntaxdateien::syntax_dateien_einlesen(cboSyntax);
 }
 
 void FrmHaupt::btnSyntax_Click()
 {
-    const QString programm = programmordner::pfad(QStringLiteral("syntax/lumbrat"));
-    if (QFileInfo(programm).isExecutable())
-        QProcess::startDetached(programm, {});
+    syntaxdateien::syntax_editor_starten();
 }
 
 void FrmHaupt::sprachen_modus()
@@ -172,7 +149,7 @@ void FrmHaupt::sprachen_modus()
         }
     }
     if (ist_benutzersyntax) {
-        benutzersyntax_laden(txtEdit, benutzersyntax_datei + QStringLiteral(".snx"));
-        modusflags_setzen(&ist_benutzersyntax);
+        syntaxdateien::benutzersyntax_laden(txtEdit, benutzersyntax_datei + QStringLiteral(".snx"));
+        syntaxdateien::benutzersyntax_flag_setzen();
     }
 }

@@ -16,6 +16,7 @@
 #include "platform/tabstreifen.h"
 #include "shell/allgemein.h"
 #include "shell/frmmdimain.h"
+#include "shell/frmnavigation.h"
 #include "shell/gemeinsam.h"
 
 namespace {
@@ -31,7 +32,7 @@ public:
 // The navigation window's document tab strip, when that window exists.
 TabStreifen *navigationsleiste()
 {
-    return nullptr;
+    return frmNavigation()->tabNavigation;
 }
 
 // Raises both bounds and grows the arrays; returns the new number.
@@ -220,8 +221,8 @@ void dokumenttabs_hinzufuegen(const QString &schluessel, const QString &pfad)
 
 void dokumenttabs_entfernen(const QString &schluessel)
 {
-    if (TabStreifen *nav = navigationsleiste())
-        nav->entfernen(schluessel);
+    if (FrmNavigation *nav = frmNavigation_geladen())
+        nav->tabNavigation->entfernen(schluessel);
     if (FrmMDIMain *m = frmMDIMain_geladen())
         m->tabNavigation->entfernen(schluessel);
 }

@@ -98,14 +98,16 @@ private slots:
         QVERIFY(!frmStart_geladen() || frmStart_geladen()->isHidden());
         QVERIFY(frmRecent_geladen());
         QVERIFY(p->isVisible());
-        QCOMPARE(fensternamen_max, 0);
+        // The first untitled document, when the settings ask for one.
+        const bool dokument = schritte.contains(QStringLiteral("neues_dokument"));
+        QCOMPARE(int(fensternamen_max), dokument ? 1 : 0);
         // The explorer's tab, without the design's placeholder.
         TabStreifen *tabs = frmMDIMain()->tabNavigation;
-        QCOMPARE(tabs->anzahl(), 1);
+        QCOMPARE(tabs->anzahl(), dokument ? 2 : 1);
         QCOMPARE(tabs->schluessel(0), QString("Projekt-Explorer"));
         QCOMPARE(tabs->beschriftung(0), QString("Projekt-Explorer"));
         QCOMPARE(tabs->tooltip(0), QString("Projekt-Explorer"));
-        QCOMPARE(tabs->ausgewaehlt(), QString("Projekt-Explorer"));
+        QCOMPARE(tabs->ausgewaehlt(), dokument ? QString("unbenannt 1") : QString("Projekt-Explorer"));
         QVERIFY(!p->einstellungen_geaendert);
         QVERIFY(!p->projekt_geaendert);
         QVERIFY(!p->programmliste_geaendert);

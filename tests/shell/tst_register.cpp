@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include "platform/codeeditor.h"
 #include "platform/tabstreifen.h"
 #include "shell/frmmdimain.h"
+#include "shell/frmnavigation.h"
 #include "shell/gemeinsam.h"
 #include "shell/register.h"
 #include "testumgebung.h"
@@ -29,7 +31,8 @@ QStringList fensterliste()
     return l;
 }
 
-// The keys of the main window's document tabs (its explorer tab left out).
+// The keys of the main window's document tabs (its explorer tab left out); the navigation
+// window's strip must hold the same.
 QStringList dokumenttabs()
 {
     QStringList l;
@@ -37,7 +40,13 @@ QStringList dokumenttabs()
     for (int i = 0; i < t->anzahl(); ++i)
         if (t->schluessel(i) != QLatin1String("Projekt-Explorer"))
             l << t->schluessel(i);
-    return l;
+    QStringList nav;
+    TabStreifen *n = frmNavigation()->tabNavigation;
+    for (int i = 0; i < n->anzahl(); ++i)
+        nav << n->schluessel(i);
+    if (nav != l)
+        qWarning() << "navigation tabs" << nav << "main tabs" << l;
+    return nav == l ? l : QStringList({QStringLiteral("<ungleich>")});
 }
 
 int offene_fenster()
@@ -89,6 +98,7 @@ private slots:
         p->txtStandardsyntax->setText(QStringLiteral("Text"));
         for (const QString &k : dokumenttabs())
             frmMDIMain()->tabNavigation->entfernen(k);
+        frmNavigation()->tabNavigation->leeren();
         m_dialoge->leeren();
     }
     void cleanup()
@@ -230,6 +240,9 @@ private slots:
         QCOMPARE(t->beschriftung(i), QStringLiteral("unbenannt"));
         QCOMPARE(t->tooltip(i), QStringLiteral("unbenannt"));
         QCOMPARE(t->ausgewaehlt(), QStringLiteral("unbenannt 3"));
+        TabStreifen *nav = frmNavigation()->tabNavigation;
+        QCOMPARE(nav->beschriftung(nav->index_von(QStringLiteral("unbenannt 3"))), QStringLiteral("unbenannt"));
+        QCOMPARE(nav->ausgewaehlt(), QStringLiteral("unbenannt 3"));
         // The new window knows its number while it loads.
         QCOMPARE(aktiv_beim_laden, QList<int>({3}));
         QCOMPARE(fenster_bei(3), f);
@@ -249,6 +262,9 @@ private slots:
         QVERIFY(i >= 0);
         QCOMPARE(t->beschriftung(i), QStringLiteral("seite.htm"));
         QCOMPARE(t->tooltip(i), a);
+        TabStreifen *nav = frmNavigation()->tabNavigation;
+        QCOMPARE(nav->beschriftung(nav->index_von(a + QStringLiteral(" 1"))), a);
+        QCOMPARE(nav->tooltip(nav->index_von(a + QStringLiteral(" 1"))), a);
         QVERIFY(!f->geaendert);
     }
 
