@@ -66,6 +66,7 @@ void FrmNavigation::Form_Load()
     move(0, 0);
     const int breite = frmMDIMain() ? masse::breite(frmMDIMain()->centralWidget()) : masse::breite(this);
     resize(masse::twips_zu_pixel(breite), masse::twips_zu_pixel(820));
+    Form_Resize();
     // The entry starts unchecked, so this puts the window on top and checks it.
     mnuNavigationVordergrund_Click();
 }
@@ -111,6 +112,7 @@ void FrmNavigation::mnuTabsblaettern_Click()
         mnuTabsblaettern->setChecked(false);
         resize(width(), masse::twips_zu_pixel(1035));
     }
+    Form_Resize();
 }
 
 void FrmNavigation::mnuClose_Click()
