@@ -28,7 +28,7 @@
 #include "shell/frmrecent.h"
 #include "shell/frmstart.h"
 #include "shell/gemeinsam.h"
-#include "shell/register_anbindung.h"
+#include "shell/register.h"
 #include "shell/start.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "shell/dialoge.h"
 #include "shell/einstellungsdateien.h"
 #include "shell/gemeinsam.h"
-#include "shell/register_anbindung.h"
+#include "shell/sprachmodus.h"
 
 namespace {
 

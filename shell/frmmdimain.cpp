@@ -25,7 +25,7 @@
 #include "shell/allgemein.h"
 #include "shell/frmrecent.h"
 #include "shell/gemeinsam.h"
-#include "shell/register_anbindung.h"
+#include "shell/register.h"
 
 namespace {
 Einzelform<FrmMDIMain> &form()

@@ -5,7 +5,7 @@
 
 #include "explorer/frmprojekt.h"
 #include "platform/mauszeiger.h"
-#include "shell/register_anbindung.h"
+#include "shell/register.h"
 
 QString kommandozeile(const QStringList &argumente)
 {
