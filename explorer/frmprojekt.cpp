@@ -288,7 +288,7 @@ bool FrmProjekt::ende()
                 continue;
             FrmHaupt *f = fenster_bei(i);
             // A confirmed save that failed keeps its window, and the program with it.
-            if (f && !f->Form_Unload())
+            if (f && !f->schliessen())
                 return false;
         }
     }

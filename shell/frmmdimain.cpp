@@ -293,7 +293,7 @@ void FrmMDIMain::optionen_vorbereiten(const QString &schluessel)
 void FrmMDIMain::mnuOptionenDateiClose_Click()
 {
     if (FrmHaupt *f = popup_fenster())
-        f->Form_Unload();
+        f->schliessen();
 }
 
 void FrmMDIMain::mnuOptionenDateispeicher_Click()
@@ -342,7 +342,7 @@ void FrmMDIMain::mnuOptionenZweireihig_Click()
 void FrmMDIMain::tabNavigation_Mittelklick()
 {
     if (FrmHaupt *f = aktives_editorfenster())
-        f->Form_Unload();
+        f->schliessen();
 }
 
 void FrmMDIMain::sitzung_zeigen(int seite)
