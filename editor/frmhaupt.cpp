@@ -94,6 +94,7 @@ FrmHaupt::FrmHaupt(QWidget *parent) : QWidget(parent)
     steuerelemente_anlegen();
     syntaxpanel_anlegen();
     menues_anlegen();
+    ausfuehren_anlegen();
     tastenvorschau_einrichten();
 }
 

@@ -178,6 +178,25 @@ public:
     void codebrowser_einlesen();
     void vollbild();
 
+    // --- Running and compiling the document (frmhaupt_ausfuehren.cpp) -------------------
+    // Makes the run buttons and the address label; called once by the constructor.
+    void ausfuehren_anlegen();
+    // Checks, runs or compiles the document by its language; true first shows the output
+    // pane (btnRunFenster), false leaves it as it is (btnRun).
+    void run(bool ausgabe_zeigen);
+    // Shows the document through the host address for user-defined syntaxes.
+    void run_benutzerhost();
+    // The part of the path after its last separator. A path without any separator shows
+    // "Datei noch nicht gespeichert !" and gives "".
+    void dateinamen_extrahieren(const QString &pfad, QString &ergebnis);
+    // Switches the window to its preview tab. Empty until the view tabs come; it belongs
+    // with them.
+    void fokus_auf_vorschau();
+
+    QPushButton *btnRun = nullptr, *btnRunFenster = nullptr, *btnRunBenutzer = nullptr;
+    QLabel *lblPHPAdresse = nullptr;  // what the preview shows for PHP and host runs
+    bool lauf_aktiv = false;          // a run of this window is going
+
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;

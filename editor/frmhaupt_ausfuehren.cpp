@@ -1,0 +1,270 @@
+// Running, checking and compiling the document of an editor window with the tools that
+// the project explorer's settings name.
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QUrl>
+
+#include "editor/frmhaupt.h"
+#include "explorer/frmprojekt.h"
+#include "platform/browser.h"
+#include "platform/codeeditor.h"
+#include "platform/dialogdienst.h"
+#include "platform/mauszeiger.h"
+#include "platform/programmordner.h"
+#include "platform/shelloeffnen.h"
+#include "platform/textdatei.h"
+#include "shell/allgemein.h"
+#include "shell/frmcompile.h"
+#include "shell/gemeinsam.h"
+#include "shell/konsole.h"
+
+namespace {
+
+// The run settings' check boxes: "ticked" is the value 1 (a full tick); the save option
+// counts for any value but 0.
+bool angekreuzt(const QCheckBox *c)
+{
+    return c && c->checkState() == Qt::Checked;
+}
+bool nicht_leer(const QCheckBox *c)
+{
+    return c && c->checkState() != Qt::Unchecked;
+}
+
+void meldung(const char *text)
+{
+    dialoge::hinweis(QString::fromUtf8(text));
+}
+
+// Holds the window's run flag for the length of a run. The window may be gone when the
+// run ends (closed while its tool ran); then there is nothing to reset.
+class Laufsperre {
+public:
+    explicit Laufsperre(FrmHaupt *f) : m_fenster(f) { f->lauf_aktiv = true; }
+    ~Laufsperre()
+    {
+        mauszeiger::normal();
+        if (m_fenster)
+            m_fenster->lauf_aktiv = false;
+        compile_fenster = nullptr;
+    }
+
+private:
+    QPointer<FrmHaupt> m_fenster;
+};
+
+enum class Ausgang { Fertig, Fehlgeschlagen, FensterWeg };
+
+Ausgang ausgang(Laufergebnis r)
+{
+    switch (r) {
+    case Laufergebnis::Beendet:
+        return Ausgang::Fertig;
+    case Laufergebnis::Abgebrochen:
+        return Ausgang::FensterWeg;
+    case Laufergebnis::NichtGestartet:
+        break;
+    }
+    return Ausgang::Fehlgeschlagen;
+}
+
+// Runs the tool through the compile runner and shows "compile.txt" in the output pane,
+// each line followed by CR LF.
+Ausgang ueber_compile_txt(FrmHaupt *f, const Werkzeugaufruf &befehl)
+{
+    QPointer<FrmHaupt> fenster(f);
+    compile_befehl = befehl;
+    compile_fenster = f;
+    FrmCompile *runner = frmCompile();
+    const Laufergebnis ergebnis = runner->ergebnis;
+    const bool geschrieben = runner->ausgabe_geschrieben;
+    QCoreApplication::processEvents();
+    frmCompile_entladen();
+    if (!fenster || ergebnis == Laufergebnis::Abgebrochen)
+        return Ausgang::FensterWeg;
+    if (ergebnis != Laufergebnis::Beendet || !geschrieben)
+        return Ausgang::Fehlgeschlagen;
+    bool ok = false;
+    const QStringList zeilen = textdatei::zeilen_lesen(programmordner::pfad(QStringLiteral("compile.txt")), &ok);
+    if (!ok)
+        return Ausgang::Fehlgeschlagen;
+    QString text;
+    for (const QString &z : zeilen)
+        text += z + QStringLiteral("\r\n");
+    f->txtDebugger->setPlainText(text);
+    return Ausgang::Fertig;
+}
+
+// An address for the browser: the file name part percent-encoded, so that "#" or "?" in a
+// file name stay part of it.
+QString adresse_fuer_browser(const QString &host, const QString &name)
+{
+    return slash_anhaengen(host) + QString::fromLatin1(QUrl::toPercentEncoding(name));
+}
+
+}  // namespace
+
+void FrmHaupt::ausfuehren_anlegen()
+{
+    auto knopf = [this](const char *name, bool fenster_zeigen) {
+        auto *b = new QPushButton(this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->hide();
+        connect(b, &QPushButton::clicked, this, [this, fenster_zeigen] { run(fenster_zeigen); });
+        return b;
+    };
+    btnRun = knopf("btnRun", false);
+    btnRunFenster = knopf("btnRunFenster", true);
+    btnRunBenutzer = new QPushButton(this);
+    btnRunBenutzer->setObjectName(QStringLiteral("btnRunBenutzer"));
+    btnRunBenutzer->hide();
+    connect(btnRunBenutzer, &QPushButton::clicked, this, &FrmHaupt::run_benutzerhost);
+    lblPHPAdresse = new QLabel(this);
+    lblPHPAdresse->setObjectName(QStringLiteral("lblPHPAdresse"));
+    lblPHPAdresse->hide();
+}
+
+void FrmHaupt::fokus_auf_vorschau() {}
+
+void FrmHaupt::dateinamen_extrahieren(const QString &pfad, QString &ergebnis)
+{
+    ergebnis.clear();
+    const int trenner = pfad.lastIndexOf(programmordner::trenner());
+    if (trenner < 0) {
+        meldung("Datei noch nicht gespeichert !");
+        return;
+    }
+    ergebnis = pfad.mid(trenner + 1);
+}
+
+void FrmHaupt::run(bool ausgabe_zeigen)
+{
+    // The run lets events happen while its tool works; a second start meanwhile is ignored.
+    if (lauf_aktiv)
+        return;
+    QPointer<FrmHaupt> fenster(this);
+    Laufsperre sperre(this);
+    mauszeiger::sanduhr();
+    host_vorschau = false;
+    if (ausgabe_zeigen) {
+        sichtbar_setzen(QStringLiteral("picSplitterDebug"), true);
+        sichtbar_setzen(QStringLiteral("picDebugger"), true);
+        ausgabe = true;
+    }
+    FrmProjekt *p = frmProjekt();
+    if (nicht_leer(p->chkRunSave)) {
+        save_file();
+        QCoreApplication::processEvents();
+        if (!fenster)
+            return;
+    }
+    Form_Resize();
+
+    const QString pfad = MeCaption->text();
+    const QString sprache = txtEdit->SyntaxLanguage();
+
+    if (sprache == QLatin1String("HTML")) {
+        if (ausgang(konsole_ausfuehren(werkzeugaufruf(p->txtTidy->text(), pfad), txtDebugger))
+            == Ausgang::Fehlgeschlagen)
+            meldung("Tidy-Syntaxcheck fehlgeschlagen !");
+        return;
+    }
+
+    if (sprache == QLatin1String("PHP") || sprache == QLatin1String("PHP5")) {
+        php_vorschau = true;
+        if (angekreuzt(p->chkPHPHost)) {
+            QString name;
+            dateinamen_extrahieren(pfad, name);
+            lblPHPAdresse->setText(slash_anhaengen(p->txtPHPHost->text()) + name);
+            WebBrowser->Navigate(adresse_fuer_browser(p->txtPHPHost->text(), name));
+            fokus_auf_vorschau();
+            return;
+        }
+        const Ausgang a = ausgang(konsole_ausfuehren(werkzeugaufruf(p->txtPHP->text(), pfad), txtDebugger));
+        if (a == Ausgang::FensterWeg)
+            return;
+        const QString seite = programmordner::pfad(QStringLiteral("tempphp.htm"));
+        if (a == Ausgang::Fehlgeschlagen
+            || !textdatei::bytes_schreiben(seite, (txtDebugger->toPlainText() + QStringLiteral("\r\n")).toUtf8())) {
+            php_vorschau = false;
+            meldung("Scriptausführung fehlgeschlagen !");
+            return;
+        }
+        lblPHPAdresse->setText(pfad);
+        WebBrowser->Navigate(seite);
+        fokus_auf_vorschau();
+        return;
+    }
+
+    if (sprache == QLatin1String("PureBasic")) {
+        if (ueber_compile_txt(this, werkzeugaufruf(p->txtPureBasic->text(), pfad)) == Ausgang::Fehlgeschlagen)
+            meldung("Kompilierung fehlgeschlagen !");
+        return;
+    }
+
+    if (sprache == QLatin1String("Rapid-Q")) {
+        QString name;
+        dateinamen_extrahieren(pfad, name);
+        // The compiled program is named like the document before its first dot.
+        QString programm;
+        const QString klein = name.toLower();
+        if (klein.endsWith(QLatin1String(".bas")) || klein.endsWith(QLatin1String(".rq")))
+            programm = name.left(name.indexOf(QLatin1Char('.')));
+        const QString ordner = pfad.left(pfad.size() - name.size());
+        // A failed compile must leave no older program behind to be started.
+        if (!programm.isEmpty())
+            QFile::remove(ordner + programm);
+        const Ausgang a = ausgang(konsole_ausfuehren(werkzeugaufruf(p->txtRapidQ->text(), pfad), txtDebugger));
+        if (a == Ausgang::FensterWeg)
+            return;
+        if (a == Ausgang::Fehlgeschlagen) {
+            meldung("Kompilierung fehlgeschlagen !");
+            return;
+        }
+        QCoreApplication::processEvents();
+        if (!fenster)
+            return;
+        // Starts the new program; without a program name this opens the document's folder.
+        shell_oeffnen(ordner + programm);
+        return;
+    }
+
+    if (!ist_benutzersyntax) {
+        meldung("Keine Sprache zum Kompilieren eingestellt !");
+        return;
+    }
+    const QString werkzeug = p->txtBenutzerEdit->text();
+    if (werkzeug.isEmpty()) {
+        meldung("Kein benutzerdefinierter Compiler/Interpreter eingestellt!");
+        return;
+    }
+    const Werkzeugaufruf befehl = werkzeugaufruf(werkzeug, pfad);
+    const Ausgang a = angekreuzt(p->chkRunWait) ? ueber_compile_txt(this, befehl)
+                                                : ausgang(konsole_ausfuehren(befehl, txtDebugger));
+    if (a == Ausgang::Fehlgeschlagen)
+        meldung("Benutzerdefinierte Aktion fehlgeschlagen !");
+}
+
+void FrmHaupt::run_benutzerhost()
+{
+    FrmProjekt *p = frmProjekt();
+    const QString host = p->txtBenutzerHost->text();
+    if (host.isEmpty()) {
+        meldung("Keine Hostadresse für benutzerdefinierte Syntax eingetragen!");
+        return;
+    }
+    mauszeiger::normal();
+    host_vorschau = true;
+    QString name;
+    dateinamen_extrahieren(MeCaption->text(), name);
+    lblPHPAdresse->setText(slash_anhaengen(host) + name);
+    WebBrowser->Navigate(adresse_fuer_browser(host, name));
+    fokus_auf_vorschau();
+    mauszeiger::normal();
+}
