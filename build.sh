@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
 PAKETE=(qt6-base-dev qt6-declarative-dev qt6-webengine-dev libqscintilla2-qt6-dev
-        xvfb xauth cmake ninja-build g++ pkg-config xdg-utils tidy php-cli ccache)
+        qt6-translations-l10n libx11-dev
+        xvfb xauth xdotool cmake ninja-build g++ pkg-config xdg-utils tidy php-cli ccache)
 
 fehlende=()
 for p in "${PAKETE[@]}"; do
@@ -23,7 +24,7 @@ BUILD=${BUILD_DIR:-build}
 if [ ! -f "$BUILD/build.ninja" ]; then
   cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
-cmake --build "$BUILD" -j "${JOBS:-4}"
+cmake --build "$BUILD" -j "${JOBS:-$(nproc)}"
 
 export QTWEBENGINE_DISABLE_SANDBOX=1
 case "${1:-run}" in
