@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,6 +24,9 @@
 #include "shell/frmrecent.h"
 #include "shell/frmstart.h"
 #include "shell/gemeinsam.h"
+#include "shell/register.h"
+#include "editor/frmhaupt.h"
+#include "platform/codeeditor.h"
 
 namespace {
 
@@ -40,6 +44,8 @@ QByteArray ini(const QMap<int, QByteArray> &aenderungen = {})
 
 void alles_entladen()
 {
+    for (int i = 0; i < fenster.size(); ++i)
+        delete fenster_bei(i);
     frmProjekt_entladen();
     frmMDIMain_entladen();
     frmRecent_entladen();
@@ -197,12 +203,64 @@ private slots:
         QCOMPARE(p->mnuProjektnotizen->isChecked(), sichtbar);
     }
 
-    void syntax_dateiname_wird_modusname()
+    // The default language is chosen at start without touching any window.
+    void standardsprache_data()
+    {
+        QTest::addColumn<QByteArray>("zeile");
+        QTest::addColumn<QString>("modus");
+        QTest::newRow("leer-gibt-html") << QByteArray("") << "HTML";
+        QTest::newRow("php") << QByteArray("PHP") << "PHP";
+        QTest::newRow("rapid-q") << QByteArray("Rapid-Q") << "Rapid-Q";
+        QTest::newRow("none-gibt-text") << QByteArray("<none>") << "Text";
+        QTest::newRow("andere-schreibweise-nichts") << QByteArray("html") << "";
+        QTest::newRow("syntaxdatei-wird-modusname") << QByteArray("meine.snx") << "meine.snx";
+        QTest::newRow("SNX-gross-nichts") << QByteArray("meine.SNX") << "";
+    }
+    void standardsprache()
+    {
+        QFETCH(QByteArray, zeile);
+        QFETCH(QString, modus);
+        testumgebung::Programmordner ordner;
+        ordner.schreiben("drelkam.ini", ini({{6, zeile}}));
+        bool &html = ist_html;
+        html = false;
+        frmProjekt();
+        QCOMPARE(sprachmodus, modus);
+        QCOMPARE(html, modus == "HTML");
+    }
+
+    // A document whose confirmed save fails keeps its window, and the program runs on.
+    void ende_stoppt_bei_dokument_das_nicht_gespeichert_wird()
     {
         testumgebung::Programmordner ordner;
-        ordner.schreiben("drelkam.ini", ini({{6, "meine.snx"}}));
-        frmProjekt();
-        QCOMPARE(sprachmodus, QString("meine.snx"));
+        QTemporaryDir dir;
+        const QString pfad = dir.path() + "/seite.htm";
+        QFile datei(pfad);
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.write("alt");
+        datei.close();
+        testumgebung::SkriptDialoge d;
+        FrmHaupt *f = datei_oeffnen(pfad);
+        QVERIFY(f);
+        f->txtEdit->SetText("neu");
+        f->geaendert = true;
+        QVERIFY(QFile::remove(pfad));
+        QVERIFY(QDir().mkdir(pfad));
+        for (int i = 0; i < 4; ++i)
+            d.antwort(dialoge::Antwort::Ja);
+        QVERIFY(!frmProjekt()->ende());
+        QVERIFY(fenster_bei(1));
+        QVERIFY(frmProjekt()->isVisible());
+        QCOMPARE(frmProjekt()->lstFenster->count(), 1);
+        QVERIFY(QDir().rmdir(pfad));
+        QVERIFY(frmProjekt()->ende());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!fenster_bei(1));
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        QCOMPARE(datei.readAll(), QByteArray("neu"));
+        const QString log = QString::fromUtf8(ordner.lesen("recentlist.ini"));
+        QCOMPARE(log.count("SITZUNG VOM"), 1);
+        QVERIFY(log.contains(pfad + "\r\n \r\n"));
     }
 
     // The three questions in order, each only for its flag; Yes saves, No does not.

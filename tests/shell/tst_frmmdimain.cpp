@@ -4,6 +4,12 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QMdiArea>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMimeData>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QDropEvent>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QScreen>
@@ -17,10 +23,13 @@
 #include "shell/frmrecent.h"
 #include "shell/frmstart.h"
 #include "shell/gemeinsam.h"
+#include "shell/register.h"
 
 namespace {
 void alles_entladen()
 {
+    for (int i = 0; i < fenster.size(); ++i)
+        delete fenster_bei(i);
     frmProjekt_entladen();
     frmMDIMain_entladen();
     frmRecent_entladen();
@@ -159,6 +168,87 @@ private slots:
         m->mnuSitzung->actions().at(eintrag)->trigger();
         QVERIFY(frmRecent_geladen() && frmRecent_geladen()->isVisible());
         QCOMPARE(frmRecent()->SSTab->currentIndex(), seite);
+    }
+
+    // Files dropped on the tab strip or the window open in drop order; text does nothing.
+    void ablegen_data()
+    {
+        QTest::addColumn<bool>("auf_tabs");
+        QTest::newRow("tabstreifen") << true;
+        QTest::newRow("fenster") << false;
+    }
+    void ablegen()
+    {
+        QFETCH(bool, auf_tabs);
+        testumgebung::Programmordner ordner;
+        testumgebung::SkriptDialoge d;
+        QTemporaryDir dir;
+        QList<QUrl> urls;
+        for (const char *n : {"c.htm", "a.htm", "b.htm"}) {
+            QFile f(dir.path() + "/" + n);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            urls << QUrl::fromLocalFile(f.fileName());
+        }
+        FrmMDIMain *m = frmMDIMain();
+        frmProjekt();
+        QWidget *ziel = auf_tabs ? static_cast<QWidget *>(m->tabNavigation) : m;
+        QMimeData text;
+        text.setText("nur Text");
+        QDropEvent ohne(QPointF(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(ziel, &ohne);
+        QCOMPARE(frmProjekt()->lstFenster->count(), 0);
+        QMimeData dateien;
+        dateien.setUrls(urls);
+        QDragEnterEvent ziehen(QPoint(5, 5), Qt::CopyAction, &dateien, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(ziel, &ziehen);
+        QVERIFY(ziehen.isAccepted());
+        QCOMPARE(ziehen.dropAction(), Qt::CopyAction);
+        QDropEvent ablage(QPointF(5, 5), Qt::CopyAction, &dateien, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(ziel, &ablage);
+        QListWidget *liste = frmProjekt()->lstFenster;
+        QCOMPARE(liste->count(), 3);
+        QCOMPARE(liste->item(0)->text(), urls[0].toLocalFile() + " 1");
+        QCOMPARE(liste->item(1)->text(), urls[1].toLocalFile() + " 2");
+        QCOMPARE(liste->item(2)->text(), urls[2].toLocalFile() + " 3");
+        QVERIFY(d.texte().isEmpty());
+    }
+
+    // Tab click brings its document forward; the popup closes the tab it was opened on,
+    // the middle button the active document.
+    void tabs_und_schliessen()
+    {
+        testumgebung::Programmordner ordner;
+        testumgebung::SkriptDialoge d;
+        QTemporaryDir dir;
+        QStringList pfade;
+        for (const char *n : {"eins.htm", "zwei.htm", "drei.htm"}) {
+            QFile f(dir.path() + "/" + n);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            pfade << f.fileName();
+        }
+        FrmMDIMain *m = frmMDIMain();
+        for (const QString &p : pfade)
+            QVERIFY(datei_oeffnen(p));
+        m->tabNavigation_Click(fensternamen[1]);
+        QCOMPARE(m->mdi->activeSubWindow(), fenster_bei(1)->unterfenster());
+        m->tabNavigation_Click(fensternamen[3]);
+        QCOMPARE(m->mdi->activeSubWindow(), fenster_bei(3)->unterfenster());
+
+        aktives_fenster = 3;
+        m->optionen_vorbereiten(fensternamen[1]);
+        m->mnuOptionenDateiClose->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!fenster_bei(1));
+        QVERIFY(fenster_bei(3));
+
+        aktives_fenster = 2;
+        const QRect tab3 = m->tabNavigation->tab_rechteck(m->tabNavigation->index_von(fensternamen[3]));
+        QTest::mouseClick(m->tabNavigation, Qt::MiddleButton, {}, tab3.center());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!fenster_bei(2));
+        QVERIFY(fenster_bei(3));
+        QCOMPARE(frmProjekt()->lstFenster->count(), 1);
+        QCOMPARE(m->tabNavigation->index_von(fensternamen.value(2)), -1);
     }
 };
 

@@ -27,7 +27,7 @@ const QString kSpeichernFehler = QStringLiteral(
 // The editor lives in the syntax folder, which is therefore its program folder.
 class Syntaxordner {
 public:
-    Syntaxordner() : m_programm(false)
+    explicit Syntaxordner(bool mit_daten = false) : m_programm(mit_daten)
     {
         m_wurzel = m_programm.ordner();
         programmordner::setzen(m_programm.pfad(QStringLiteral("syntax")));
@@ -187,6 +187,23 @@ private slots:
         QCOMPARE(d.meldungen().at(0).knoepfe, dialoge::Knoepfe::JaNein);
         QCOMPARE(d.meldungen().at(0).symbol, dialoge::Symbol::Keins);
         QCOMPARE(d.meldungen().at(0).titel, QStringLiteral("lumbrat"));
+    }
+
+    // The shipped folder: its syntax files are listed, its template makes a new text.
+    void mitgelieferte_dateien()
+    {
+        Syntaxordner o(true);
+        testumgebung::SkriptDialoge d;
+        FrmSyntax f;
+        QCOMPARE(eintraege(f), (QStringList{"php5.snx", "purebasic.snx", "rapidq.snx"}));
+        f.btnNeu_Click();
+        QVERIFY(d.meldungen().isEmpty());
+        QVERIFY(f.text().contains(QStringLiteral("##BEGIN#KEYWORDS##\r\n' Schlüsselwörter")));
+        QVERIFY(f.geaendert());
+        // Saved unedited under a new name: the template's bytes, in its own encoding.
+        d.eingabe_antwort(QStringLiteral("meine"));
+        QVERIFY(f.btnSave_Click());
+        QCOMPARE(o.lesen(QStringLiteral("meine.snx")), o.lesen(QStringLiteral("snx.vor")));
     }
 
     void neu_ohne_vorlage()
