@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "platform/anwendung.h"
 #include "shell/start.h"
 
 int main(int argc, char **argv)
@@ -9,10 +10,9 @@ int main(int argc, char **argv)
     QStringList argumente;
     for (int i = 0; i < argc; ++i)
         argumente << QString::fromLocal8Bit(argv[i]);
-    // The web views share one GL context; it must be requested before the application exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    anwendung::vorbereiten();
     QApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("drelkam32"));
+    anwendung::einrichten(app, QStringLiteral("drelkam32"));
     start_prozedur(argumente);
     return app.exec();
 }

@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "platform/anwendung.h"
 #include "platform/dialogdienst.h"
 #include "structure_editor/frmstruktur.h"
 
@@ -7,8 +8,9 @@
 // as arguments, which are joined by single blanks.
 int main(int argc, char **argv)
 {
+    anwendung::vorbereiten();
     QApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("zendrik"));
+    anwendung::einrichten(app, QStringLiteral("zendrik"));
     FrmStruktur frmStruktur;
     dialoge::setze_elternfenster(&frmStruktur);
     frmStruktur.start(app.arguments().mid(1).join(QLatin1Char(' ')));
