@@ -274,6 +274,18 @@ bool FrmHaupt::Form_Unload()
 {
     if (m_entladen)
         return true;
+    if (!entladen())
+        return false;
+    if (QMdiSubWindow *u = unterfenster())
+        u->close();
+    else
+        deleteLater();
+    return true;
+}
+
+// The unload's steps; false when a save the user confirmed failed and the window stays.
+bool FrmHaupt::entladen()
+{
     if (!codeeinstellungen::code_einstellungen_speichern(txtEdit))
         dialoge::hinweis(QStringLiteral("Datei: ") + programmordner::pfad(QStringLiteral("code.cfg")) +
                          QStringLiteral(" konnte nicht gespeichert werden !"));
@@ -286,18 +298,13 @@ bool FrmHaupt::Form_Unload()
 
 bool FrmHaupt::schliessen()
 {
-    if (QMdiSubWindow *u = unterfenster())
-        return u->close();
-    if (!Form_Unload())
-        return false;
-    deleteLater();
-    return true;
+    return Form_Unload();
 }
 
 bool FrmHaupt::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == unterfenster() && event->type() == QEvent::Close) {
-        if (!Form_Unload()) {
+        if (!m_entladen && !entladen()) {
             event->ignore();
             return true;
         }

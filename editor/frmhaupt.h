@@ -40,9 +40,9 @@ public:
     // The window's key-down: records the Shift mask; F11 toggles full screen. Returns the
     // key code to hand on (48 in place of F11).
     int Form_KeyDown(int keyCode, int shift);
-    // Returns false when the window must stay (a confirmed save failed); the text is kept.
+    // Unloads and closes the window. Returns false when the window must stay (a confirmed
+    // save failed); the text is kept. Closing the subwindow runs the same.
     bool Form_Unload();
-    // Closes the window's subwindow, running the unload; false when the window stays.
     bool schliessen();
     QMdiSubWindow *unterfenster() const;
     // The list name: path label, a blank, the window number.
@@ -205,6 +205,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool entladen();
     void steuerelemente_anlegen();
     void syntaxpanel_anlegen();
     void menues_anlegen();

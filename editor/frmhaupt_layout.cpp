@@ -54,9 +54,14 @@ void FrmHaupt::steuerelemente_anlegen()
     TabStrip->setObjectName(QStringLiteral("TabStrip"));
     TabStrip->setDrawBase(true);
     TabStrip->setExpanding(false);
+    // Five tabs left of the navigation bar, which starts at 3900 twips.
     QFont klein = TabStrip->font();
-    klein.setPointSizeF(klein.pointSizeF() * 0.9);
+    klein.setPixelSize(11);
     TabStrip->setFont(klein);
+    TabStrip->setStyleSheet(QStringLiteral(
+        "QTabBar::tab { padding: 2px 3px; margin-right: 1px; border: 1px solid #a0a0a0; border-bottom: none;"
+        " border-top-left-radius: 3px; border-top-right-radius: 3px; background: #e2e2e2; }"
+        "QTabBar::tab:selected { background: #ffffff; }"));
     const struct { const char *beschriftung, *schluessel; } tabs[] = {
         {"&Code", "code"}, {"&Vorschau", "vorschau"}, {"&Bildviewer", "viewer"},
         {"&Internet", "internet"}, {"&Diverses", "starter"}};
@@ -155,10 +160,10 @@ void FrmHaupt::steuerelemente_anlegen()
     MeCaption->setObjectName(QStringLiteral("MeCaption"));
     lblSprache = new QLabel(picCodeleiste);
     lblSprache->setObjectName(QStringLiteral("lblSprache"));
-    lblSprache->setMinimumWidth(masse::twips_zu_pixel(1200));
+    lblSprache->setMinimumWidth(masse::twips_zu_pixel(900));
     lblPositionCursor = new QLabel(picCodeleiste);
     lblPositionCursor->setObjectName(QStringLiteral("lblPositionCursor"));
-    lblPositionCursor->setMinimumWidth(masse::twips_zu_pixel(2400));
+    lblPositionCursor->setMinimumWidth(masse::twips_zu_pixel(2100));
 
     for (auto it = m_platz.cbegin(); it != m_platz.cend(); ++it)
         if (QWidget *w = m_platziert.value(it.key()))

@@ -179,8 +179,8 @@ Steuerelemente entwurf()
     };
     setze("TabStrip", 0, 0, 12000, TABSTRIP_HOEHE);
     setze("picNavigate", 3900, 60, 1800, 240);
-    setze("icoPfeilLinks", 0, 5, 240, 225);
-    setze("icoPfeilRechts", 270, 5, 240, 225);
+    setze("icoPfeilLinks", 150, 5, 240, 225);
+    setze("icoPfeilRechts", 420, 5, 240, 225);
     setze("lblAnker", 5700, 60, 60, 240);
     setze("cboFenster", 5760, 0, 6240, 315);
     setze("txtEdit", 0, TABSTRIP_HOEHE, 12000, 6000);

@@ -120,7 +120,7 @@ FrmHaupt *oeffnen(const QString &path, bool mit_meldung)
         }
         return nullptr;
     }
-    f->unterfenster()->show();
+    f->unterfenster()->showMaximized();
     eintragen(f, n, path);
     return f;
 }
@@ -173,7 +173,7 @@ FrmHaupt *neues_dokument()
     frmProjekt();
     const int n = nummer_vergeben();
     FrmHaupt *f = fenster_anlegen(n, UNBENANNT);
-    f->unterfenster()->show();
+    f->unterfenster()->showMaximized();
     eintragen(f, n, UNBENANNT);
     return f;
 }

@@ -318,6 +318,27 @@ private slots:
         }
     }
 
+    void the_close_box_of_the_subwindow_unloads_the_same_way()
+    {
+        const QString pfad = datei(QStringLiteral("zu/a.htm"));
+        FrmHaupt *f = datei_oeffnen(pfad);
+        f->txtEdit->SetText(QStringLiteral("neu"));
+        QDir(QFileInfo(pfad).absolutePath()).removeRecursively();
+        m_dialoge->antwort(dialoge::Antwort::Ja);
+        QVERIFY(!f->unterfenster()->close());
+        QCOMPARE(offene_fenster(), 1);
+        QVERIFY(f->geaendert);
+        QCOMPARE(frmProjekt()->lstFenster->count(), 1);
+        m_dialoge->antwort(dialoge::Antwort::Nein);
+        const QPointer<FrmHaupt> w = f;
+        QVERIFY(f->unterfenster()->close());
+        QCOMPARE(offene_fenster(), 0);
+        QVERIFY(w.isNull());
+        QCOMPARE(frmProjekt()->lstFenster->count(), 0);
+        // The last window closed leaves its editor settings in code.cfg.
+        QCOMPARE(m_ordner->lesen(QStringLiteral("code.cfg")).count("\r\n"), 44);
+    }
+
     void a_failed_save_keeps_the_document_modified()
     {
         QTemporaryDir ordner;
