@@ -1,10 +1,53 @@
 #include "platform/browser.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QWebEngineView>
+
+#include "platform/webmodul/webansicht.h"
+
+namespace {
+
+// The engine's module, loaded on first use: beside the program, else where the build
+// put it (tests).
+struct Webmodul {
+    decltype(&korvane_web_anlegen) anlegen = nullptr;
+    decltype(&korvane_web_laden) laden = nullptr;
+    decltype(&korvane_web_befehl) befehl = nullptr;
+};
+
+const Webmodul *webmodul()
+{
+    static Webmodul m;
+    static bool versucht = false;
+    if (!versucht) {
+        versucht = true;
+        for (const QString &ort : {QCoreApplication::applicationDirPath() + QStringLiteral("/webansicht.so"),
+                                   QStringLiteral(KORVANE_WEBMODUL)}) {
+            QLibrary lib(ort);
+            if (!lib.load())
+                continue;
+            m.anlegen = reinterpret_cast<decltype(m.anlegen)>(lib.resolve("korvane_web_anlegen"));
+            m.laden = reinterpret_cast<decltype(m.laden)>(lib.resolve("korvane_web_laden"));
+            m.befehl = reinterpret_cast<decltype(m.befehl)>(lib.resolve("korvane_web_befehl"));
+            if (m.anlegen && m.laden && m.befehl)
+                break;
+            m = Webmodul();
+        }
+    }
+    return m.anlegen ? &m : nullptr;
+}
+
+void befehl(QWebEngineView *ansicht, int b)
+{
+    if (ansicht)
+        webmodul()->befehl(ansicht, b);
+}
+
+}  // namespace
 
 Browser::Browser(QWidget *parent) : QWidget(parent)
 {
@@ -31,31 +74,27 @@ void Browser::Navigate(const QString &adresse)
 {
     m_adresse = adresse;
     if (m_ansicht)
-        m_ansicht->setUrl(url_aus_adresse(adresse));
+        webmodul()->laden(m_ansicht, url_aus_adresse(adresse));
 }
 
 void Browser::GoBack()
 {
-    if (m_ansicht)
-        m_ansicht->back();
+    befehl(m_ansicht, 0);
 }
 
 void Browser::GoForward()
 {
-    if (m_ansicht)
-        m_ansicht->forward();
+    befehl(m_ansicht, 1);
 }
 
 void Browser::Refresh()
 {
-    if (m_ansicht)
-        m_ansicht->reload();
+    befehl(m_ansicht, 2);
 }
 
 void Browser::Stop()
 {
-    if (m_ansicht)
-        m_ansicht->stop();
+    befehl(m_ansicht, 3);
 }
 
 void Browser::showEvent(QShowEvent *event)
@@ -67,7 +106,9 @@ void Browser::showEvent(QShowEvent *event)
 
 void Browser::ansicht_anlegen()
 {
-    m_ansicht = new QWebEngineView(this);
-    layout()->addWidget(m_ansicht);
-    m_ansicht->setUrl(url_aus_adresse(m_adresse));
+    const Webmodul *w = webmodul();
+    if (!w)
+        return;  // without the engine the pane stays empty
+    m_ansicht = w->anlegen(this);
+    w->laden(m_ansicht, url_aus_adresse(m_adresse));
 }

@@ -1,0 +1,15 @@
+#pragma once
+// The entry points of the web module: the browser engine lives in a library of its own
+// that is loaded when the first web view is made, so that starting a program does not
+// load the engine. The names are looked up at run time.
+class QUrl;
+class QWebEngineView;
+class QWidget;
+
+extern "C" {
+// A new engine view inside the parent (added to the parent's layout).
+QWebEngineView *korvane_web_anlegen(QWidget *eltern);
+void korvane_web_laden(QWebEngineView *ansicht, const QUrl &url);
+// 0 back, 1 forward, 2 reload, 3 stop.
+void korvane_web_befehl(QWebEngineView *ansicht, int befehl);
+}
