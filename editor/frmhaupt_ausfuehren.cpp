@@ -266,5 +266,4 @@ void FrmHaupt::run_benutzerhost()
     lblPHPAdresse->setText(slash_anhaengen(host) + name);
     WebBrowser->Navigate(adresse_fuer_browser(host, name));
     fokus_auf_vorschau();
-    mauszeiger::normal();
 }

@@ -166,4 +166,16 @@ QString SkriptDialoge::ordner_waehlen(const QString &titel, const QString &)
     return naechste_datei();
 }
 
+QString skript_schreiben(const QString &pfad, const QByteArray &rumpf)
+{
+    QDir().mkpath(QFileInfo(pfad).absolutePath());
+    QFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(pfad));
+    f.write("#!/bin/sh\n" + rumpf);
+    f.close();
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return pfad;
+}
+
 }  // namespace testumgebung

@@ -64,6 +64,10 @@ struct Meldung {
     dialoge::Symbol symbol = dialoge::Symbol::Keins;
 };
 
+// Writes an executable shell script ("#!/bin/sh", then the body) as a stand-in for an
+// external tool; creates missing folders. Returns the path.
+QString skript_schreiben(const QString &pfad, const QByteArray &rumpf);
+
 // Replaces the dialog service while it lives: records every message and answers from a
 // script. Without a scripted answer: OK, No for questions, "" for file dialogs, cancel
 // for input boxes.

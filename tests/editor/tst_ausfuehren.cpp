@@ -39,14 +39,7 @@ class TstAusfuehren : public QObject {
     // An executable stand-in tool in the test folder.
     QString werkzeug(const QString &name, const QByteArray &rumpf)
     {
-        const QString pfad = m_dir->filePath(name);
-        QFile f(pfad);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            qFatal("cannot write tool");
-        f.write("#!/bin/sh\n" + rumpf);
-        f.close();
-        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        return pfad;
+        return testumgebung::skript_schreiben(m_dir->filePath(name), rumpf);
     }
 
     // A stand-in that writes each argument as "[arg]" into argumente.txt, then runs rest.
@@ -512,6 +505,34 @@ private slots:
         QVERIFY(versucht);
         QCOMPARE(datei(zaehler), QByteArray("lauf\n"));
         QVERIFY(!f->lauf_aktiv);
+    }
+
+    // A tool that prints 50 MB: all of it reaches the output pane, and the window keeps
+    // handling events all along.
+    void fuenfzig_megabyte_im_ausgabebereich()
+    {
+        FrmHaupt *f = dokument(QStringLiteral("gross.xyz"), "x\n", QStringLiteral("CSS"));
+        QVERIFY(f);
+        ist_benutzersyntax = true;
+        const qint64 groesse = 50LL * 1024 * 1024;
+        p()->txtBenutzerEdit->setText(werkzeug(
+            QStringLiteral("flut"), "yes 'Ausgabe eines gespraechigen Werkzeugs, Zeile fuer Zeile' | head -c "
+                                        + QByteArray::number(groesse) + "\n"));
+        QElapsedTimer uhr;
+        qint64 letzter = 0, groesste_luecke = 0;
+        QTimer takt;
+        takt.setInterval(10);
+        connect(&takt, &QTimer::timeout, this, [&] {
+            groesste_luecke = qMax(groesste_luecke, uhr.elapsed() - letzter);
+            letzter = uhr.elapsed();
+        });
+        uhr.start();
+        takt.start();
+        f->run(true);
+        takt.stop();
+        qInfo("50 MB in %lld ms, longest stall %lld ms", uhr.elapsed(), groesste_luecke);
+        QCOMPARE(qint64(f->txtDebugger->toPlainText().size()), groesse);
+        QVERIFY2(groesste_luecke < 500, qPrintable(QString::number(groesste_luecke)));
     }
 
     // Closing the window during a run ends its tool; nothing is touched afterwards.

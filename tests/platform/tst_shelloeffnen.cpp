@@ -13,12 +13,8 @@ private slots:
     void programm_startet_im_eigenen_ordner()
     {
         QTemporaryDir dir;
-        const QString prog = dir.filePath(QStringLiteral("demo $(touch boese);x"));
-        QFile f(prog);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/sh\npwd > gestartet\n");
-        f.close();
-        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        const QString prog =
+            testumgebung::skript_schreiben(dir.filePath(QStringLiteral("demo $(touch boese);x")), "pwd > gestartet\n");
         QVERIFY(shell_oeffnen(prog));
         const auto gestartet = [&] {
             QFile g(dir.filePath(QStringLiteral("gestartet")));

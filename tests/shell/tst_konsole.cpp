@@ -17,17 +17,9 @@ class TstKonsole : public QObject {
 
     QTemporaryDir m_dir;
 
-    // Writes an executable script and returns its path.
     QString skript(const QString &name, const QByteArray &rumpf)
     {
-        const QString pfad = m_dir.filePath(name);
-        QFile f(pfad);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            qFatal("cannot write script");
-        f.write("#!/bin/sh\n" + rumpf);
-        f.close();
-        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        return pfad;
+        return testumgebung::skript_schreiben(m_dir.filePath(name), rumpf);
     }
 
     static QByteArray lesen(const QString &pfad)
@@ -62,7 +54,6 @@ private slots:
     // A program path with blanks, typed without quotes, still names the program.
     void aufruf_pfad_mit_leerzeichen_ohne_anfuehrungszeichen()
     {
-        QDir(m_dir.path()).mkpath(QStringLiteral("mein ordner"));
         const QString prog = skript(QStringLiteral("mein ordner/werk zeug"), "echo \"[$1]\"\n");
         const Werkzeugaufruf a = werkzeugaufruf(prog, QStringLiteral("/d/x y.txt"));
         QCOMPARE(a.programm, prog);
