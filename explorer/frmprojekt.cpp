@@ -32,11 +32,6 @@
 #include "shell/start.h"
 
 namespace {
-Einzelform<FrmProjekt> &form()
-{
-    static Einzelform<FrmProjekt> f;
-    return f;
-}
 
 const QString kExplorer = QStringLiteral("Projekt-Explorer");
 constexpr int kBreite = 4200;          // width of the window
@@ -45,20 +40,7 @@ constexpr int kSplitterHoehe = 60;
 constexpr int kNotizenHoehe = 1500;    // first height of the notes pane
 }  // namespace
 
-FrmProjekt *frmProjekt()
-{
-    return form().holen();
-}
-
-FrmProjekt *frmProjekt_geladen()
-{
-    return form().falls_geladen();
-}
-
-void frmProjekt_entladen()
-{
-    form().entladen();
-}
+KORVANE_EINZELFORM(FrmProjekt, frmProjekt)
 
 std::function<void(const QString &)> &FrmProjekt::ladebeobachter()
 {

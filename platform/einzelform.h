@@ -30,3 +30,26 @@ public:
 private:
     QPointer<T> m_form;
 };
+
+// Defines the accessor of a form that exists once, name(), and name_geladen() (the form if
+// it is loaded, never creating it) and name_entladen().
+#define KORVANE_EINZELFORM(Klasse, name)          \
+    namespace {                                   \
+    Einzelform<Klasse> &name##_einzelform()       \
+    {                                             \
+        static Einzelform<Klasse> f;              \
+        return f;                                 \
+    }                                             \
+    }                                             \
+    Klasse *name()                                \
+    {                                             \
+        return name##_einzelform().holen();       \
+    }                                             \
+    Klasse *name##_geladen()                      \
+    {                                             \
+        return name##_einzelform().falls_geladen(); \
+    }                                             \
+    void name##_entladen()                        \
+    {                                             \
+        name##_einzelform().entladen();           \
+    }

@@ -28,11 +28,6 @@
 #include "shell/register.h"
 
 namespace {
-Einzelform<FrmMDIMain> &form()
-{
-    static Einzelform<FrmMDIMain> f;
-    return f;
-}
 
 // Heights of the tab strip in its two modes, and the design width of the file pane.
 constexpr int kEinreihig = 375;
@@ -41,20 +36,7 @@ constexpr int kDateibereichBreite = 3600;
 const QString kExplorer = QStringLiteral("Projekt-Explorer");
 }  // namespace
 
-FrmMDIMain *frmMDIMain()
-{
-    return form().holen();
-}
-
-FrmMDIMain *frmMDIMain_geladen()
-{
-    return form().falls_geladen();
-}
-
-void frmMDIMain_entladen()
-{
-    form().entladen();
-}
+KORVANE_EINZELFORM(FrmMDIMain, frmMDIMain)
 
 FrmMDIMain::FrmMDIMain()
 {

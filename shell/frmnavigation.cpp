@@ -11,28 +11,7 @@
 #include "shell/frmmdimain.h"
 #include "shell/gemeinsam.h"
 
-namespace {
-Einzelform<FrmNavigation> &form()
-{
-    static Einzelform<FrmNavigation> f;
-    return f;
-}
-}  // namespace
-
-FrmNavigation *frmNavigation()
-{
-    return form().holen();
-}
-
-FrmNavigation *frmNavigation_geladen()
-{
-    return form().falls_geladen();
-}
-
-void frmNavigation_entladen()
-{
-    form().entladen();
-}
+KORVANE_EINZELFORM(FrmNavigation, frmNavigation)
 
 FrmNavigation::FrmNavigation() : QWidget(nullptr, Qt::Window)
 {

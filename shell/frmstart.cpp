@@ -17,28 +17,10 @@
 #include "shell/allgemein.h"
 
 namespace {
-Einzelform<FrmStart> &form()
-{
-    static Einzelform<FrmStart> f;
-    return f;
-}
 const char *const kHomepage = "https://korvane.example.org/";
 }  // namespace
 
-FrmStart *frmStart()
-{
-    return form().holen();
-}
-
-FrmStart *frmStart_geladen()
-{
-    return form().falls_geladen();
-}
-
-void frmStart_entladen()
-{
-    form().entladen();
-}
+KORVANE_EINZELFORM(FrmStart, frmStart)
 
 FrmStart::FrmStart() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
 {

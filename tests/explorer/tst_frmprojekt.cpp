@@ -1,4 +1,5 @@
 #include "testumgebung.h"
+#include "hauptformen.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -42,25 +43,7 @@ QByteArray ini(const QMap<int, QByteArray> &aenderungen = {})
     return b;
 }
 
-void alles_entladen()
-{
-    for (int i = 0; i < fenster.size(); ++i)
-        delete fenster_bei(i);
-    frmProjekt_entladen();
-    frmMDIMain_entladen();
-    frmRecent_entladen();
-    frmNavigation_entladen();
-    frmStart_entladen();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    fenster.clear();
-    fensternamen.clear();
-    fensternamen_max = fenster_max = aktives_fenster = 0;
-    notizen_anzeigen.clear();
-    sprachmodus.clear();
-    taskleiste::vorgeben(QRect(), QRect());
-    FrmProjekt::ladebeobachter() = nullptr;
-    sitzung_vergessen();
-}
+
 
 }  // namespace
 
@@ -69,7 +52,7 @@ void alles_entladen()
 class TstFrmProjekt : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { alles_entladen(); }
+    void cleanup() { testumgebung::formen_entladen(); }
 
     void ladereihenfolge_data()
     {
@@ -235,10 +218,8 @@ private slots:
         testumgebung::Programmordner ordner;
         QTemporaryDir dir;
         const QString pfad = dir.path() + "/seite.htm";
+        testumgebung::datei_anlegen(pfad, "alt");
         QFile datei(pfad);
-        QVERIFY(datei.open(QIODevice::WriteOnly));
-        datei.write("alt");
-        datei.close();
         testumgebung::SkriptDialoge d;
         FrmHaupt *f = datei_oeffnen(pfad);
         QVERIFY(f);

@@ -1,4 +1,5 @@
 #include "testumgebung.h"
+#include "hauptformen.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -26,20 +27,7 @@
 #include "shell/register.h"
 
 namespace {
-void alles_entladen()
-{
-    for (int i = 0; i < fenster.size(); ++i)
-        delete fenster_bei(i);
-    frmProjekt_entladen();
-    frmMDIMain_entladen();
-    frmRecent_entladen();
-    frmNavigation_entladen();
-    frmStart_entladen();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    fenster.clear();
-    fensternamen.clear();
-    aktives_fenster = 0;
-}
+
 
 // Two documents in the registry with their tabs, the second one active.
 struct ZweiDokumente {
@@ -70,7 +58,7 @@ struct ZweiDokumente {
 class TstFrmMDIMain : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { alles_entladen(); }
+    void cleanup() { testumgebung::formen_entladen(); }
 
     void laden()
     {
@@ -184,11 +172,8 @@ private slots:
         testumgebung::SkriptDialoge d;
         QTemporaryDir dir;
         QList<QUrl> urls;
-        for (const char *n : {"c.htm", "a.htm", "b.htm"}) {
-            QFile f(dir.path() + "/" + n);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            urls << QUrl::fromLocalFile(f.fileName());
-        }
+        for (const char *n : {"c.htm", "a.htm", "b.htm"})
+            urls << QUrl::fromLocalFile(testumgebung::datei_anlegen(dir.path() + "/" + n));
         FrmMDIMain *m = frmMDIMain();
         frmProjekt();
         QWidget *ziel = auf_tabs ? static_cast<QWidget *>(m->tabNavigation) : m;
@@ -221,11 +206,8 @@ private slots:
         testumgebung::SkriptDialoge d;
         QTemporaryDir dir;
         QStringList pfade;
-        for (const char *n : {"eins.htm", "zwei.htm", "drei.htm"}) {
-            QFile f(dir.path() + "/" + n);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            pfade << f.fileName();
-        }
+        for (const char *n : {"eins.htm", "zwei.htm", "drei.htm"})
+            pfade << testumgebung::datei_anlegen(dir.path() + "/" + n);
         FrmMDIMain *m = frmMDIMain();
         for (const QString &p : pfade)
             QVERIFY(datei_oeffnen(p));

@@ -1,4 +1,5 @@
 #include "testumgebung.h"
+#include "hauptformen.h"
 
 #include <QAction>
 #include <QLabel>
@@ -14,14 +15,7 @@
 class TstFrmNavigation : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup()
-    {
-        frmNavigation_entladen();
-        frmMDIMain_entladen();
-        frmProjekt_entladen();
-        frmStart_entladen();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanup() { testumgebung::formen_entladen(); }
 
     void laden_und_optionen()
     {

@@ -1,4 +1,5 @@
 #include "testumgebung.h"
+#include "hauptformen.h"
 
 #include <QFile>
 #include <QLabel>
@@ -19,21 +20,7 @@
 class TstStart : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup()
-    {
-        for (int i = 0; i < fenster.size(); ++i)
-            if (FrmHaupt *f = fenster_bei(i))
-                delete f;
-        frmProjekt_entladen();
-        frmMDIMain_entladen();
-        frmRecent_entladen();
-        frmNavigation_entladen();
-        frmStart_entladen();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        fenster.clear();
-        fensternamen.clear();
-        fensternamen_max = fenster_max = aktives_fenster = 0;
-    }
+    void cleanup() { testumgebung::formen_entladen(); }
 
     void kommandozeile_data()
     {
@@ -79,11 +66,7 @@ private slots:
         z[19] = " 1 \r";
         ordner.schreiben("drelkam.ini", z.join('\n'));
         QTemporaryDir dir;
-        const QString seite = dir.path() + "/meine Seite.htm";
-        QFile f(seite);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("<p>x</p>");
-        f.close();
+        const QString seite = testumgebung::datei_anlegen(dir.path() + "/meine Seite.htm", "<p>x</p>");
         testumgebung::SkriptDialoge d;
         const QStringList teile = seite.split(' ');
         start_prozedur(anfuehrungszeichen ? QStringList{"drelkam32", "\"" + seite + "\""}
