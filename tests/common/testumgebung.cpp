@@ -178,4 +178,20 @@ QString skript_schreiben(const QString &pfad, const QByteArray &rumpf)
     return pfad;
 }
 
+Stockungsmesser::Stockungsmesser()
+{
+    m_takt.setInterval(10);
+    QObject::connect(&m_takt, &QTimer::timeout, [this] {
+        m_laengste = qMax(m_laengste, m_uhr.elapsed() - m_letzter);
+        m_letzter = m_uhr.elapsed();
+    });
+    m_uhr.start();
+    m_takt.start();
+}
+
+void Stockungsmesser::stoppen()
+{
+    m_takt.stop();
+}
+
 }  // namespace testumgebung

@@ -1,10 +1,12 @@
 #pragma once
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 
 #include "platform/dialogdienst.h"
@@ -62,6 +64,22 @@ struct Meldung {
     QString titel;
     dialoge::Knoepfe knoepfe = dialoge::Knoepfe::Ok;
     dialoge::Symbol symbol = dialoge::Symbol::Keins;
+};
+
+// Measures, while it runs, the longest time the event loop was held up: a timer ticks
+// every 10 ms and records the largest gap between two ticks.
+class Stockungsmesser {
+public:
+    Stockungsmesser();
+    void stoppen();
+    qint64 laengste_ms() const { return m_laengste; }
+    qint64 gesamt_ms() const { return m_uhr.elapsed(); }
+
+private:
+    QElapsedTimer m_uhr;
+    QTimer m_takt;
+    qint64 m_letzter = 0;
+    qint64 m_laengste = 0;
 };
 
 // Writes an executable shell script ("#!/bin/sh", then the body) as a stand-in for an

@@ -518,21 +518,12 @@ private slots:
         p()->txtBenutzerEdit->setText(werkzeug(
             QStringLiteral("flut"), "yes 'Ausgabe eines gespraechigen Werkzeugs, Zeile fuer Zeile' | head -c "
                                         + QByteArray::number(groesse) + "\n"));
-        QElapsedTimer uhr;
-        qint64 letzter = 0, groesste_luecke = 0;
-        QTimer takt;
-        takt.setInterval(10);
-        connect(&takt, &QTimer::timeout, this, [&] {
-            groesste_luecke = qMax(groesste_luecke, uhr.elapsed() - letzter);
-            letzter = uhr.elapsed();
-        });
-        uhr.start();
-        takt.start();
+        testumgebung::Stockungsmesser messer;
         f->run(true);
-        takt.stop();
-        qInfo("50 MB in %lld ms, longest stall %lld ms", uhr.elapsed(), groesste_luecke);
+        messer.stoppen();
+        qInfo("50 MB in %lld ms, longest stall %lld ms", messer.gesamt_ms(), messer.laengste_ms());
         QCOMPARE(qint64(f->txtDebugger->toPlainText().size()), groesse);
-        QVERIFY2(groesste_luecke < 500, qPrintable(QString::number(groesste_luecke)));
+        QVERIFY2(messer.laengste_ms() < 500, qPrintable(QString::number(messer.laengste_ms())));
     }
 
     // Closing the window during a run ends its tool; nothing is touched afterwards.

@@ -152,21 +152,12 @@ private slots:
                                         + QByteArray::number(groesse) + "\n");
         QPlainTextEdit box;
         box.show();
-        QElapsedTimer uhr;
-        qint64 letzter = 0, groesste_luecke = 0;
-        QTimer takt;
-        takt.setInterval(10);
-        connect(&takt, &QTimer::timeout, this, [&] {
-            groesste_luecke = qMax(groesste_luecke, uhr.elapsed() - letzter);
-            letzter = uhr.elapsed();
-        });
-        uhr.start();
-        takt.start();
+        testumgebung::Stockungsmesser messer;
         QCOMPARE(konsole_ausfuehren({prog, {}}, &box), Laufergebnis::Beendet);
-        takt.stop();
-        qInfo("50 MB in %lld ms, longest stall %lld ms", uhr.elapsed(), groesste_luecke);
+        messer.stoppen();
+        qInfo("50 MB in %lld ms, longest stall %lld ms", messer.gesamt_ms(), messer.laengste_ms());
         QCOMPARE(qint64(box.toPlainText().size()), groesse);
-        QVERIFY2(groesste_luecke < 500, qPrintable(QString::number(groesste_luecke)));
+        QVERIFY2(messer.laengste_ms() < 500, qPrintable(QString::number(messer.laengste_ms())));
     }
 
     // The compile runner keeps standard output only, replaces the file on every run, and
