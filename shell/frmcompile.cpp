@@ -4,28 +4,7 @@
 #include "platform/programmordner.h"
 #include "platform/textdatei.h"
 
-namespace {
-Einzelform<FrmCompile> &form()
-{
-    static Einzelform<FrmCompile> f;
-    return f;
-}
-}  // namespace
-
-FrmCompile *frmCompile()
-{
-    return form().holen();
-}
-
-FrmCompile *frmCompile_geladen()
-{
-    return form().falls_geladen();
-}
-
-void frmCompile_entladen()
-{
-    form().entladen();
-}
+KORVANE_EINZELFORM(FrmCompile, frmCompile)
 
 FrmCompile::FrmCompile()
 {
