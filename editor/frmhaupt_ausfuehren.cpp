@@ -101,11 +101,100 @@ Ausgang ueber_compile_txt(FrmHaupt *f, const Werkzeugaufruf &befehl)
     return Ausgang::Fertig;
 }
 
-// An address for the browser: the file name part percent-encoded, so that "#" or "?" in a
-// file name stay part of it.
-QString adresse_fuer_browser(const QString &host, const QString &name)
+// Shows the document through a host address: the address with the file name in the label,
+// in the preview browser (the file name percent-encoded there, so that "#" or "?" in it
+// stay part of the name), and the preview tab in front.
+void ueber_host_zeigen(FrmHaupt &f, const QString &host)
 {
-    return slash_anhaengen(host) + QString::fromLatin1(QUrl::toPercentEncoding(name));
+    QString name;
+    f.dateinamen_extrahieren(f.MeCaption->text(), name);
+    f.lblPHPAdresse->setText(slash_anhaengen(host) + name);
+    f.WebBrowser->Navigate(slash_anhaengen(host) + QString::fromLatin1(QUrl::toPercentEncoding(name)));
+    f.fokus_auf_vorschau();
+}
+
+void html_pruefen(FrmHaupt &f, const FrmProjekt &p, const QString &pfad)
+{
+    if (ausgang(konsole_ausfuehren(werkzeugaufruf(p.txtTidy->text(), pfad), f.txtDebugger))
+        == Ausgang::Fehlgeschlagen)
+        meldung("Tidy-Syntaxcheck fehlgeschlagen !");
+}
+
+// The interpreter's output goes to the pane and, with CR LF after it, to "tempphp.htm",
+// which the preview shows.
+void php_ausfuehren(FrmHaupt &f, const FrmProjekt &p, const QString &pfad)
+{
+    f.php_vorschau = true;
+    if (angekreuzt(p.chkPHPHost)) {
+        ueber_host_zeigen(f, p.txtPHPHost->text());
+        return;
+    }
+    const Ausgang a = ausgang(konsole_ausfuehren(werkzeugaufruf(p.txtPHP->text(), pfad), f.txtDebugger));
+    if (a == Ausgang::FensterWeg)
+        return;
+    const QString seite = programmordner::pfad(QStringLiteral("tempphp.htm"));
+    if (a == Ausgang::Fehlgeschlagen
+        || !textdatei::bytes_schreiben(seite, (f.txtDebugger->toPlainText() + QStringLiteral("\r\n")).toUtf8())) {
+        f.php_vorschau = false;
+        meldung("Scriptausführung fehlgeschlagen !");
+        return;
+    }
+    f.lblPHPAdresse->setText(pfad);
+    f.WebBrowser->Navigate(seite);
+    f.fokus_auf_vorschau();
+}
+
+void purebasic_kompilieren(FrmHaupt &f, const FrmProjekt &p, const QString &pfad)
+{
+    if (ueber_compile_txt(&f, werkzeugaufruf(p.txtPureBasic->text(), pfad)) == Ausgang::Fehlgeschlagen)
+        meldung("Kompilierung fehlgeschlagen !");
+}
+
+// Compiles and starts the program beside the document, named like it before its first dot.
+void rapidq_kompilieren(FrmHaupt &f, const FrmProjekt &p, const QString &pfad)
+{
+    QPointer<FrmHaupt> fenster(&f);
+    QString name;
+    f.dateinamen_extrahieren(pfad, name);
+    QString programm;
+    const QString klein = name.toLower();
+    if (klein.endsWith(QLatin1String(".bas")) || klein.endsWith(QLatin1String(".rq")))
+        programm = name.left(name.indexOf(QLatin1Char('.')));
+    const QString ordner = pfad.left(pfad.size() - name.size());
+    // A failed compile must leave no older program behind to be started.
+    if (!programm.isEmpty())
+        QFile::remove(ordner + programm);
+    const Ausgang a = ausgang(konsole_ausfuehren(werkzeugaufruf(p.txtRapidQ->text(), pfad), f.txtDebugger));
+    if (a == Ausgang::FensterWeg)
+        return;
+    if (a == Ausgang::Fehlgeschlagen) {
+        meldung("Kompilierung fehlgeschlagen !");
+        return;
+    }
+    QCoreApplication::processEvents();
+    if (!fenster)
+        return;
+    // Without a program name this opens the document's folder.
+    shell_oeffnen(ordner + programm);
+}
+
+// Any other language: the user's compiler or interpreter, for a user-defined syntax only.
+void benutzer_ausfuehren(FrmHaupt &f, const FrmProjekt &p, const QString &pfad)
+{
+    if (!ist_benutzersyntax) {
+        meldung("Keine Sprache zum Kompilieren eingestellt !");
+        return;
+    }
+    const QString werkzeug = p.txtBenutzerEdit->text();
+    if (werkzeug.isEmpty()) {
+        meldung("Kein benutzerdefinierter Compiler/Interpreter eingestellt!");
+        return;
+    }
+    const Werkzeugaufruf befehl = werkzeugaufruf(werkzeug, pfad);
+    const Ausgang a = angekreuzt(p.chkRunWait) ? ueber_compile_txt(&f, befehl)
+                                               : ausgang(konsole_ausfuehren(befehl, f.txtDebugger));
+    if (a == Ausgang::Fehlgeschlagen)
+        meldung("Benutzerdefinierte Aktion fehlgeschlagen !");
 }
 
 }  // namespace
@@ -168,87 +257,16 @@ void FrmHaupt::run(bool ausgabe_zeigen)
 
     const QString pfad = MeCaption->text();
     const QString sprache = txtEdit->SyntaxLanguage();
-
-    if (sprache == QLatin1String("HTML")) {
-        if (ausgang(konsole_ausfuehren(werkzeugaufruf(p->txtTidy->text(), pfad), txtDebugger))
-            == Ausgang::Fehlgeschlagen)
-            meldung("Tidy-Syntaxcheck fehlgeschlagen !");
-        return;
-    }
-
-    if (sprache == QLatin1String("PHP") || sprache == QLatin1String("PHP5")) {
-        php_vorschau = true;
-        if (angekreuzt(p->chkPHPHost)) {
-            QString name;
-            dateinamen_extrahieren(pfad, name);
-            lblPHPAdresse->setText(slash_anhaengen(p->txtPHPHost->text()) + name);
-            WebBrowser->Navigate(adresse_fuer_browser(p->txtPHPHost->text(), name));
-            fokus_auf_vorschau();
-            return;
-        }
-        const Ausgang a = ausgang(konsole_ausfuehren(werkzeugaufruf(p->txtPHP->text(), pfad), txtDebugger));
-        if (a == Ausgang::FensterWeg)
-            return;
-        const QString seite = programmordner::pfad(QStringLiteral("tempphp.htm"));
-        if (a == Ausgang::Fehlgeschlagen
-            || !textdatei::bytes_schreiben(seite, (txtDebugger->toPlainText() + QStringLiteral("\r\n")).toUtf8())) {
-            php_vorschau = false;
-            meldung("Scriptausführung fehlgeschlagen !");
-            return;
-        }
-        lblPHPAdresse->setText(pfad);
-        WebBrowser->Navigate(seite);
-        fokus_auf_vorschau();
-        return;
-    }
-
-    if (sprache == QLatin1String("PureBasic")) {
-        if (ueber_compile_txt(this, werkzeugaufruf(p->txtPureBasic->text(), pfad)) == Ausgang::Fehlgeschlagen)
-            meldung("Kompilierung fehlgeschlagen !");
-        return;
-    }
-
-    if (sprache == QLatin1String("Rapid-Q")) {
-        QString name;
-        dateinamen_extrahieren(pfad, name);
-        // The compiled program is named like the document before its first dot.
-        QString programm;
-        const QString klein = name.toLower();
-        if (klein.endsWith(QLatin1String(".bas")) || klein.endsWith(QLatin1String(".rq")))
-            programm = name.left(name.indexOf(QLatin1Char('.')));
-        const QString ordner = pfad.left(pfad.size() - name.size());
-        // A failed compile must leave no older program behind to be started.
-        if (!programm.isEmpty())
-            QFile::remove(ordner + programm);
-        const Ausgang a = ausgang(konsole_ausfuehren(werkzeugaufruf(p->txtRapidQ->text(), pfad), txtDebugger));
-        if (a == Ausgang::FensterWeg)
-            return;
-        if (a == Ausgang::Fehlgeschlagen) {
-            meldung("Kompilierung fehlgeschlagen !");
-            return;
-        }
-        QCoreApplication::processEvents();
-        if (!fenster)
-            return;
-        // Starts the new program; without a program name this opens the document's folder.
-        shell_oeffnen(ordner + programm);
-        return;
-    }
-
-    if (!ist_benutzersyntax) {
-        meldung("Keine Sprache zum Kompilieren eingestellt !");
-        return;
-    }
-    const QString werkzeug = p->txtBenutzerEdit->text();
-    if (werkzeug.isEmpty()) {
-        meldung("Kein benutzerdefinierter Compiler/Interpreter eingestellt!");
-        return;
-    }
-    const Werkzeugaufruf befehl = werkzeugaufruf(werkzeug, pfad);
-    const Ausgang a = angekreuzt(p->chkRunWait) ? ueber_compile_txt(this, befehl)
-                                                : ausgang(konsole_ausfuehren(befehl, txtDebugger));
-    if (a == Ausgang::Fehlgeschlagen)
-        meldung("Benutzerdefinierte Aktion fehlgeschlagen !");
+    if (sprache == QLatin1String("HTML"))
+        html_pruefen(*this, *p, pfad);
+    else if (sprache == QLatin1String("PHP") || sprache == QLatin1String("PHP5"))
+        php_ausfuehren(*this, *p, pfad);
+    else if (sprache == QLatin1String("PureBasic"))
+        purebasic_kompilieren(*this, *p, pfad);
+    else if (sprache == QLatin1String("Rapid-Q"))
+        rapidq_kompilieren(*this, *p, pfad);
+    else
+        benutzer_ausfuehren(*this, *p, pfad);
 }
 
 void FrmHaupt::run_benutzerhost()
@@ -261,9 +279,5 @@ void FrmHaupt::run_benutzerhost()
     }
     mauszeiger::normal();
     host_vorschau = true;
-    QString name;
-    dateinamen_extrahieren(MeCaption->text(), name);
-    lblPHPAdresse->setText(slash_anhaengen(host) + name);
-    WebBrowser->Navigate(adresse_fuer_browser(host, name));
-    fokus_auf_vorschau();
+    ueber_host_zeigen(*this, host);
 }
