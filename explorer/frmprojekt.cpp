@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -71,6 +72,11 @@ FrmProjekt::FrmProjekt()
     SSTab1->addTab(tabConfig, QStringLiteral("&Config"));
     SSTab1->addTab(tabRun, QStringLiteral("&Run"));
     SSTab1->addTab(tabPlugins, QStringLiteral("P&lugins"));
+    // Five tabs in a narrow window: tighter tabs, so that all of them show.
+    SSTab1->tabBar()->setStyleSheet(QStringLiteral(
+        "QTabBar::tab { padding: 3px 5px; border: 1px solid palette(mid); border-bottom: none;"
+        " background: palette(button); }"
+        " QTabBar::tab:selected { background: palette(window); }"));
 
     SSTabPlugin = new QTabWidget(tabPlugins);
     tabProgramme = new QWidget;

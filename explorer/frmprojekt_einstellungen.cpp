@@ -25,7 +25,7 @@ namespace {
 constexpr int kErsteZeile = 120;
 constexpr int kBeschriftung = 225;
 constexpr int kFeldHoehe = 315;
-constexpr int kTextzeile = 600;
+constexpr int kTextzeile = 570;
 constexpr int kHakenzeile = 285;
 constexpr int kKnopfBreite = 450;
 constexpr int kSpeichernBreite = 2400;
@@ -137,8 +137,12 @@ void FrmProjekt::einstellungsseiten_aufbauen()
     config.textzeile(beschriftung_von(4), txtDateiendungen);
     config.textzeile(beschriftung_von(5), txtCodeBrowser);
     config.textzeile(beschriftung_von(6), txtStandardsyntax);
-    config.feld(cboSyntax);
-    config.feld(cboSyntaxdateien);
+    // The two pick lists side by side below the field; the layout pass keeps them halved.
+    cboSyntax->setParent(tabConfig);
+    cboSyntaxdateien->setParent(tabConfig);
+    masse::platzieren(cboSyntax, 120, config.oben, 1500, kFeldHoehe);
+    masse::platzieren(cboSyntaxdateien, 1680, config.oben, 1500, kFeldHoehe);
+    config.oben += kTextzeile - kBeschriftung;
     config.textzeile(beschriftung_von(8), txtRecentanzahl);
     config.textzeile(beschriftung_von(16), txtFensterspalten);
     config.haken(chkFenster, beschriftung_von(15));
@@ -173,6 +177,12 @@ void FrmProjekt::einstellungsseiten_aufbauen()
 void FrmProjekt::einstellungen_layout(QWidget *seite)
 {
     const int tb = masse::breite(seite);
+    if (seite == tabConfig) {
+        const int halb = (tb - 240 - 60) / 2;
+        masse::setze_breite(cboSyntax, halb);
+        masse::platzieren(cboSyntaxdateien, 120 + halb + 60, masse::oben(cboSyntaxdateien), halb,
+                          masse::hoehe(cboSyntaxdateien));
+    }
     for (QWidget *f : seite->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (!f->property(kBreitLinks).toBool())
             continue;

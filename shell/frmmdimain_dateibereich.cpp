@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QTabWidget>
 
+#include "platform/masse.h"
 #include "platform/ziehleiste.h"
 #include "shell/frmmdimain.h"
 
@@ -12,7 +13,9 @@ void FrmMDIMain::dateibereich_aufbauen()
     TabLeft->addTab(new QWidget, QStringLiteral("Dateisystem"));
     TabLeft->addTab(new QWidget, QStringLiteral("Workingset"));
     picSplitter = new Ziehleiste(Qt::Vertical, picProjekt);
+    masse::setze_breite(picSplitter, 60);
     picSplitterDateisystem = new Ziehleiste(Qt::Horizontal, TabLeft->widget(0));
+    masse::setze_hoehe(picSplitterDateisystem, 60);
     icoAusblenden = new QLabel(picProjekt);
 }
 
