@@ -1,0 +1,485 @@
+#include "shell/dateibereich.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QStorageInfo>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "platform/masse.h"
+#include "shell/verzeichnisliste.h"
+
+using masse::pixel_zu_twips;
+using masse::twips_zu_pixel;
+
+namespace {
+
+enum { RolleSchluessel = Qt::UserRole + 1, RolleSymbol };
+
+constexpr int kSplitterBreite = 60;       // picSplitter width
+constexpr int kDateisplitterHoehe = 60;   // picSplitterDateisystem height
+constexpr int kFilterBreite = 1200;       // cboFilter width
+constexpr int kLstDirOben = 1100;
+constexpr int kObenZeile = 780;           // drive list, filter and the working-set tree
+
+QIcon dateisymbol(bool bearbeitbar)
+{
+    const QIcon datei = QApplication::style()->standardIcon(QStyle::SP_FileIcon);
+    if (bearbeitbar)
+        return datei;
+    return QIcon(datei.pixmap(16, QIcon::Disabled));
+}
+
+QStringList laufwerke()
+{
+    QStringList wurzeln;
+    for (const QStorageInfo &v : QStorageInfo::mountedVolumes()) {
+        if (v.isValid() && v.isReady())
+            wurzeln << QDir::toNativeSeparators(v.rootPath());
+    }
+    const QString wurzel = QDir::toNativeSeparators(QDir::rootPath());
+    if (!wurzeln.contains(wurzel))
+        wurzeln << wurzel;
+    wurzeln.removeDuplicates();
+    wurzeln.sort(Qt::CaseInsensitive);
+    return wurzeln;
+}
+
+}  // namespace
+
+Dateibereich::Dateibereich(QWidget *parent) : QWidget(parent)
+{
+    TabLeft = new QTabWidget(this);
+    seiteDateisystem = new QWidget;
+    seiteWorkingset = new QWidget;
+    TabLeft->addTab(seiteDateisystem, QStringLiteral("Dateisystem"));
+    TabLeft->addTab(seiteWorkingset, QStringLiteral("Workingset"));
+
+    ToolbarDateisystem = new QToolBar(seiteDateisystem);
+    lstDrive = new QComboBox(seiteDateisystem);
+    cboFilter = new QComboBox(seiteDateisystem);
+    cboFilter->setEditable(true);
+    cboFilter->setInsertPolicy(QComboBox::NoInsert);
+    cboFilter->setEditText(QStringLiteral("*.*"));
+    lstDir = new Verzeichnisliste(seiteDateisystem);
+    picSplitterDateisystem = new QFrame(seiteDateisystem);
+    picSplitterDateisystem->setCursor(Qt::SizeVerCursor);
+    picSplitterDateisystem->installEventFilter(this);
+    lstFile = new QListWidget(seiteDateisystem);
+    lstFile->hide();
+    lstView = new QTreeWidget(seiteDateisystem);
+    lstView->setRootIsDecorated(false);
+    lstView->setUniformRowHeights(true);
+    lstView->header()->setStretchLastSection(false);
+
+    ToolbarWorkingset = new QToolBar(seiteWorkingset);
+    trvWorkingset = new QTreeWidget(seiteWorkingset);
+    trvWorkingset->setHeaderHidden(true);
+
+    picSplitter = new QFrame(this);
+    picSplitter->setCursor(Qt::SizeHorCursor);
+    picSplitter->installEventFilter(this);
+    icoAusblenden = new QToolButton(this);
+    icoAusblenden->setAutoRaise(true);
+    icoAusblenden->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
+    icoAusblenden->setToolTip(QStringLiteral("Ausblenden"));
+    connect(icoAusblenden, &QToolButton::clicked, this, &Dateibereich::icoAusblenden_Click);
+
+    lstDrive->addItems(laufwerke());
+    const QString start = QDir::toNativeSeparators(QDir::currentPath());
+    m_aktueller_ordner.insert(drive_von(start), start);
+    drive_setzen(drive_von(start));
+
+    connect(lstDrive, &QComboBox::activated, this, [this] { lstDrive_Change(); });
+    connect(lstDir, &Verzeichnisliste::pfadGeaendert, this, &Dateibereich::lstDir_Change);
+    connect(cboFilter, &QComboBox::activated, this, [this] { filter_bestaetigen(); });
+    connect(cboFilter->lineEdit(), &QLineEdit::returnPressed, this, [this] { filter_bestaetigen(); });
+    connect(lstView, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem *item) { emit lstView_DblClick(zeilenschluessel(item)); });
+    connect(TabLeft, &QTabWidget::currentChanged, this, [this] { anordnen(); });
+
+    setFixedWidth(twips_zu_pixel(m_breite));
+    m_splitter_links = m_breite - kSplitterBreite;
+}
+
+// --- Drives and folders ----------------------------------------------------------------------
+
+QString Dateibereich::drive_von(const QString &ordner)
+{
+    const QStorageInfo info(QDir::fromNativeSeparators(ordner));
+    const QString wurzel = info.isValid() ? info.rootPath() : QDir::rootPath();
+    return QDir::toNativeSeparators(wurzel);
+}
+
+QString Dateibereich::drive() const
+{
+    return lstDrive->currentText();
+}
+
+void Dateibereich::drive_setzen(const QString &d)
+{
+    int i = lstDrive->findText(d);
+    if (i < 0) {
+        lstDrive->addItem(d);
+        i = lstDrive->count() - 1;
+    }
+    lstDrive->setCurrentIndex(i);
+}
+
+void Dateibereich::lstDrive_Change()
+{
+    const QString d = drive();
+    const QString ordner = m_aktueller_ordner.value(d, d);
+    // A folder that is gone since it was last shown falls back to the drive's root.
+    if (!lstDir->setPath(ordner))
+        lstDir->setPath(d);
+}
+
+void Dateibereich::lstDir_Change(const QString &pfad)
+{
+    dateiliste_setzen(pfad);
+    const QString d = drive_von(pfad);
+    m_aktueller_ordner.insert(d, pfad);
+    drive_setzen(d);
+}
+
+void Dateibereich::dateiliste_setzen(const QString &ordner)
+{
+    m_dateiordner = ordner;
+    lstFile->clear();
+    lstFile->addItems(QDir(QDir::fromNativeSeparators(ordner)).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
+    SetEntryIconFillist();
+}
+
+void Dateibereich::refresh_complete(const QString &d)
+{
+    drive_setzen(d);
+    const QString ordner = m_aktueller_ordner.value(d, d);
+    if (!lstDir->setPath(ordner))
+        lstDir->setPath(d);
+    dateiliste_setzen(lstDir->path());
+}
+
+void Dateibereich::refresh_filesystem(bool restore)
+{
+    if (restore) {
+        const QString d = drive();
+        const QString ordner = lstDir->path();
+        refresh_complete(d);
+        drive_setzen(d);
+        if (!ordner.isEmpty() && !lstDir->setPath(ordner))
+            lstDir->setPath(d);
+        lstDir->neu_einlesen();
+    } else {
+        const QString d = drive();
+        if (!lstDir->setPath(m_aktueller_ordner.value(d, d)))
+            lstDir->setPath(d);
+    }
+    dateiliste_setzen(lstDir->path());
+}
+
+// --- Filter and file list ------------------------------------------------------------------------
+
+void Dateibereich::dateianzeigefilter(const QString &file, const QString &filter, bool &result)
+{
+    result = false;
+    if (filter == QStringLiteral("*.*")) {
+        result = true;
+        return;
+    }
+    // The piece between the first and the second dot; a filter without a dot names no
+    // extension and shows nothing.
+    const QStringList teile = filter.split(QLatin1Char('.'));
+    if (teile.size() < 2)
+        return;
+    const QString e = teile.at(1);
+    if (e.size() >= 1 && e.size() <= 6)
+        result = file.endsWith(e, Qt::CaseSensitive);
+}
+
+void Dateibereich::filter_in_liste(QComboBox *combo, const QString &text)
+{
+    for (int i = 0; i < combo->count(); ++i) {
+        if (combo->itemText(i) == text)
+            return;
+    }
+    combo->addItem(text);
+}
+
+void Dateibereich::filter_bestaetigen()
+{
+    const QString text = cboFilter->currentText();
+    refresh_filesystem(false);
+    filter_in_liste(cboFilter, text);
+    cboFilter->setEditText(text);
+}
+
+QString Dateibereich::zeilenschluessel(const QTreeWidgetItem *item)
+{
+    return item ? item->data(0, RolleSchluessel).toString() : QString();
+}
+
+QString Dateibereich::zeilensymbol(const QTreeWidgetItem *item)
+{
+    return item ? item->data(0, RolleSymbol).toString() : QString();
+}
+
+void Dateibereich::SetEntryIconFillist()
+{
+    lstView->clear();
+    lstView->setColumnCount(1);
+    lstView->setHeaderLabels({QStringLiteral("Dateien")});
+    const QString filter = cboFilter->currentText();
+    QStringList namen;
+    for (int i = 0; i < lstFile->count(); ++i) {
+        bool passt = false;
+        dateianzeigefilter(lstFile->item(i)->text(), filter, passt);
+        if (passt)
+            namen << lstFile->item(i)->text();
+    }
+    int n = qRound(pixel_zu_twips(lstView->width()) / 120.0);
+    for (const QString &name : namen)
+        n = qMax(n, int(name.size()));
+    lstView->setColumnWidth(0, twips_zu_pixel(n * 100));
+
+    QString ordner = m_dateiordner;
+    if (!ordner.endsWith(QDir::separator()))
+        ordner += QDir::separator();
+    const QIcon ja = dateisymbol(true);
+    const QIcon nein = dateisymbol(false);
+    QList<QTreeWidgetItem *> zeilen;
+    zeilen.reserve(namen.size());
+    for (const QString &name : namen) {
+        const bool editierbar = bearbeitbar && bearbeitbar(name);
+        auto *item = new QTreeWidgetItem({name});
+        item->setData(0, RolleSchluessel, ordner + name);
+        item->setData(0, RolleSymbol, editierbar ? QStringLiteral("editable") : QStringLiteral("noeditable"));
+        item->setIcon(0, editierbar ? ja : nein);
+        zeilen << item;
+    }
+    lstView->addTopLevelItems(zeilen);
+}
+
+// --- Toolbars ----------------------------------------------------------------------------------------
+
+void Dateibereich::IconsDateisystem()
+{
+    ToolbarDateisystem->clear();
+    ToolbarDateisystem->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    ToolbarDateisystem->setIconSize(QSize(16, 16));
+    QStyle *s = style();
+    const struct {
+        const char *key;
+        const char *tip;
+        QStyle::StandardPixmap bild;
+    } knoepfe[] = {
+        {"explorer", "Projekt-Explorer", QStyle::SP_FileDialogListView},
+        {"browsefolder", "Arbeitsverzeichnis wählen", QStyle::SP_DirOpenIcon},
+        {"recent", "Sitzungs/Favoriten-Manger", QStyle::SP_FileDialogDetailedView},
+        {"favoriten", "aktuelles Verzeichnis zu den Favoriten hinzufügen", QStyle::SP_DialogYesButton},
+        {"aktualisieren", "Aktualisieren", QStyle::SP_BrowserReload},
+    };
+    for (const auto &k : knoepfe) {
+        const QString key = QString::fromUtf8(k.key);
+        QAction *a = ToolbarDateisystem->addAction(s->standardIcon(k.bild), QString::fromUtf8(k.tip));
+        a->setObjectName(key);
+        a->setToolTip(QString::fromUtf8(k.tip));
+        a->setStatusTip(QString::fromUtf8(k.tip));
+        connect(a, &QAction::triggered, this, [this, key] { emit ToolbarDateisystem_ButtonClick(key); });
+    }
+}
+
+void Dateibereich::IconsWorkingset()
+{
+    ToolbarWorkingset->clear();
+    ToolbarWorkingset->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    ToolbarWorkingset->setIconSize(QSize(16, 16));
+}
+
+// --- Layout ---------------------------------------------------------------------------------------------
+
+void Dateibereich::breite_setzen(int twips)
+{
+    m_breite = qMax(twips, kSplitterBreite);
+    setFixedWidth(twips_zu_pixel(m_breite));
+    splitter_setzen();
+}
+
+void Dateibereich::splitter_setzen()
+{
+    const int hoehe = pixel_zu_twips(height());
+    m_splitter_links = m_breite - kSplitterBreite;
+    picSplitter->setGeometry(twips_zu_pixel(m_splitter_links), 0, twips_zu_pixel(kSplitterBreite), height());
+    if (m_breite - kSplitterBreite > 0)
+        TabLeft->setGeometry(0, 0, twips_zu_pixel(m_breite - kSplitterBreite), twips_zu_pixel(hoehe));
+    anordnen();
+}
+
+void Dateibereich::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    splitter_setzen();
+}
+
+int Dateibereich::oben_auf_seite(int twips) const
+{
+    return twips_zu_pixel(twips) - seiteDateisystem->mapTo(TabLeft, QPoint(0, 0)).y();
+}
+
+void Dateibereich::setzen(QWidget *w, const Rechteck &r)
+{
+    // A placement that would be negative is skipped, as a failing layout step is.
+    if (r.breite < 0 || r.hoehe < 0)
+        return;
+    w->setGeometry(twips_zu_pixel(r.links), oben_auf_seite(r.oben), twips_zu_pixel(r.breite),
+                   twips_zu_pixel(r.hoehe));
+}
+
+void Dateibereich::anordnen()
+{
+    const int tw = pixel_zu_twips(TabLeft->width());
+    const int th = pixel_zu_twips(TabLeft->height());
+    const int leiste = pixel_zu_twips(ToolbarDateisystem->sizeHint().height());
+    const int seitenoben = pixel_zu_twips(seiteDateisystem->mapTo(TabLeft, QPoint(0, 0)).y());
+    if (TabLeft->tabText(TabLeft->currentIndex()) == QStringLiteral("Dateisystem")) {
+        ToolbarDateisystem->setGeometry(0, 0, seiteDateisystem->width(), twips_zu_pixel(leiste));
+        const int zeilenhoehe = pixel_zu_twips(lstDrive->sizeHint().height());
+        setzen(cboFilter, {tw - 60 - kFilterBreite, kObenZeile, kFilterBreite, zeilenhoehe});
+        setzen(lstDrive, {60, kObenZeile, tw - 120 - kFilterBreite, zeilenhoehe});
+        setzen(lstDir, {60, kLstDirOben, tw - 120, m_lstdir_hoehe});
+        m_dateisplitter_oben = kLstDirOben + m_lstdir_hoehe;
+        setzen(picSplitterDateisystem, {60, m_dateisplitter_oben, tw - 120, kDateisplitterHoehe});
+        const int view_oben = m_dateisplitter_oben + kDateisplitterHoehe;
+        setzen(lstView, {60, view_oben, tw - 120, th - view_oben - 60});
+    } else if (TabLeft->tabText(TabLeft->currentIndex()) == QStringLiteral("Workingset")) {
+        ToolbarWorkingset->setGeometry(0, 0, seiteWorkingset->width(), twips_zu_pixel(leiste));
+        const int oben = kObenZeile;
+        const int h = th - oben - 60;
+        if (tw - 120 >= 0 && h >= 0)
+            trvWorkingset->setGeometry(twips_zu_pixel(60), twips_zu_pixel(oben - seitenoben), twips_zu_pixel(tw - 120),
+                                       twips_zu_pixel(h));
+    }
+    const int ico = pixel_zu_twips(icoAusblenden->sizeHint().width());
+    icoAusblenden->move(twips_zu_pixel(m_breite - ico - 120), 0);
+    icoAusblenden->raise();
+}
+
+// --- Splitters --------------------------------------------------------------------------------------------
+
+bool Dateibereich::eventFilter(QObject *o, QEvent *e)
+{
+    if (o != picSplitter && o != picSplitterDateisystem)
+        return QWidget::eventFilter(o, e);
+    const bool senkrecht = o == picSplitter;
+    switch (e->type()) {
+    case QEvent::MouseButtonPress: {
+        const QPoint p = static_cast<QMouseEvent *>(e)->position().toPoint();
+        if (senkrecht)
+            picSplitter_MouseDown(pixel_zu_twips(p.x()), pixel_zu_twips(p.y()));
+        else
+            picSplitterDateisystem_MouseDown(pixel_zu_twips(p.x()), pixel_zu_twips(p.y()));
+        return true;
+    }
+    case QEvent::MouseMove: {
+        const QPoint p = static_cast<QMouseEvent *>(e)->position().toPoint();
+        if (senkrecht)
+            picSplitter_MouseMove(pixel_zu_twips(p.x()), pixel_zu_twips(p.y()));
+        else
+            picSplitterDateisystem_MouseMove(pixel_zu_twips(p.x()), pixel_zu_twips(p.y()));
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        if (senkrecht)
+            picSplitter_MouseUp();
+        else
+            picSplitterDateisystem_MouseUp();
+        return true;
+    case QEvent::MouseButtonDblClick:
+        if (senkrecht)
+            picSplitter_DblClick();
+        return true;
+    default:
+        return QWidget::eventFilter(o, e);
+    }
+}
+
+void Dateibereich::picSplitter_MouseDown(int x, int y)
+{
+    m_ziehen = true;
+    m_x = x;
+    m_y = y;
+}
+
+void Dateibereich::picSplitter_MouseMove(int x, int)
+{
+    if (!m_ziehen)
+        return;
+    const int links = m_splitter_links + x - m_x;
+    breite_setzen(kSplitterBreite + links);
+}
+
+void Dateibereich::picSplitter_MouseUp()
+{
+    m_ziehen = false;
+    const int navigation = pixel_zu_twips(parentWidget() ? parentWidget()->width() : window()->width());
+    if (m_splitter_links >= navigation - 240)
+        breite_setzen(navigation - 1000 + kSplitterBreite);
+    if (m_splitter_links < 1250) {
+        TabLeft->hide();
+        breite_setzen(kSplitterBreite);
+    }
+    if (kSplitterBreite < m_splitter_links)
+        TabLeft->show();
+}
+
+void Dateibereich::picSplitter_DblClick()
+{
+    if (TabLeft->isHidden())
+        TabLeft->show();
+    breite_setzen(3585);
+}
+
+void Dateibereich::icoAusblenden_Click()
+{
+    TabLeft->hide();
+    breite_setzen(kSplitterBreite);
+}
+
+void Dateibereich::picSplitterDateisystem_MouseDown(int x, int y)
+{
+    m_ziehen = true;
+    m_x = x;
+    m_y = y;
+}
+
+void Dateibereich::picSplitterDateisystem_MouseMove(int, int y)
+{
+    if (!m_ziehen)
+        return;
+    m_dateisplitter_oben += y - m_y;
+    if (m_dateisplitter_oben - kLstDirOben >= 0)
+        m_lstdir_hoehe = m_dateisplitter_oben - kLstDirOben;
+    anordnen();
+}
+
+void Dateibereich::picSplitterDateisystem_MouseUp()
+{
+    m_ziehen = false;
+    const int hoehe = pixel_zu_twips(height());
+    if (m_dateisplitter_oben <= kLstDirOben) {
+        m_lstdir_hoehe = 365;
+    } else if (m_dateisplitter_oben >= hoehe - 365) {
+        m_lstdir_hoehe = qMax(0, hoehe - 365 - kLstDirOben);
+    }
+    anordnen();
+}

@@ -1,0 +1,151 @@
+#include "testumgebung.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include "platform/masse.h"
+#include "shell/dateibereich.h"
+#include "shell/verzeichnisliste.h"
+
+namespace {
+
+QStringList zeilen(const Dateibereich &b)
+{
+    QStringList namen;
+    for (int i = 0; i < b.lstView->topLevelItemCount(); ++i)
+        namen << b.lstView->topLevelItem(i)->text(0);
+    return namen;
+}
+
+}  // namespace
+
+class TstDateibereich : public QObject {
+    Q_OBJECT
+    testumgebung::Programmordner *m_po = nullptr;
+    QString m_ordner;
+
+private slots:
+    void init()
+    {
+        m_po = new testumgebung::Programmordner(false);
+        for (const char *n : {"b.htm", "a.php", "A.PHP", "a.php5", "c.html", "Readme", ".versteckt"})
+            m_po->schreiben(QStringLiteral("liste/") + QString::fromLatin1(n), "x");
+        QDir(m_po->ordner()).mkpath(QStringLiteral("liste/unter"));
+        m_ordner = m_po->pfad(QStringLiteral("liste"));
+    }
+    void cleanup()
+    {
+        delete m_po;
+        m_po = nullptr;
+    }
+
+    void filtertest_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<bool>("passt");
+        QTest::newRow("alles") << "Readme" << "*.*" << true;
+        QTest::newRow("endung") << "a.php" << "*.php" << true;
+        QTest::newRow("gross-klein") << "A.PHP" << "*.php" << false;
+        QTest::newRow("laengere-endung") << "a.php5" << "*.php" << false;
+        QTest::newRow("sieben-zeichen") << "a.abcdefg" << "*.abcdefg" << false;
+        QTest::newRow("endet-mit-punkt") << "a." << "*." << false;
+        QTest::newRow("ohne-punkt") << "a.htm" << "htm" << false;
+        QTest::newRow("zwei-muster") << "a.htm" << "*.htm;*.php" << false;
+    }
+    void filtertest()
+    {
+        QFETCH(QString, datei);
+        QFETCH(QString, filter);
+        QFETCH(bool, passt);
+        bool ergebnis = !passt;
+        Dateibereich::dateianzeigefilter(datei, filter, ergebnis);
+        QCOMPARE(ergebnis, passt);
+    }
+
+    void liste_mit_filter_und_symbolen()
+    {
+        Dateibereich b;
+        b.resize(300, 600);
+        b.bearbeitbar = [](const QString &n) { return n.endsWith(QStringLiteral(".htm")); };
+        QVERIFY(b.lstDir->setPath(m_ordner));
+        // Sorted by name without regard to case, hidden files left out, folders not listed.
+        QCOMPARE(zeilen(b), (QStringList{"a.php", "A.PHP", "a.php5", "b.htm", "c.html", "Readme"}));
+        const QTreeWidgetItem *htm = b.lstView->topLevelItem(3);
+        QCOMPARE(Dateibereich::zeilensymbol(htm), QStringLiteral("editable"));
+        QCOMPARE(Dateibereich::zeilenschluessel(htm), m_ordner + QDir::separator() + QStringLiteral("b.htm"));
+        QCOMPARE(Dateibereich::zeilensymbol(b.lstView->topLevelItem(4)), QStringLiteral("noeditable"));
+        QCOMPARE(b.drive(), Dateibereich::drive_von(m_ordner));
+
+        // Enter on a new filter lists through it and keeps it once in the list.
+        b.cboFilter->setEditText(QStringLiteral("*.php"));
+        QTest::keyClick(b.cboFilter->lineEdit(), Qt::Key_Return);
+        QCOMPARE(zeilen(b), QStringList{"a.php"});
+        QTest::keyClick(b.cboFilter->lineEdit(), Qt::Key_Return);
+        QCOMPARE(b.cboFilter->count(), 1);
+        QCOMPARE(b.lstDir->path(), m_ordner);
+
+        // The column is never narrower than 100 twips per 120 twips of list width.
+        const int mindest = masse::twips_zu_pixel(qRound(masse::pixel_zu_twips(b.lstView->width()) / 120.0) * 100);
+        QVERIFY(b.lstView->columnWidth(0) >= mindest);
+    }
+
+    void aktualisieren_behaelt_ordner()
+    {
+        Dateibereich b;
+        QVERIFY(b.lstDir->setPath(m_ordner));
+        m_po->schreiben(QStringLiteral("liste/neu.htm"), "x");
+        b.refresh_filesystem(true);
+        QCOMPARE(b.lstDir->path(), m_ordner);
+        QVERIFY(zeilen(b).contains(QStringLiteral("neu.htm")));
+        // The drive's current folder is the one shown last.
+        b.refresh_filesystem(false);
+        QCOMPARE(b.lstDir->path(), m_ordner);
+        QVERIFY(!b.lstDir->setPath(m_po->pfad(QStringLiteral("gibtsnicht"))));
+        QCOMPARE(b.lstDir->path(), m_ordner);
+    }
+
+    void seitensplitter()
+    {
+        QWidget fenster;
+        fenster.resize(1200, 700);
+        Dateibereich b(&fenster);
+        b.resize(b.width(), 700);
+        // Dragged closer than 1250 twips to the left edge, the pane collapses.
+        b.picSplitter_MouseDown(0, 0);
+        b.picSplitter_MouseMove(1000 - b.breite(), 0);
+        b.picSplitter_MouseUp();
+        QVERIFY(b.TabLeft->isHidden());
+        QCOMPARE(b.breite(), 60);
+        b.picSplitter_DblClick();
+        QVERIFY(!b.TabLeft->isHidden());
+        QCOMPARE(b.breite(), 3585);
+        // Dragged to the right edge, it snaps back 1000 twips short of it.
+        b.picSplitter_MouseDown(0, 0);
+        b.picSplitter_MouseMove(masse::pixel_zu_twips(1200), 0);
+        b.picSplitter_MouseUp();
+        QCOMPARE(b.breite(), masse::pixel_zu_twips(1200) - 1000 + 60);
+        b.icoAusblenden_Click();
+        QVERIFY(b.TabLeft->isHidden());
+    }
+
+    void ordnersplitter_bleibt_im_bereich()
+    {
+        Dateibereich b;
+        b.resize(b.width(), 600);
+        const int hoehe = masse::pixel_zu_twips(600);
+        b.picSplitterDateisystem_MouseDown(0, 0);
+        b.picSplitterDateisystem_MouseMove(0, hoehe);
+        b.picSplitterDateisystem_MouseUp();
+        const int oben = masse::pixel_zu_twips(b.lstDir->geometry().bottom() + 1 +
+                                               b.seiteDateisystem->mapTo(b.TabLeft, QPoint(0, 0)).y());
+        QVERIFY2(qAbs(oben - (hoehe - 365)) <= 15, qPrintable(QString::number(oben)));
+    }
+};
+
+KORVANE_TEST_MAIN(TstDateibereich)
+#include "tst_dateibereich.moc"
