@@ -10,6 +10,13 @@
 #include <QSaveFile>
 
 namespace dialoge {
+
+QStringList Dialogdienst::dateien_oeffnen(const Dateiwahl &wahl)
+{
+    const QString datei = datei_oeffnen(wahl);
+    return datei.isEmpty() ? QStringList() : QStringList{datei};
+}
+
 namespace {
 
 QPointer<QWidget> &eltern()
@@ -74,6 +81,11 @@ public:
     QString datei_oeffnen(const Dateiwahl &wahl) override
     {
         return QFileDialog::getOpenFileName(elternfenster(), wahl.titel, startpfad(wahl), qt_filter(wahl.filter));
+    }
+
+    QStringList dateien_oeffnen(const Dateiwahl &wahl) override
+    {
+        return QFileDialog::getOpenFileNames(elternfenster(), wahl.titel, startpfad(wahl), qt_filter(wahl.filter));
     }
 
     QString datei_speichern(const Dateiwahl &wahl) override

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -34,6 +35,9 @@ public:
     // Return the chosen path, or "" when the user cancels.
     virtual QString datei_oeffnen(const Dateiwahl &wahl) = 0;
     virtual QString datei_speichern(const Dateiwahl &wahl) = 0;
+    // Several existing files at once; empty when cancelled. By default one file through
+    // datei_oeffnen.
+    virtual QStringList dateien_oeffnen(const Dateiwahl &wahl);
     virtual QString ordner_waehlen(const QString &titel, const QString &start) = 0;
 };
 
