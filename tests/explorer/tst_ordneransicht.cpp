@@ -23,7 +23,7 @@ private slots:
         QFileSystemModel *m = ansicht.modell();
         QTRY_COMPARE(m->rowCount(ansicht.rootIndex()), 2);
         // Folders first, then files, each by name.
-        QCOMPARE(m->fileName(m->index(0, 0, ansicht.rootIndex())), QStringLiteral("unter"));
+        QTRY_COMPARE(m->fileName(m->index(0, 0, ansicht.rootIndex())), QStringLiteral("unter"));
 
         QSignalSpy gewaehlt(&ansicht, &Ordneransicht::datei_gewaehlt);
         const QModelIndex datei = m->index(po.pfad(QStringLiteral("web/a.htm")));
