@@ -1,4 +1,6 @@
 #include "explorer/frmprojekt.h"
+#include "explorer/ordneransicht.h"
+#include "explorer/projektbaum.h"
 
 #include <QAction>
 #include <QApplication>
@@ -91,7 +93,7 @@ FrmProjekt::FrmProjekt()
     lstFenster->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
     // Projects: tree, list of project files, path label, notes and the bar between them.
-    trvProjekt = new QTreeWidget(tabProjekte);
+    trvProjekt = new ProjektBaum(tabProjekte);
     trvProjekt->setHeaderHidden(true);
     cboProjekte = new QComboBox(tabProjekte);
     lblProjekt = new QLabel(QStringLiteral("unbenannt"), tabProjekte);
@@ -112,9 +114,10 @@ FrmProjekt::FrmProjekt()
     QMenu *mnuDatei = menuBar()->addMenu(QStringLiteral("&Datei"));
     QAction *mnuEnde = mnuDatei->addAction(QStringLiteral("&Beenden"));
     connect(mnuEnde, &QAction::triggered, this, [this] { ende(); });
-    QMenu *mnuProjekt = menuBar()->addMenu(QStringLiteral("&Projekte"));
+    mnuProjekt = menuBar()->addMenu(QStringLiteral("&Projekte"));
     mnuProjektnotizen = mnuProjekt->addAction(QStringLiteral("&Projektnotizen anzeigen"));
     mnuProjektnotizen->setCheckable(true);
+    projekte_aufbauen(mnuProjekt);
     mnuAnsicht = menuBar()->addMenu(QStringLiteral("&Ansicht"));
     mnuNavigation = mnuAnsicht->addAction(QStringLiteral("Navigation ..."));
     mnuNavigation->setCheckable(true);
@@ -205,6 +208,7 @@ void FrmProjekt::Form_Load()
     trvProjekt->setIndentation(masse::twips_zu_pixel(250));
     trvProjekt->setRootIsDecorated(true);
     projekte_einlesen();
+    ordneransicht_starten();
     projekt_geaendert = false;
 
     // From here on a step that fails is skipped.

@@ -15,6 +15,9 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QTreeWidget;
+class QTreeWidgetItem;
+class Ordneransicht;
+class ProjektBaum;
 class Ziehleiste;
 
 // The project explorer: holds every setting in its controls, the window list of open
@@ -99,16 +102,67 @@ public:
 
     // --- Project tree, project list, notes (projects: frmprojekt_projekte.cpp) -----------
     QLabel *lblProjekt = nullptr;  // path of the loaded project file, "unbenannt" when none
-    QTreeWidget *trvProjekt = nullptr;
+    ProjektBaum *trvProjekt = nullptr;
     QComboBox *cboProjekte = nullptr;
     QPlainTextEdit *txtTodo = nullptr;        // notes pane
     Ziehleiste *picSplitterProjekt = nullptr;  // between project tree and notes
-    QWidget *FileManager = nullptr;           // folder view of "Dateie&n", when built
+    Ordneransicht *FileManager = nullptr;     // folder view of "Dateie&n"
 
+    // Project menu (the notes entry mnuProjektnotizen stands with the settings).
+    QAction *mnuProjektNeu = nullptr, *mnuProjektOpen = nullptr, *mnuProjektSpeichern = nullptr,
+            *mnuProjektSpeichernAls = nullptr, *mnuProjektGruppeHinzu = nullptr, *mnuProjektDateiHinzu = nullptr,
+            *mnuProjektDateienHinzu = nullptr, *mnuProjektOrdnerHinzu = nullptr, *mnuProjektStruktur = nullptr,
+            *mnuProjektEintragEntfernen = nullptr;
+    QMenu *mnuProjekt = nullptr;
+    // Group entry row and insertion panel.
+    QWidget *gruppenzeile = nullptr;
+    QLineEdit *txtGruppe = nullptr;
+    QPushButton *btnGruppe = nullptr, *btnAbbruch = nullptr;
+    QLineEdit *txtNode = nullptr, *txtPosition = nullptr;
+    QListWidget *lstPosition = nullptr;
+    QLabel *lblKey = nullptr;
+    QPushButton *btnNode = nullptr, *btnProjektLoad = nullptr;
+    // Key of the node last clicked in the tree: the parent of added files.
+    QString knotenbezug;
+    // Relation last clicked in lstPosition (1 last, 2 next, 3 previous, 4 child; 0 none).
+    int knotenrelation = 0;
+
+    // Builds the project menu entries, the group row, the insertion panel and the folder
+    // view, and connects the tree's events (called once while the window is built).
+    void projekte_aufbauen(QMenu *menu);
     void projekte_einlesen();
-    void letzte_sitzung_oeffnen();
+    // true: the file named in lblProjekt; false: the file chosen in the project list.
+    void projekt_laden(bool aus_label);
+    // Loads a project file named by a caller (session manager, last session): the save
+    // question first, then the label takes the path.
+    void projekt_laden_pfad(const QString &pfad);
+    void mnuProjektNeu_Click();
+    void mnuProjektOpen_Click();
     // Saves the project; false when a confirmed save failed.
     bool mnuProjektSpeichern_Click();
+    bool mnuProjektSpeichernAls_Click();
+    void mnuProjektnotizen_Click();
+    void mnuProjektGruppeHinzu_Click();
+    void btnGruppe_Click();
+    void btnAbbruch_Click();
+    void mnuProjektDateiHinzu_Click();
+    void mnuProjektDateienHinzu_Click();
+    void mnuProjektOrdnerHinzu_Click();
+    void mnuProjektStruktur_Click();
+    void mnuProjektEintragEntfernen_Click();
+    void lstPosition_Click();
+    void btnNode_Click();
+    void trvProjekt_Click(QTreeWidgetItem *item);
+    void trvProjekt_DblClick(QTreeWidgetItem *item);
+
+    // The folder view starts at the project folder, else at the home folder.
+    void ordneransicht_starten();
+
+    // --- Opening from the explorer (frmprojekt_projekte.cpp) --------------------------------
+    void switch_projekt_editorkomponente(const QString &pfad);
+    void FileManager_Pick(const QString &pfad);
+    void letzte_sitzung_oeffnen();
+    void lstFenster_Click();
 
     // --- Toolbars, program, plug-in and script lists (frmprojekt_werkzeuge.cpp) ----------
     void IconsProjekt();
@@ -140,6 +194,12 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
+    // Projects (frmprojekt_projekte.cpp).
+    bool projekt_speicherabfrage();
+    bool projektdatei_einlesen(const QString &pfad);
+    void projekt_laden_intern(bool aus_label, const QString &pfad);
+    bool projekt_schreiben(const QString &pfad);
+
     void schritt(const char *name);
     void einstellungsseiten_aufbauen();
     void einstellungen_verbinden();

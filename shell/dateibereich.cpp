@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QFrame>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,10 +12,11 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolBar>
-#include <QToolButton>
+#include <QLabel>
 #include <QTreeWidget>
 
 #include "platform/masse.h"
+#include "platform/ziehleiste.h"
 #include "shell/verzeichnisliste.h"
 
 using masse::pixel_zu_twips;
@@ -72,9 +72,7 @@ Dateibereich::Dateibereich(QWidget *parent) : QWidget(parent)
     cboFilter->setInsertPolicy(QComboBox::NoInsert);
     cboFilter->setEditText(QStringLiteral("*.*"));
     lstDir = new Verzeichnisliste(seiteDateisystem);
-    picSplitterDateisystem = new QFrame(seiteDateisystem);
-    picSplitterDateisystem->setCursor(Qt::SizeVerCursor);
-    picSplitterDateisystem->installEventFilter(this);
+    picSplitterDateisystem = new Ziehleiste(Qt::Horizontal, seiteDateisystem);
     lstFile = new QListWidget(seiteDateisystem);
     lstFile->hide();
     lstView = new QTreeWidget(seiteDateisystem);
@@ -86,14 +84,28 @@ Dateibereich::Dateibereich(QWidget *parent) : QWidget(parent)
     trvWorkingset = new QTreeWidget(seiteWorkingset);
     trvWorkingset->setHeaderHidden(true);
 
-    picSplitter = new QFrame(this);
-    picSplitter->setCursor(Qt::SizeHorCursor);
+    picSplitter = new Ziehleiste(Qt::Vertical, this);
     picSplitter->installEventFilter(this);
-    icoAusblenden = new QToolButton(this);
-    icoAusblenden->setAutoRaise(true);
-    icoAusblenden->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
+    icoAusblenden = new QLabel(this);
+    icoAusblenden->setPixmap(style()->standardIcon(QStyle::SP_TitleBarCloseButton).pixmap(12, 12));
     icoAusblenden->setToolTip(QStringLiteral("Ausblenden"));
-    connect(icoAusblenden, &QToolButton::clicked, this, &Dateibereich::icoAusblenden_Click);
+    icoAusblenden->installEventFilter(this);
+    // The bars report in their parent's coordinates; the handlers take them relative to
+    // the bar, as the mouse events of the bar itself would give them.
+    connect(picSplitter, &Ziehleiste::gedrueckt, this, [this](QPoint p) {
+        picSplitter_MouseDown(pixel_zu_twips(p.x()) - m_splitter_links, pixel_zu_twips(p.y()));
+    });
+    connect(picSplitter, &Ziehleiste::bewegt, this, [this](QPoint p) {
+        picSplitter_MouseMove(pixel_zu_twips(p.x()) - m_splitter_links, pixel_zu_twips(p.y()));
+    });
+    connect(picSplitter, &Ziehleiste::losgelassen, this, [this] { picSplitter_MouseUp(); });
+    connect(picSplitterDateisystem, &Ziehleiste::gedrueckt, this, [this](QPoint p) {
+        picSplitterDateisystem_MouseDown(pixel_zu_twips(p.x()), pixel_zu_twips(p.y() - oben_auf_seite(m_dateisplitter_oben)));
+    });
+    connect(picSplitterDateisystem, &Ziehleiste::bewegt, this, [this](QPoint p) {
+        picSplitterDateisystem_MouseMove(pixel_zu_twips(p.x()), pixel_zu_twips(p.y() - oben_auf_seite(m_dateisplitter_oben)));
+    });
+    connect(picSplitterDateisystem, &Ziehleiste::losgelassen, this, [this] { picSplitterDateisystem_MouseUp(); });
 
     lstDrive->addItems(laufwerke());
     const QString start = QDir::toNativeSeparators(QDir::currentPath());
@@ -108,7 +120,7 @@ Dateibereich::Dateibereich(QWidget *parent) : QWidget(parent)
             [this](QTreeWidgetItem *item) { emit lstView_DblClick(zeilenschluessel(item)); });
     connect(TabLeft, &QTabWidget::currentChanged, this, [this] { anordnen(); });
 
-    setFixedWidth(twips_zu_pixel(m_breite));
+    resize(twips_zu_pixel(m_breite), height());
     m_splitter_links = m_breite - kSplitterBreite;
 }
 
@@ -311,8 +323,10 @@ void Dateibereich::IconsWorkingset()
 void Dateibereich::breite_setzen(int twips)
 {
     m_breite = qMax(twips, kSplitterBreite);
-    setFixedWidth(twips_zu_pixel(m_breite));
+    resize(twips_zu_pixel(m_breite), height());
     splitter_setzen();
+    if (breite_geaendert)
+        breite_geaendert();
 }
 
 void Dateibereich::splitter_setzen()
@@ -328,6 +342,9 @@ void Dateibereich::splitter_setzen()
 void Dateibereich::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
+    // A width given from outside (the main window's design width) becomes the pane's.
+    if (width() != twips_zu_pixel(m_breite))
+        m_breite = pixel_zu_twips(width());
     splitter_setzen();
 }
 
@@ -378,39 +395,15 @@ void Dateibereich::anordnen()
 
 bool Dateibereich::eventFilter(QObject *o, QEvent *e)
 {
-    if (o != picSplitter && o != picSplitterDateisystem)
-        return QWidget::eventFilter(o, e);
-    const bool senkrecht = o == picSplitter;
-    switch (e->type()) {
-    case QEvent::MouseButtonPress: {
-        const QPoint p = static_cast<QMouseEvent *>(e)->position().toPoint();
-        if (senkrecht)
-            picSplitter_MouseDown(pixel_zu_twips(p.x()), pixel_zu_twips(p.y()));
-        else
-            picSplitterDateisystem_MouseDown(pixel_zu_twips(p.x()), pixel_zu_twips(p.y()));
+    if (o == picSplitter && e->type() == QEvent::MouseButtonDblClick) {
+        picSplitter_DblClick();
         return true;
     }
-    case QEvent::MouseMove: {
-        const QPoint p = static_cast<QMouseEvent *>(e)->position().toPoint();
-        if (senkrecht)
-            picSplitter_MouseMove(pixel_zu_twips(p.x()), pixel_zu_twips(p.y()));
-        else
-            picSplitterDateisystem_MouseMove(pixel_zu_twips(p.x()), pixel_zu_twips(p.y()));
+    if (o == icoAusblenden && e->type() == QEvent::MouseButtonRelease) {
+        icoAusblenden_Click();
         return true;
     }
-    case QEvent::MouseButtonRelease:
-        if (senkrecht)
-            picSplitter_MouseUp();
-        else
-            picSplitterDateisystem_MouseUp();
-        return true;
-    case QEvent::MouseButtonDblClick:
-        if (senkrecht)
-            picSplitter_DblClick();
-        return true;
-    default:
-        return QWidget::eventFilter(o, e);
-    }
+    return QWidget::eventFilter(o, e);
 }
 
 void Dateibereich::picSplitter_MouseDown(int x, int y)

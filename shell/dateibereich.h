@@ -5,14 +5,14 @@
 
 class QAction;
 class QComboBox;
-class QFrame;
 class QListWidget;
 class QTabWidget;
 class QToolBar;
-class QToolButton;
 class QTreeWidget;
+class QLabel;
 class QTreeWidgetItem;
 class Verzeichnisliste;
+class Ziehleiste;
 
 // The file pane on the left of the main window (`picProjekt`): a drive list (the root
 // folders of the mounted volumes), a name filter, the folder list and the files of the
@@ -70,12 +70,15 @@ public:
     QComboBox *lstDrive = nullptr;
     QComboBox *cboFilter = nullptr;
     Verzeichnisliste *lstDir = nullptr;
-    QFrame *picSplitterDateisystem = nullptr;
+    Ziehleiste *picSplitterDateisystem = nullptr;
     QListWidget *lstFile = nullptr;  // file names of the folder, the data behind lstView
     QTreeWidget *lstView = nullptr;  // "Dateien": key = full path, icon editable/noeditable
     QTreeWidget *trvWorkingset = nullptr;
-    QFrame *picSplitter = nullptr;
-    QToolButton *icoAusblenden = nullptr;
+    Ziehleiste *picSplitter = nullptr;
+    QLabel *icoAusblenden = nullptr;
+
+    // Runs after the pane's width changed (the main window lays itself out again).
+    std::function<void()> breite_geaendert;
 
     // The key of a file row (its full path) and its icon key.
     static QString zeilenschluessel(const QTreeWidgetItem *item);

@@ -1,4 +1,5 @@
 #include "shell/frmmdimain.h"
+#include "shell/dateibereich.h"
 
 #include <QAction>
 #include <QApplication>
@@ -53,9 +54,8 @@ FrmMDIMain::FrmMDIMain()
     tabNavigation->setAcceptDrops(true);
     tabNavigation->installEventFilter(this);
 
-    picProjekt = new QWidget(mitte);
-    masse::setze_breite(picProjekt, kDateibereichBreite);
     dateibereich_aufbauen();
+    masse::setze_breite(picProjekt, kDateibereichBreite);
 
     mdi = new QMdiArea(mitte);
     mdi->setAcceptDrops(false);

@@ -2,6 +2,7 @@
 #include <QMainWindow>
 #include <QStringList>
 
+class Dateibereich;
 class FrmHaupt;
 class QAction;
 class QLabel;
@@ -51,7 +52,7 @@ public:
     void sitzung_zeigen(int seite);
 
     // --- File pane (frmmdimain_dateibereich.cpp) ----------------------------------------
-    QWidget *picProjekt = nullptr;               // pane along the left edge
+    Dateibereich *picProjekt = nullptr;          // pane along the left edge
     QTabWidget *TabLeft = nullptr;               // "Dateisystem", "Workingset"
     Ziehleiste *picSplitter = nullptr;           // at the pane's right edge
     Ziehleiste *picSplitterDateisystem = nullptr;
@@ -61,6 +62,12 @@ public:
     void IconsDateisystem();
     void IconsWorkingset();
     void refresh_filesystem(bool neu);
+    void arbeitsverzeichnis_waehlen();
+    void ToolbarDateisystem_ButtonClick(const QString &key);
+    // Opens a file of the pane as the settings say (double click on a file row).
+    void lstView_DblClick(const QString &pfad);
+    // Shows a folder in the pane; false when it names no folder.
+    bool dateibereich_ordner_setzen(const QString &ordner);
 
 protected:
     void closeEvent(QCloseEvent *e) override;

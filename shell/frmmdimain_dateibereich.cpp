@@ -1,30 +1,105 @@
-// The file pane of the main window: its place on the left edge is laid out by the main
-// window; its pages, toolbars and lists are built here.
-#include <QLabel>
-#include <QTabWidget>
+// The file pane of the main window: drives, folders and the files of the folder through
+// the name filter, opened by double click.
+#include <QCheckBox>
+#include <QCursor>
+#include <QLineEdit>
+#include <QMenu>
 
-#include "platform/masse.h"
-#include "platform/ziehleiste.h"
+#include "explorer/frmprojekt.h"
+#include "platform/dialogdienst.h"
+#include "platform/mauszeiger.h"
+#include "shell/dateibereich.h"
+#include "shell/dialoge.h"
 #include "shell/frmmdimain.h"
+#include "shell/frmrecent.h"
+#include "shell/register.h"
+#include "shell/verzeichnisliste.h"
 
 void FrmMDIMain::dateibereich_aufbauen()
 {
-    TabLeft = new QTabWidget(picProjekt);
-    TabLeft->addTab(new QWidget, QStringLiteral("Dateisystem"));
-    TabLeft->addTab(new QWidget, QStringLiteral("Workingset"));
-    picSplitter = new Ziehleiste(Qt::Vertical, picProjekt);
-    masse::setze_breite(picSplitter, 60);
-    picSplitterDateisystem = new Ziehleiste(Qt::Horizontal, TabLeft->widget(0));
-    masse::setze_hoehe(picSplitterDateisystem, 60);
-    icoAusblenden = new QLabel(picProjekt);
+    picProjekt = new Dateibereich(centralWidget());
+    TabLeft = picProjekt->TabLeft;
+    picSplitter = picProjekt->picSplitter;
+    picSplitterDateisystem = picProjekt->picSplitterDateisystem;
+    icoAusblenden = picProjekt->icoAusblenden;
+    picProjekt->breite_geaendert = [this] { MDIForm_Resize(); };
+    // Editable is what the settings' extension list names.
+    picProjekt->bearbeitbar = [](const QString &name) {
+        const FrmProjekt *p = frmProjekt_geladen();
+        return p && endung_in_liste(name, QStringLiteral("|"), p->txtDateiendungen->text());
+    };
+    connect(picProjekt, &Dateibereich::ToolbarDateisystem_ButtonClick, this,
+            &FrmMDIMain::ToolbarDateisystem_ButtonClick);
+    connect(picProjekt, &Dateibereich::lstView_DblClick, this, &FrmMDIMain::lstView_DblClick);
 }
 
-// Inner layout of the pane and the place of the hide icon.
-void FrmMDIMain::dateibereich_layout() {}
+void FrmMDIMain::dateibereich_layout()
+{
+    picProjekt->anordnen();
+}
 
-void FrmMDIMain::IconsDateisystem() {}
-void FrmMDIMain::IconsWorkingset() {}
+void FrmMDIMain::IconsDateisystem()
+{
+    picProjekt->IconsDateisystem();
+}
+
+void FrmMDIMain::IconsWorkingset()
+{
+    picProjekt->IconsWorkingset();
+}
+
 void FrmMDIMain::refresh_filesystem(bool neu)
 {
-    Q_UNUSED(neu);
+    picProjekt->refresh_filesystem(neu);
+}
+
+void FrmMDIMain::arbeitsverzeichnis_waehlen()
+{
+    // A cancelled dialog keeps the folder.
+    const QString ordner = ordner_waehlen(QStringLiteral("Arbeitsverzeichnis wählen"));
+    if (!ordner.isEmpty())
+        picProjekt->lstDir->setPath(ordner);
+}
+
+bool FrmMDIMain::dateibereich_ordner_setzen(const QString &ordner)
+{
+    return picProjekt->lstDir->setPath(ordner);
+}
+
+void FrmMDIMain::ToolbarDateisystem_ButtonClick(const QString &key)
+{
+    if (key == QStringLiteral("explorer")) {
+        FrmProjekt *p = frmProjekt();
+        p->show();
+        p->raise();
+        p->activateWindow();
+    } else if (key == QStringLiteral("browsefolder")) {
+        arbeitsverzeichnis_waehlen();
+    } else if (key == QStringLiteral("recent")) {
+        mnuSitzung->popup(QCursor::pos());
+    } else if (key == QStringLiteral("favoriten")) {
+        FrmRecent *r = frmRecent();
+        r->favorit_hinzufuegen(picProjekt->dateiordner());
+        r->favoriten_speichern();
+    } else if (key == QStringLiteral("aktualisieren")) {
+        refresh_filesystem(true);
+    }
+}
+
+void FrmMDIMain::lstView_DblClick(const QString &pfad)
+{
+    const FrmProjekt *p = frmProjekt();
+    const QString liste = p->txtDateiendungen->text();
+    if (liste.isEmpty() || pfad.isEmpty())
+        return;
+    mauszeiger::sanduhr();
+    if (p->chkEditorkomponente->isChecked()) {
+        if (!p->txtEditorkomponente->text().isEmpty())
+            extern_oeffnen(pfad);
+        else
+            dialoge::hinweis(QStringLiteral("Gültige Editorkomponente eingetragen?"));
+    } else if (endung_in_liste(pfad, QStringLiteral("|"), liste)) {
+        datei_oeffnen(pfad);
+    }
+    mauszeiger::normal();
 }

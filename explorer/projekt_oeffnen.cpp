@@ -1,0 +1,38 @@
+#include "explorer/projekt_oeffnen.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QProcess>
+
+#include "explorer/frmprojekt.h"
+#include "platform/dialogdienst.h"
+#include "platform/programmordner.h"
+#include "shell/register.h"
+
+void eintrag_oeffnen(const QString &eintrag)
+{
+    FrmProjekt *p = frmProjekt();
+    const QString liste = p->txtDateiendungen->text();
+    if (liste.isEmpty())
+        return;
+    const bool anderer_editor = p->chkEditorkomponente->isChecked();
+    if (anderer_editor && p->txtEditorkomponente->text().isEmpty()) {
+        dialoge::hinweis(QStringLiteral("Gültige Editorkomponente eingetragen?"));
+        return;
+    }
+    if (eintrag.startsWith(QLatin1Char('-')) || eintrag.startsWith(QLatin1Char(' ')) || eintrag.isEmpty())
+        return;
+    if (eintrag.endsWith(QStringLiteral(".hpj"))) {
+        p->projekt_laden_pfad(eintrag);
+        return;
+    }
+    if (anderer_editor)
+        extern_oeffnen(eintrag);
+    else if (endung_in_liste(eintrag, QStringLiteral(";"), liste))
+        datei_oeffnen(eintrag);
+}
+
+bool struktureditor_starten(const QString &pfad)
+{
+    return QProcess::startDetached(programmordner::pfad(QStringLiteral("struktur/zendrik")), {pfad});
+}

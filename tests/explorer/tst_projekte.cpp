@@ -1,0 +1,387 @@
+#include "testumgebung.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+#include "editor/frmhaupt.h"
+#include "explorer/frmprojekt.h"
+#include "explorer/projektbaum.h"
+#include "platform/taskleiste.h"
+#include "shell/einstellungsdateien.h"
+#include "shell/frmmdimain.h"
+#include "shell/frmnavigation.h"
+#include "shell/frmrecent.h"
+#include "shell/frmstart.h"
+#include "shell/gemeinsam.h"
+
+using dialoge::Antwort;
+
+namespace {
+
+// drelkam.ini with the extension list and the notes line as given.
+QByteArray ini(const QByteArray &endungen = ".htm|.html|.hpj", const QByteArray &notizen = "True")
+{
+    QList<QByteArray> z = {"", "", "", endungen, "", "HTML", "", "20", "", "", "", " 0 ", "", "",
+                           " 0 ", "", " 0 ", " 0 ", " 0 ", " 0 ", " 0 ", notizen};
+    QByteArray b;
+    for (const QByteArray &s : z)
+        b += s + "\r\n";
+    return b;
+}
+
+void alles_entladen()
+{
+    frmProjekt_entladen();
+    frmMDIMain_entladen();
+    frmRecent_entladen();
+    frmNavigation_entladen();
+    frmStart_entladen();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    fenster.clear();
+    fensternamen.clear();
+    fensternamen_max = fenster_max = aktives_fenster = 0;
+    notizen_anzeigen.clear();
+    sprachmodus.clear();
+    taskleiste::vorgeben(QRect(), QRect());
+    sitzung_vergessen();
+}
+
+QByteArray lies(const QString &pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A stand-in structure editor that writes each argument it gets on a line of its own.
+void zendrik_attrappe(const testumgebung::Programmordner &po)
+{
+    po.schreiben(QStringLiteral("struktur/zendrik"),
+                 "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$(dirname \"$0\")/argumente.txt\"; done\n");
+    QFile::setPermissions(po.pfad(QStringLiteral("struktur/zendrik")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+QStringList offene_pfade()
+{
+    QStringList pfade;
+    for (int i = 0; i < fenster.size(); ++i) {
+        if (FrmHaupt *f = fenster_bei(i))
+            pfade << fensternamen.at(i);
+    }
+    return pfade;
+}
+
+}  // namespace
+
+// Projects in the explorer: saving and loading with notes, the save question, damaged
+// files, the tree's editing commands, and opening from the tree and the last session.
+class TstProjekte : public QObject {
+    Q_OBJECT
+    testumgebung::Programmordner *m_po = nullptr;
+    testumgebung::SkriptDialoge *m_d = nullptr;
+
+    FrmProjekt *starten(const QByteArray &einstellungen = ini())
+    {
+        m_po->schreiben(QStringLiteral("drelkam.ini"), einstellungen);
+        FrmProjekt *p = frmProjekt();
+        m_d->leeren();
+        return p;
+    }
+    QString pfad(const QString &rel) const { return m_po->pfad(rel); }
+
+private slots:
+    void init()
+    {
+        m_po = new testumgebung::Programmordner;
+        m_d = new testumgebung::SkriptDialoge;
+    }
+    void cleanup()
+    {
+        alles_entladen();
+        delete m_d;
+        delete m_po;
+    }
+
+    void speichern_als_und_laden()
+    {
+        FrmProjekt *p = starten();
+        p->txtGruppe->setText(QStringLiteral("Web"));
+        p->btnGruppe_Click();
+        p->trvProjekt_Click(p->trvProjekt->knoten(QStringLiteral("Web")));
+        m_d->datei_antwort(QStringLiteral("/site/index.htm"));
+        p->mnuProjektDateienHinzu_Click();
+        p->txtTodo->setPlainText(QStringLiteral("Größe\nprüfen\n"));
+        QVERIFY(p->projekt_geaendert);
+
+        // The name without ".hpj" gets it, so that the notes lie beside it.
+        m_d->datei_antwort(pfad(QStringLiteral("demo")));
+        QVERIFY(p->mnuProjektSpeichernAls_Click());
+        QCOMPARE(p->lblProjekt->text(), pfad(QStringLiteral("demo.hpj")));
+        QVERIFY(!p->projekt_geaendert);
+        QCOMPARE(lies(pfad(QStringLiteral("demo.hpj"))),
+                 QByteArray("Web\r\nWeb\r\n\r\n/site/index.htm\r\n/site/index.htm\r\nWeb\r\n"));
+        QCOMPARE(lies(pfad(QStringLiteral("demo.ntz"))), QByteArray("Gr\xc3\xb6\xc3\x9f" "e\r\npr\xc3\xbc" "fen\r\n\r\n"));
+        QCOMPARE(p->cboProjekte->findText(QStringLiteral("demo.hpj")) >= 0, true);
+
+        p->mnuProjektNeu_Click();
+        QCOMPARE(p->lblProjekt->text(), QStringLiteral("unbenannt"));
+        QCOMPARE(p->trvProjekt->anzahl(), 0);
+        p->cboProjekte->setCurrentIndex(p->cboProjekte->findText(QStringLiteral("demo.hpj")));
+        p->projekt_laden(false);
+        QCOMPARE(p->lblProjekt->text(), pfad(QStringLiteral("demo.hpj")));
+        QCOMPARE(ProjektBaum::bild(p->trvProjekt->knoten(QStringLiteral("/site/index.htm"))), int(ProjektBaum::Datei));
+        QCOMPARE(p->txtTodo->toPlainText(), QStringLiteral("Größe\nprüfen\n"));
+        QVERIFY(!p->projekt_geaendert);
+        QVERIFY(m_d->texte().filter(QStringLiteral("Projektdatei")).isEmpty());
+
+        // Saving again gives the same bytes.
+        QVERIFY(p->mnuProjektSpeichern_Click());
+        QCOMPARE(lies(pfad(QStringLiteral("demo.hpj"))),
+                 QByteArray("Web\r\nWeb\r\n\r\n/site/index.htm\r\n/site/index.htm\r\nWeb\r\n"));
+    }
+
+    void unbenannt_speichern_abgebrochen()
+    {
+        FrmProjekt *p = starten();
+        p->txtGruppe->setText(QStringLiteral("Web"));
+        p->btnGruppe_Click();
+        QVERIFY(!p->mnuProjektSpeichern_Click());
+        QCOMPARE(m_d->texte().last(), QStringLiteral("Projektdatei konnte nicht gespeichert werden !"));
+        QCOMPARE(m_d->meldungen().first().art, testumgebung::Meldung::Art::DateiSpeichern);
+        QCOMPARE(p->lblProjekt->text(), QStringLiteral("unbenannt"));
+        QVERIFY(p->projekt_geaendert);
+    }
+
+    // A damaged file leaves its nodes untitled: no save can put them into another file.
+    void beschaedigte_datei_ueberschreibt_nichts_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("abgeschnitten") << QByteArray("Neu\r\nNeu\r\n\r\n/n.htm\r\n/n.htm\r\n");
+        QTest::newRow("eltern-fehlt") << QByteArray("/n.htm\r\n/n.htm\r\nFehlt\r\n");
+    }
+    void beschaedigte_datei_ueberschreibt_nichts()
+    {
+        QFETCH(QByteArray, bytes);
+        const QByteArray alt("Alt\r\nAlt\r\n\r\n");
+        m_po->schreiben(QStringLiteral("projekte/alt.hpj"), alt);
+        m_po->schreiben(QStringLiteral("projekte/kaputt.hpj"), bytes);
+        FrmProjekt *p = starten();
+        p->projekt_laden_pfad(pfad(QStringLiteral("projekte/alt.hpj")));
+        QCOMPARE(p->lblProjekt->text(), pfad(QStringLiteral("projekte/alt.hpj")));
+        p->projekt_laden_pfad(pfad(QStringLiteral("projekte/kaputt.hpj")));
+        QCOMPARE(m_d->texte(), QStringList{"Projektdatei konnte nicht geöffnet werden !"});
+        QCOMPARE(p->lblProjekt->text(), QStringLiteral("unbenannt"));
+        QVERIFY(!p->mnuProjektSpeichern_Click());  // save-as dialog, cancelled
+        QCOMPARE(lies(pfad(QStringLiteral("projekte/alt.hpj"))), alt);
+        QCOMPARE(lies(pfad(QStringLiteral("projekte/kaputt.hpj"))), bytes);
+    }
+
+    // Yes to the save question saves the changed project into its own file, never into
+    // the file about to be loaded.
+    void speicherabfrage_vor_dem_wechsel()
+    {
+        m_po->schreiben(QStringLiteral("a.hpj"), "A\r\nA\r\n\r\n");
+        m_po->schreiben(QStringLiteral("b.hpj"), "B\r\nB\r\n\r\n");
+        FrmProjekt *p = starten();
+        p->projekt_laden_pfad(pfad(QStringLiteral("a.hpj")));
+        p->txtGruppe->setText(QStringLiteral("A2"));
+        p->btnGruppe_Click();
+        m_d->antwort(Antwort::Ja);
+        p->projekt_laden_pfad(pfad(QStringLiteral("b.hpj")));
+        QCOMPARE(m_d->meldungen().first().titel, QStringLiteral("Speicherabfrage"));
+        QCOMPARE(m_d->texte().first(), QStringLiteral("Projektexplorer: Projekt geändert !\r\nÄnderungen jetzt speichern ?"));
+        QCOMPARE(lies(pfad(QStringLiteral("a.hpj"))), QByteArray("A\r\nA\r\n\r\nA2\r\nA2\r\n\r\n"));
+        QCOMPARE(lies(pfad(QStringLiteral("b.hpj"))), QByteArray("B\r\nB\r\n\r\n"));
+        QCOMPARE(p->lblProjekt->text(), pfad(QStringLiteral("b.hpj")));
+        QVERIFY(p->trvProjekt->enthaelt(QStringLiteral("B")));
+    }
+
+    void baumbefehle()
+    {
+        FrmProjekt *p = starten();
+        p->btnGruppe_Click();
+        QCOMPARE(m_d->texte().last(), QStringLiteral("Kein Gruppenname vergeben !"));
+        for (const char *g : {"Web", "Web"}) {
+            p->txtGruppe->setText(QString::fromLatin1(g));
+            p->btnGruppe_Click();
+        }
+        QCOMPARE(m_d->texte().last(), QStringLiteral("Gruppe in diesem Projekt schon vorhanden !"));
+
+        // A click in the position list does not change where files go.
+        p->trvProjekt_Click(p->trvProjekt->knoten(QStringLiteral("Web")));
+        p->lstPosition->setCurrentRow(1);
+        p->lstPosition_Click();
+        m_d->datei_antwort(QStringLiteral("/x/b.htm"));
+        p->mnuProjektDateienHinzu_Click();
+        QCOMPARE(p->trvProjekt->knoten(QStringLiteral("/x/b.htm"))->parent(), p->trvProjekt->knoten(QStringLiteral("Web")));
+
+        // The window list's entry loses its number at the last blank, whatever its width.
+        p->lstFenster->addItems({QStringLiteral("/x/a 1 7"), QStringLiteral("/x/c.htm 1234"), QStringLiteral("unbenannt 3")});
+        p->lstFenster->setCurrentRow(0);
+        p->mnuProjektDateiHinzu_Click();
+        p->lstFenster->setCurrentRow(1);
+        p->mnuProjektDateiHinzu_Click();
+        QVERIFY(p->trvProjekt->enthaelt(QStringLiteral("/x/a 1")));
+        QVERIFY(p->trvProjekt->enthaelt(QStringLiteral("/x/c.htm")));
+        p->mnuProjektDateiHinzu_Click();
+        QCOMPARE(m_d->texte().last(),
+                 QStringLiteral("Keine Datei ausgewählt oder schon im Projekt vorhanden oder noch keine Gruppe "
+                                "hinzugefügt bzw. ausgewählt !"));
+        p->lstFenster->setCurrentRow(2);
+        p->mnuProjektDateiHinzu_Click();
+        QCOMPARE(m_d->texte().last(), QStringLiteral("Keine Datei zum Hinzufügen ausgewählt !"));
+
+        // Folder entries take no children.
+        m_d->datei_antwort(QStringLiteral("/ordner"));
+        p->mnuProjektOrdnerHinzu_Click();
+        QCOMPARE(ProjektBaum::bild(p->trvProjekt->knoten(QStringLiteral("Ordner: /ordner"))), int(ProjektBaum::Ordner));
+        m_d->datei_antwort(QStringLiteral("/ordner"));
+        p->mnuProjektOrdnerHinzu_Click();
+        QCOMPARE(m_d->texte().last(), QStringLiteral("Verzeichnis schon im Projekt vorhanden !"));
+        p->trvProjekt_Click(p->trvProjekt->knoten(QStringLiteral("Ordner: /ordner")));
+        p->lstFenster->setCurrentRow(0);
+        p->mnuProjektDateiHinzu_Click();
+        QCOMPARE(m_d->texte().last(), QStringLiteral("Ein Ordner bzw. Strukturdatei darf keine Untereinträge haben !"));
+
+        // Removing takes the marked entry with its children.
+        p->trvProjekt_Click(p->trvProjekt->knoten(QStringLiteral("Web")));
+        p->mnuProjektEintragEntfernen_Click();
+        QVERIFY(!p->trvProjekt->enthaelt(QStringLiteral("/x/b.htm")));
+        p->mnuProjektEintragEntfernen_Click();
+        QCOMPARE(m_d->texte().last(), QStringLiteral("Erst Eintrag markieren !"));
+        QVERIFY(p->projekt_geaendert);
+    }
+
+    void strukturdatei()
+    {
+        zendrik_attrappe(*m_po);
+        FrmProjekt *p = starten();
+        p->mnuProjektStruktur_Click();
+        QCOMPARE(m_d->texte().last(), QStringLiteral("Projekt noch nicht gespeichert!"));
+
+        // A structure file left on disk keeps its content; the editor gets its path as one
+        // argument, blanks and all.
+        m_po->schreiben(QStringLiteral("mit blank/demo.str"), "alt");
+        m_d->datei_antwort(pfad(QStringLiteral("mit blank/demo.hpj")));
+        QVERIFY(p->mnuProjektSpeichernAls_Click());
+        p->mnuProjektStruktur_Click();
+        const QString str = pfad(QStringLiteral("mit blank/demo.str"));
+        QCOMPARE(lies(str), QByteArray("alt"));
+        QTreeWidgetItem *knoten = p->trvProjekt->knoten(QStringLiteral("Strukt: ") + str);
+        QVERIFY(knoten);
+        QCOMPARE(ProjektBaum::bild(knoten), int(ProjektBaum::Struktur));
+        QTRY_COMPARE(lies(pfad(QStringLiteral("struktur/argumente.txt"))), str.toUtf8() + "\n");
+        p->mnuProjektStruktur_Click();
+        QCOMPARE(m_d->texte().last(), QStringLiteral("Strukturdatei schon im Projekt vorhanden !"));
+
+        // Double click starts the editor again with the path.
+        p->trvProjekt_DblClick(knoten);
+        QCOMPARE(ProjektBaum::offenbild(knoten), int(ProjektBaum::Offen));
+        QTRY_COMPARE(lies(pfad(QStringLiteral("struktur/argumente.txt"))), (str + "\n" + str + "\n").toUtf8());
+    }
+
+    void doppelklick_oeffnet_datei()
+    {
+        m_po->schreiben(QStringLiteral("web/a.htm"), "<p>a</p>");
+        m_po->schreiben(QStringLiteral("web/b.css"), "p{}");
+        FrmProjekt *p = starten(ini(".htm;.php"));
+        p->txtGruppe->setText(QStringLiteral("G"));
+        p->btnGruppe_Click();
+        p->trvProjekt_Click(p->trvProjekt->knoten(QStringLiteral("G")));
+        for (const char *d : {"web/a.htm", "web/b.css"}) {
+            m_d->datei_antwort(pfad(QString::fromLatin1(d)));
+            p->mnuProjektDateienHinzu_Click();
+        }
+        p->trvProjekt_DblClick(p->trvProjekt->knoten(pfad(QStringLiteral("web/b.css"))));
+        QCOMPARE(offene_pfade(), QStringList());
+        p->trvProjekt_DblClick(p->trvProjekt->knoten(pfad(QStringLiteral("web/a.htm"))));
+        QCOMPARE(offene_pfade(), QStringList{pfad(QStringLiteral("web/a.htm")) + QStringLiteral(" 1")});
+        // A group's double click only changes its picture.
+        p->trvProjekt_DblClick(p->trvProjekt->knoten(QStringLiteral("G")));
+        QCOMPARE(offene_pfade().size(), 1);
+        // A file of a folder entry is chosen in a dialog; cancelling is reported.
+        m_d->datei_antwort(pfad(QStringLiteral("web")));
+        p->mnuProjektOrdnerHinzu_Click();
+        p->trvProjekt_DblClick(p->trvProjekt->knoten(QStringLiteral("Ordner: ") + pfad(QStringLiteral("web"))));
+        QCOMPARE(m_d->texte().last(), QStringLiteral("Datei konnte nicht geöffnet werden !"));
+    }
+
+    void letzte_sitzung_data()
+    {
+        QTest::addColumn<QByteArray>("endungen");
+        QTest::addColumn<QStringList>("offen");
+        QTest::newRow("semikolon") << QByteArray(".htm;.php") << QStringList{"a.htm 1"};
+        QTest::newRow("strich") << QByteArray(".htm|.php") << QStringList{"a.htm 1"};
+        QTest::newRow("ein-eintrag-nimmt-alles") << QByteArray(".htm") << QStringList{"a.htm 1", "b.css 2"};
+        QTest::newRow("leer") << QByteArray() << QStringList();
+    }
+    void letzte_sitzung()
+    {
+        QFETCH(QByteArray, endungen);
+        QFETCH(QStringList, offen);
+        m_po->schreiben(QStringLiteral("a.htm"), "a");
+        m_po->schreiben(QStringLiteral("b.css"), "b");
+        m_po->schreiben(QStringLiteral("alt.htm"), "alt");
+        const QString sep = QDir::separator();
+        m_po->schreiben(QStringLiteral("recentlist.ini"),
+                        ("---------- SITZUNG VOM 01.02.2026 10:00:00 --------------------\r\n" + pfad("a.htm") + "\r\n" +
+                         pfad("b.css") + "\r\n \r\n" + pfad("alt.htm") + "\r\n \r\n")
+                            .toUtf8());
+        FrmProjekt *p = starten(ini(endungen));
+        p->letzte_sitzung_oeffnen();
+        QStringList erwartet;
+        for (const QString &o : offen)
+            erwartet << m_po->ordner() + sep + o;
+        QCOMPARE(offene_pfade(), erwartet);
+        QCOMPARE(m_d->texte(), QStringList());
+    }
+
+    void letzte_sitzung_laedt_projekt()
+    {
+        m_po->schreiben(QStringLiteral("p.hpj"), "G\r\nG\r\n\r\n");
+        m_po->schreiben(QStringLiteral("P.HPJ"), "H\r\nH\r\n\r\n");
+        m_po->schreiben(QStringLiteral("recentlist.ini"),
+                        ("---------- SITZUNG VOM x --------------------\r\n" + pfad("p.hpj") + "\r\n" + pfad("P.HPJ") +
+                         "\r\n \r\n")
+                            .toUtf8());
+        FrmProjekt *p = starten(ini(".htm;.php"));
+        p->letzte_sitzung_oeffnen();
+        QCOMPARE(p->lblProjekt->text(), pfad(QStringLiteral("p.hpj")));
+        QVERIFY(p->trvProjekt->enthaelt(QStringLiteral("G")));
+        QCOMPARE(offene_pfade(), QStringList());  // ".HPJ" is no project and no listed type
+    }
+
+    void anderer_editor_ohne_befehl_meldet_jede_zeile()
+    {
+        QByteArray e = ini(".htm;.php");
+        e.replace("\r\n 0 \r\n 0 \r\n 0 \r\nTrue", "\r\n 1 \r\n 0 \r\n 0 \r\nTrue");
+        m_po->schreiben(QStringLiteral("recentlist.ini"), "---------- SITZUNG VOM x ----------\r\n/a.htm\r\n/b.htm\r\n \r\n");
+        FrmProjekt *p = starten(e);
+        QVERIFY(p->chkEditorkomponente->isChecked());
+        p->letzte_sitzung_oeffnen();
+        QCOMPARE(m_d->texte(), QStringList(3, QStringLiteral("Gültige Editorkomponente eingetragen?")));
+    }
+
+    void notizen_umschalten_schreibt_einstellungen()
+    {
+        FrmProjekt *p = starten(ini(".htm", "False"));
+        QVERIFY(p->txtTodo->isHidden());
+        p->mnuProjektnotizen_Click();
+        QVERIFY(!p->txtTodo->isHidden());
+        QVERIFY(p->mnuProjektnotizen->isChecked());
+        QVERIFY(lies(pfad(QStringLiteral("drelkam.ini"))).endsWith("\r\nTrue\r\n"));
+        p->mnuProjektnotizen_Click();
+        QVERIFY(p->txtTodo->isHidden());
+        QVERIFY(lies(pfad(QStringLiteral("drelkam.ini"))).endsWith("\r\nFalse\r\n"));
+    }
+};
+
+KORVANE_TEST_MAIN(TstProjekte)
+#include "tst_projekte.moc"

@@ -1,0 +1,84 @@
+#include "testumgebung.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "fernsteuerung.h"
+#include "platform/textdatei.h"
+
+namespace {
+
+QByteArray ini()
+{
+    // Extension list ".htm|.php", the session option on, no new editor at start.
+    QList<QByteArray> z = {"", "", "", ".htm|.php", "", "HTML", "", "20", "", "", "", " 0 ", "", "",
+                           " 0 ", "", " 0 ", " 0 ", " 0 ", " 0 ", " 1 ", "True"};
+    QByteArray b;
+    for (const QByteArray &s : z)
+        b += s + "\r\n";
+    return b;
+}
+
+}  // namespace
+
+// The whole program: a file named on the command line is open when the program ends, and
+// the next start without a command line opens it again from the session log.
+class TstSitzungProgramm : public QObject {
+    Q_OBJECT
+private slots:
+    void kommandozeile_und_naechster_start()
+    {
+        QString grund;
+        if (!fernsteuerung::moeglich(&grund))
+            QSKIP(qPrintable(grund));
+        testumgebung::ProgrammKopie kopie;
+        QTemporaryDir ablage;
+        {
+            QFile f(kopie.pfad(QStringLiteral("drelkam.ini")));
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(ini());
+        }
+        const QString datei = ablage.filePath(QStringLiteral("seite eins.htm"));
+        {
+            QFile f(datei);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("<p>eins</p>\r\n");
+        }
+        const QString meldungen = ablage.filePath(QStringLiteral("meldungen.txt"));
+        const QString programm = kopie.pfad(QStringLiteral("drelkam32"));
+        const QString log = kopie.pfad(QStringLiteral("recentlist.ini"));
+
+        {
+            // The path has a blank: the platform hands it over as two arguments, which the
+            // program joins into the one path.
+            fernsteuerung::Programm lauf(programm, datei.split(QLatin1Char(' ')), meldungen);
+            const QString explorer = fernsteuerung::fenster(lauf.pid(), QStringLiteral("Projekt-Explorer"));
+            QVERIFY(!explorer.isEmpty());
+            QVERIFY(fernsteuerung::schliessen(explorer));
+            QVERIFY(lauf.endet(20000));
+        }
+        QStringList zeilen = textdatei::zeilen_lesen(log);
+        QCOMPARE(zeilen.size(), 3);
+        QVERIFY(zeilen.at(0).startsWith(QStringLiteral("---------- SITZUNG VOM ")));
+        QCOMPARE(zeilen.at(1), datei);
+        QCOMPARE(zeilen.at(2), QStringLiteral(" "));
+
+        {
+            fernsteuerung::Programm lauf(programm, {}, meldungen);
+            const QString explorer = fernsteuerung::fenster(lauf.pid(), QStringLiteral("Projekt-Explorer"));
+            QVERIFY(!explorer.isEmpty());
+            QVERIFY(fernsteuerung::schliessen(explorer));
+            QVERIFY(lauf.endet(20000));
+        }
+        // The reopened document was open again at the end of the second run.
+        zeilen = textdatei::zeilen_lesen(log);
+        QCOMPARE(zeilen.size(), 6);
+        QCOMPARE(zeilen.at(1), datei);
+        QCOMPARE(zeilen.at(2), QStringLiteral(" "));
+        QCOMPARE(zeilen.mid(4), (QStringList{datei, QStringLiteral(" ")}));
+        QCOMPARE(textdatei::zeilen_lesen(meldungen), QStringList());
+    }
+};
+
+KORVANE_TEST_MAIN(TstSitzungProgramm)
+#include "tst_sitzung_programm.moc"
