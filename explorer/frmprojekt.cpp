@@ -1,6 +1,4 @@
 #include "explorer/frmprojekt.h"
-#include "explorer/ordneransicht.h"
-#include "explorer/projektbaum.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,6 +3,9 @@
 #include <QPoint>
 #include <functional>
 
+#include "explorer/ordneransicht.h"
+#include "explorer/projektbaum.h"
+
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -16,8 +19,6 @@ class QPushButton;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
-class Ordneransicht;
-class ProjektBaum;
 class Ziehleiste;
 
 // The project explorer: holds every setting in its controls, the window list of open
@@ -138,7 +139,8 @@ public:
     void projekt_laden_pfad(const QString &pfad);
     void mnuProjektNeu_Click();
     void mnuProjektOpen_Click();
-    // Saves the project; false when a confirmed save failed.
+    // Save and save as; false when a file could not be written (a cancelled dialog is
+    // reported but is no failure).
     bool mnuProjektSpeichern_Click();
     bool mnuProjektSpeichernAls_Click();
     void mnuProjektnotizen_Click();

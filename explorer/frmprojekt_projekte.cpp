@@ -283,8 +283,9 @@ bool FrmProjekt::mnuProjektSpeichernAls_Click()
     wahl.ueberschreiben_fragen = true;
     QString pfad = dialoge::dienst().datei_speichern(wahl);
     if (pfad.isEmpty()) {
+        // Cancelled: reported, but no failed write, so an exit or a load goes on.
         meldung("Projektdatei konnte nicht gespeichert werden !");
-        return false;
+        return true;
     }
     // The notes and structure files are named from the project file's name without its
     // last four characters, so the name must end in ".hpj".

@@ -2,7 +2,8 @@
 #include <QMainWindow>
 #include <QStringList>
 
-class Dateibereich;
+#include "shell/dateibereich.h"
+
 class FrmHaupt;
 class QAction;
 class QLabel;

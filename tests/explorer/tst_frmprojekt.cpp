@@ -280,6 +280,8 @@ private slots:
         testumgebung::SkriptDialoge d;
         FrmProjekt *p = frmProjekt();
         frmRecent()->lstDateispeicher->addItem("/p/gemerkt.htm");
+        // A project with a file of its own, so that saving it needs no dialog.
+        p->lblProjekt->setText(ordner.pfad("p.hpj"));
         p->txtStartdatei->setText("neu.htm");
         p->einstellungen_geaendert = flags[0];
         p->projekt_geaendert = flags[1];

@@ -152,7 +152,7 @@ private slots:
         FrmProjekt *p = starten();
         p->txtGruppe->setText(QStringLiteral("Web"));
         p->btnGruppe_Click();
-        QVERIFY(!p->mnuProjektSpeichern_Click());
+        p->mnuProjektSpeichern_Click();
         QCOMPARE(m_d->texte().last(), QStringLiteral("Projektdatei konnte nicht gespeichert werden !"));
         QCOMPARE(m_d->meldungen().first().art, testumgebung::Meldung::Art::DateiSpeichern);
         QCOMPARE(p->lblProjekt->text(), QStringLiteral("unbenannt"));
@@ -178,7 +178,7 @@ private slots:
         p->projekt_laden_pfad(pfad(QStringLiteral("projekte/kaputt.hpj")));
         QCOMPARE(m_d->texte(), QStringList{"Projektdatei konnte nicht geöffnet werden !"});
         QCOMPARE(p->lblProjekt->text(), QStringLiteral("unbenannt"));
-        QVERIFY(!p->mnuProjektSpeichern_Click());  // save-as dialog, cancelled
+        p->mnuProjektSpeichern_Click();  // save-as dialog, cancelled
         QCOMPARE(lies(pfad(QStringLiteral("projekte/alt.hpj"))), alt);
         QCOMPARE(lies(pfad(QStringLiteral("projekte/kaputt.hpj"))), bytes);
     }
