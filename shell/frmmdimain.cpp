@@ -283,7 +283,9 @@ void FrmMDIMain::mnuOptionenDateispeicher_Click()
     FrmHaupt *f = popup_fenster();
     if (!f || f->MeCaption->text() == QLatin1String("unbenannt"))
         return;
-    // Handed to the session manager's file store once it keeps one.
+    FrmRecent *r = frmRecent();
+    r->dateispeicher_hinzufuegen(f->MeCaption->text());
+    r->dateispeicher_speichern();
 }
 
 void FrmMDIMain::mnuOptionenCopyDateiname_Click()

@@ -1,6 +1,7 @@
 #include "testumgebung.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,7 @@
 #include "shell/frmrecent.h"
 #include "shell/frmstart.h"
 #include "shell/gemeinsam.h"
+#include "shell/register.h"
 #include "shell/verzeichnisliste.h"
 
 namespace {
@@ -188,6 +190,22 @@ private slots:
         r->toolbar_klick(2, QStringLiteral("listclear"));
         frmMDIMain()->ToolbarDateisystem_ButtonClick(QStringLiteral("favoriten"));
         QCOMPARE(m_po->lesen(QStringLiteral("favoriten.ini")), (fav + "\r\n").toUtf8());
+    }
+
+    void tabmenue_legt_in_dateispeicher()
+    {
+        m_po->schreiben(QStringLiteral("a.htm"), "a");
+        FrmRecent *r = starten(ini(".htm|.php"));
+        FrmMDIMain *m = frmMDIMain();
+        QVERIFY(neues_dokument());
+        m->optionen_vorbereiten(fensternamen.last());
+        m->mnuOptionenDateispeicher->trigger();
+        QCOMPARE(r->lstDateispeicher->count(), 0);
+        QVERIFY(datei_oeffnen(m_po->pfad(QStringLiteral("a.htm"))));
+        m->optionen_vorbereiten(fensternamen.last());
+        m->mnuOptionenDateispeicher->trigger();
+        QCOMPARE(eintraege(r->lstDateispeicher), QStringList{m_po->pfad(QStringLiteral("a.htm"))});
+        QCOMPARE(m_po->lesen(QStringLiteral("dateispeicher.ini")), (m_po->pfad(QStringLiteral("a.htm")) + "\r\n").toUtf8());
     }
 
     void fenster_verhalten()
