@@ -121,7 +121,9 @@ void FrmProjekt::projekte_aufbauen(QMenu *menu)
     trvProjekt->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(trvProjekt, &QTreeWidget::customContextMenuRequested, this,
             [this](const QPoint &p) { mnuProjekt->popup(trvProjekt->viewport()->mapToGlobal(p)); });
-    connect(trvProjekt, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *i) { trvProjekt_Click(i); });
+    // A press with either button marks the node, so the pop-up menu acts on the node it
+    // was opened over.
+    connect(trvProjekt, &QTreeWidget::itemPressed, this, [this](QTreeWidgetItem *i) { trvProjekt_Click(i); });
     connect(trvProjekt, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem *i) { trvProjekt_DblClick(i); });
     connect(trvProjekt, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem *i) {
@@ -148,6 +150,8 @@ void FrmProjekt::projekte_einlesen()
     const QSignalBlocker sperre(cboProjekte);
     cboProjekte->clear();
     cboProjekte->addItems(ordner.entryList({QStringLiteral("*.hpj")}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+    // Nothing is chosen until the user picks a project.
+    cboProjekte->setCurrentIndex(-1);
 }
 
 // The save question before a changed project is replaced. False when the user wanted it
