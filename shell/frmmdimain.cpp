@@ -157,7 +157,8 @@ void FrmMDIMain::MDIForm_Resize()
     const int splitter_breite = masse::breite(picSplitter);
     masse::platzieren(picSplitter, masse::breite(picProjekt) - splitter_breite, 0, splitter_breite,
                       masse::hoehe(this));
-    masse::platzieren(TabLeft, 0, 0, masse::breite(picProjekt) - splitter_breite, masse::hoehe(centralWidget()));
+    // The pane's inner height: the client area below the tab strip.
+    masse::platzieren(TabLeft, 0, 0, masse::breite(picProjekt) - splitter_breite, masse::hoehe(picProjekt));
     dateibereich_layout();
 }
 

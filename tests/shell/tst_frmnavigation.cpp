@@ -1,4 +1,8 @@
 #include "testumgebung.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
 #include "hauptformen.h"
 
 #include <QAction>
@@ -10,6 +14,8 @@
 #include "shell/frmmdimain.h"
 #include "shell/frmnavigation.h"
 #include "shell/frmstart.h"
+#include "shell/gemeinsam.h"
+#include "shell/register.h"
 
 // The navigation window and the start window.
 class TstFrmNavigation : public QObject {
@@ -51,6 +57,26 @@ private slots:
         QVERIFY(!n->isVisible());
         QCOMPARE(frmNavigation_geladen(), n);
         QCOMPARE(n->tabNavigation->anzahl(), 1);
+    }
+
+    // A tab of the navigation window brings its document forward.
+    void tab_aktiviert_dokument()
+    {
+        testumgebung::Programmordner ordner;
+        testumgebung::SkriptDialoge d;
+        QTemporaryDir dir;
+        const QString a = testumgebung::datei_anlegen(dir.path() + "/a.htm");
+        const QString b = testumgebung::datei_anlegen(dir.path() + "/b.htm");
+        QVERIFY(datei_oeffnen(a));
+        QVERIFY(datei_oeffnen(b));
+        FrmNavigation *n = frmNavigation_geladen();
+        QVERIFY(n);
+        QCOMPARE(n->tabNavigation->anzahl(), 2);
+        QCOMPARE(n->tabNavigation->beschriftung(0), a);
+        n->tabNavigation_Click(fensternamen[1]);
+        QCOMPARE(frmMDIMain()->mdi->activeSubWindow(), fenster_bei(1)->unterfenster());
+        n->tabNavigation_Click("unbekannt 9");
+        QCOMPARE(frmMDIMain()->mdi->activeSubWindow(), fenster_bei(1)->unterfenster());
     }
 
     void startfenster()
