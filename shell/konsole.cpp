@@ -159,7 +159,9 @@ Laufergebnis konsole_ausfuehren(const Werkzeugaufruf &befehl, QPlainTextEdit *au
         }
         if (prozess->state() == QProcess::NotRunning)
             break;
-        schleife.exec();
+        // Once the program is ending, loops return at once; then wait for the tool directly.
+        if (schleife.exec() != 0)
+            prozess->waitForReadyRead(100);
         seit_ereignissen.restart();
     }
     dokument->setUndoRedoEnabled(rueckgaengig);
@@ -180,7 +182,8 @@ Laufergebnis werkzeug_abwarten(const Werkzeugaufruf &befehl, QObject *besitzer, 
     QObject::connect(prozess, &QProcess::finished, &schleife, &QEventLoop::quit);
     QObject::connect(waechter.data(), &QObject::destroyed, &schleife, &QEventLoop::quit);
     while (waechter && prozess->state() != QProcess::NotRunning)
-        schleife.exec(QEventLoop::ExcludeUserInputEvents);
+        if (schleife.exec(QEventLoop::ExcludeUserInputEvents) != 0)
+            prozess->waitForFinished(100);
     if (!waechter)
         return Laufergebnis::Abgebrochen;
     if (stdout_bytes)

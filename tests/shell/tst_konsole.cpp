@@ -211,6 +211,26 @@ private slots:
         frmCompile_entladen();
         compile_fenster = nullptr;
     }
+
+    // Once the program is ending, event loops return at once; a capture and the compile
+    // runner still see their tool to its end. Kept last: the ending stays in force for the
+    // rest of this test process.
+    void programmende_waehrend_des_laufs()
+    {
+        testumgebung::Programmordner ordner;
+        const QString prog = skript(QStringLiteral("spaet"), "sleep 0.5\necho fertig\n");
+        QPlainTextEdit box;
+        QTimer::singleShot(100, [] { QCoreApplication::exit(0); });
+        QElapsedTimer t;
+        t.start();
+        QCOMPARE(konsole_ausfuehren({prog, {}}, &box), Laufergebnis::Beendet);
+        QCOMPARE(box.toPlainText(), QStringLiteral("fertig\n"));
+        compile_befehl = {prog, {}};
+        QCOMPARE(frmCompile()->ergebnis, Laufergebnis::Beendet);
+        QCOMPARE(ordner.lesen(QStringLiteral("compile.txt")), QByteArray("fertig\n"));
+        frmCompile_entladen();
+        QVERIFY(t.elapsed() < 10000);
+    }
 };
 
 KORVANE_TEST_MAIN(TstKonsole)
