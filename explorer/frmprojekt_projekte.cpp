@@ -527,32 +527,12 @@ void FrmProjekt::trvProjekt_DblClick(QTreeWidgetItem *item)
 
 void FrmProjekt::switch_projekt_editorkomponente(const QString &pfad)
 {
-    const QString liste = txtDateiendungen->text();
-    if (liste.isEmpty())
-        return;
-    if (chkEditorkomponente->isChecked()) {
-        if (txtEditorkomponente->text().isEmpty())
-            meldung("Gültige Editorkomponente eingetragen?");
-        else
-            extern_oeffnen(pfad);
-    } else if (endung_in_liste(pfad, QStringLiteral(";"), liste)) {
-        kommandozeile_oeffnen(pfad);
-    }
+    nach_einstellung_oeffnen(pfad, QStringLiteral(";"), [](const QString &p) { kommandozeile_oeffnen(p); });
 }
 
 void FrmProjekt::FileManager_Pick(const QString &pfad)
 {
-    const QString liste = txtDateiendungen->text();
-    if (liste.isEmpty())
-        return;
-    if (chkEditorkomponente->isChecked()) {
-        if (txtEditorkomponente->text().isEmpty())
-            meldung("Gültige Editorkomponente eingetragen?");
-        else
-            extern_oeffnen(pfad);
-    } else if (endung_in_liste(pfad, QStringLiteral("|"), liste)) {
-        datei_oeffnen(pfad);
-    }
+    nach_einstellung_oeffnen(pfad, QStringLiteral("|"), [](const QString &p) { datei_oeffnen(p); });
 }
 
 void FrmProjekt::letzte_sitzung_oeffnen()

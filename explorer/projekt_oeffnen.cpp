@@ -32,6 +32,23 @@ void eintrag_oeffnen(const QString &eintrag)
         datei_oeffnen(eintrag);
 }
 
+void nach_einstellung_oeffnen(const QString &pfad, const QString &trenner,
+                              const std::function<void(const QString &)> &editorfenster)
+{
+    const FrmProjekt *p = frmProjekt();
+    const QString liste = p->txtDateiendungen->text();
+    if (liste.isEmpty())
+        return;
+    if (p->chkEditorkomponente->isChecked()) {
+        if (p->txtEditorkomponente->text().isEmpty())
+            dialoge::hinweis(QStringLiteral("Gültige Editorkomponente eingetragen?"));
+        else
+            extern_oeffnen(pfad);
+    } else if (endung_in_liste(pfad, trenner, liste)) {
+        editorfenster(pfad);
+    }
+}
+
 bool struktureditor_starten(const QString &pfad)
 {
     return QProcess::startDetached(programmordner::pfad(QStringLiteral("struktur/zendrik")), {pfad});

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 // Opening an entry of the session list or the file store: a project file (".hpj") is
 // loaded into the explorer, any other entry goes to the alternative editor program or to
@@ -11,3 +12,10 @@ void eintrag_oeffnen(const QString &eintrag);
 // Starts the structure editor with the file's path as its one argument, not through a
 // shell. False when it cannot be started.
 bool struktureditor_starten(const QString &pfad);
+
+// A file picked in the project tree, the folder view or the file pane: with the
+// alternative-editor option on it goes to that program (whose command must be named),
+// otherwise to `editorfenster` when the extension list names it. Nothing while the
+// extension list is empty.
+void nach_einstellung_oeffnen(const QString &pfad, const QString &trenner,
+                              const std::function<void(const QString &)> &editorfenster);

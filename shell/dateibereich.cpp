@@ -16,6 +16,7 @@
 #include <QTreeWidget>
 
 #include "platform/masse.h"
+#include "platform/werkzeugleiste.h"
 #include "platform/ziehleiste.h"
 #include "shell/verzeichnisliste.h"
 
@@ -286,36 +287,21 @@ void Dateibereich::SetEntryIconFillist()
 
 void Dateibereich::IconsDateisystem()
 {
-    ToolbarDateisystem->clear();
-    ToolbarDateisystem->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    ToolbarDateisystem->setIconSize(QSize(16, 16));
-    QStyle *s = style();
-    const struct {
-        const char *key;
-        const char *tip;
-        QStyle::StandardPixmap bild;
-    } knoepfe[] = {
-        {"explorer", "Projekt-Explorer", QStyle::SP_FileDialogListView},
-        {"browsefolder", "Arbeitsverzeichnis wählen", QStyle::SP_DirOpenIcon},
-        {"recent", "Sitzungs/Favoriten-Manger", QStyle::SP_FileDialogDetailedView},
-        {"favoriten", "aktuelles Verzeichnis zu den Favoriten hinzufügen", QStyle::SP_DialogYesButton},
-        {"aktualisieren", "Aktualisieren", QStyle::SP_BrowserReload},
-    };
-    for (const auto &k : knoepfe) {
-        const QString key = QString::fromUtf8(k.key);
-        QAction *a = ToolbarDateisystem->addAction(s->standardIcon(k.bild), QString::fromUtf8(k.tip));
-        a->setObjectName(key);
-        a->setToolTip(QString::fromUtf8(k.tip));
-        a->setStatusTip(QString::fromUtf8(k.tip));
-        connect(a, &QAction::triggered, this, [this, key] { emit ToolbarDateisystem_ButtonClick(key); });
-    }
+    werkzeugleiste::fuellen(ToolbarDateisystem,
+                            {
+                                {"explorer", "Projekt-Explorer", QStyle::SP_FileDialogListView},
+                                {"browsefolder", "Arbeitsverzeichnis wählen", QStyle::SP_DirOpenIcon},
+                                {"recent", "Sitzungs/Favoriten-Manger", QStyle::SP_FileDialogDetailedView},
+                                {"favoriten", "aktuelles Verzeichnis zu den Favoriten hinzufügen",
+                                 QStyle::SP_DialogYesButton},
+                                {"aktualisieren", "Aktualisieren", QStyle::SP_BrowserReload},
+                            },
+                            [this](const QString &key) { emit ToolbarDateisystem_ButtonClick(key); });
 }
 
 void Dateibereich::IconsWorkingset()
 {
-    ToolbarWorkingset->clear();
-    ToolbarWorkingset->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    ToolbarWorkingset->setIconSize(QSize(16, 16));
+    werkzeugleiste::fuellen(ToolbarWorkingset, {});
 }
 
 // --- Layout ---------------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include "explorer/frmprojekt.h"
+#include "explorer/projekt_oeffnen.h"
 #include "platform/dialogdienst.h"
 #include "platform/mauszeiger.h"
 #include "shell/dateibereich.h"
@@ -88,18 +89,9 @@ void FrmMDIMain::ToolbarDateisystem_ButtonClick(const QString &key)
 
 void FrmMDIMain::lstView_DblClick(const QString &pfad)
 {
-    const FrmProjekt *p = frmProjekt();
-    const QString liste = p->txtDateiendungen->text();
-    if (liste.isEmpty() || pfad.isEmpty())
+    if (frmProjekt()->txtDateiendungen->text().isEmpty() || pfad.isEmpty())
         return;
     mauszeiger::sanduhr();
-    if (p->chkEditorkomponente->isChecked()) {
-        if (!p->txtEditorkomponente->text().isEmpty())
-            extern_oeffnen(pfad);
-        else
-            dialoge::hinweis(QStringLiteral("Gültige Editorkomponente eingetragen?"));
-    } else if (endung_in_liste(pfad, QStringLiteral("|"), liste)) {
-        datei_oeffnen(pfad);
-    }
+    nach_einstellung_oeffnen(pfad, QStringLiteral("|"), [](const QString &p) { datei_oeffnen(p); });
     mauszeiger::normal();
 }

@@ -15,6 +15,7 @@
 #include "platform/dialogdienst.h"
 #include "platform/einzelform.h"
 #include "platform/masse.h"
+#include "platform/werkzeugleiste.h"
 #include "shell/allgemein.h"
 #include "shell/einstellungsdateien.h"
 #include "shell/frmmdimain.h"
@@ -130,27 +131,16 @@ bool FrmRecent::liste_schreiben(int tab)
 
 void FrmRecent::toolbar_bauen(QToolBar *leiste, int tab, bool favoriten)
 {
-    leiste->clear();
-    leiste->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    leiste->setIconSize(QSize(16, 16));
-    QStyle *s = style();
-    const struct {
-        const char *key;
-        const char *tip;
-        QStyle::StandardPixmap bild;
-    } knoepfe[] = {
-        {"close", "Schließen", QStyle::SP_DialogCloseButton},
-        {"openlist", favoriten ? "Markiertem Favorit öffnen" : "Markierte Dateien öffnen", QStyle::SP_DialogOpenButton},
-        {"listout", "Markierte Einträge aus der Liste entfernen", QStyle::SP_DialogDiscardButton},
-        {"listclear", "Gesamte Liste löschen", QStyle::SP_TrashIcon},
-    };
-    for (const auto &k : knoepfe) {
-        const QString key = QString::fromUtf8(k.key);
-        QAction *a = leiste->addAction(s->standardIcon(k.bild), QString::fromUtf8(k.tip));
-        a->setObjectName(key);
-        a->setToolTip(QString::fromUtf8(k.tip));
-        connect(a, &QAction::triggered, this, [this, tab, key] { toolbar_klick(tab, key); });
-    }
+    werkzeugleiste::fuellen(
+        leiste,
+        {
+            {"close", "Schließen", QStyle::SP_DialogCloseButton},
+            {"openlist", favoriten ? "Markiertem Favorit öffnen" : "Markierte Dateien öffnen",
+             QStyle::SP_DialogOpenButton},
+            {"listout", "Markierte Einträge aus der Liste entfernen", QStyle::SP_DialogDiscardButton},
+            {"listclear", "Gesamte Liste löschen", QStyle::SP_TrashIcon},
+        },
+        [this, tab](const QString &key) { toolbar_klick(tab, key); });
 }
 
 void FrmRecent::IconsRecent()

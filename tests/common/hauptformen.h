@@ -3,6 +3,7 @@
 // documents or start-up state, and small document files.
 #include <QCoreApplication>
 #include <QFile>
+#include <QMap>
 #include <QRect>
 
 #include "editor/frmhaupt.h"
@@ -14,6 +15,7 @@
 #include "shell/frmrecent.h"
 #include "shell/frmstart.h"
 #include "shell/gemeinsam.h"
+#include "testumgebung.h"
 
 namespace testumgebung {
 
@@ -36,6 +38,37 @@ inline void formen_entladen()
     FrmProjekt::ladebeobachter() = nullptr;
     sitzung_vergessen();
 }
+
+// The 22 lines of drelkam.ini for a test: the extension list ".htm|.html", the default
+// language "HTML", 20 session lines, every check box clear and the notes shown; `zeilen`
+// replaces lines by number (1 to 22).
+inline QByteArray drelkam_ini(const QMap<int, QByteArray> &zeilen = {})
+{
+    QList<QByteArray> z = {"", "", "", ".htm|.html", "", "HTML", "", "20", "", "", "", " 0 ", "", "",
+                           " 0 ", "", " 0 ", " 0 ", " 0 ", " 0 ", " 0 ", "True"};
+    for (auto it = zeilen.begin(); it != zeilen.end(); ++it)
+        z[it.key() - 1] = it.value();
+    QByteArray b;
+    for (const QByteArray &s : z)
+        b += s + "\r\n";
+    return b;
+}
+
+// One test of the main editor's forms: a fresh program folder and scripted dialogs; the
+// forms are unloaded before both go.
+struct Formtest {
+    Programmordner ordner;
+    SkriptDialoge dialoge;
+    ~Formtest() { formen_entladen(); }
+    // Writes drelkam.ini, loads the explorer and forgets what its Load showed.
+    FrmProjekt *starten(const QByteArray &ini)
+    {
+        ordner.schreiben(QStringLiteral("drelkam.ini"), ini);
+        FrmProjekt *p = frmProjekt();
+        dialoge.leeren();
+        return p;
+    }
+};
 
 // Writes a document file and returns its path.
 inline QString datei_anlegen(const QString &pfad, const QByteArray &inhalt = QByteArray())

@@ -1,4 +1,5 @@
 #include "testumgebung.h"
+#include "hauptformen.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -28,29 +29,7 @@ namespace {
 // drelkam.ini with the extension list and the notes line as given.
 QByteArray ini(const QByteArray &endungen = ".htm|.html|.hpj", const QByteArray &notizen = "True")
 {
-    QList<QByteArray> z = {"", "", "", endungen, "", "HTML", "", "20", "", "", "", " 0 ", "", "",
-                           " 0 ", "", " 0 ", " 0 ", " 0 ", " 0 ", " 0 ", notizen};
-    QByteArray b;
-    for (const QByteArray &s : z)
-        b += s + "\r\n";
-    return b;
-}
-
-void alles_entladen()
-{
-    frmProjekt_entladen();
-    frmMDIMain_entladen();
-    frmRecent_entladen();
-    frmNavigation_entladen();
-    frmStart_entladen();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    fenster.clear();
-    fensternamen.clear();
-    fensternamen_max = fenster_max = aktives_fenster = 0;
-    notizen_anzeigen.clear();
-    sprachmodus.clear();
-    taskleiste::vorgeben(QRect(), QRect());
-    sitzung_vergessen();
+    return testumgebung::drelkam_ini({{4, endungen}, {22, notizen}});
 }
 
 QByteArray lies(const QString &pfad)
@@ -84,30 +63,21 @@ QStringList offene_pfade()
 // files, the tree's editing commands, and opening from the tree and the last session.
 class TstProjekte : public QObject {
     Q_OBJECT
+    std::unique_ptr<testumgebung::Formtest> m_t;
     testumgebung::Programmordner *m_po = nullptr;
     testumgebung::SkriptDialoge *m_d = nullptr;
 
-    FrmProjekt *starten(const QByteArray &einstellungen = ini())
-    {
-        m_po->schreiben(QStringLiteral("drelkam.ini"), einstellungen);
-        FrmProjekt *p = frmProjekt();
-        m_d->leeren();
-        return p;
-    }
+    FrmProjekt *starten(const QByteArray &einstellungen = ini()) { return m_t->starten(einstellungen); }
     QString pfad(const QString &rel) const { return m_po->pfad(rel); }
 
 private slots:
     void init()
     {
-        m_po = new testumgebung::Programmordner;
-        m_d = new testumgebung::SkriptDialoge;
+        m_t = std::make_unique<testumgebung::Formtest>();
+        m_po = &m_t->ordner;
+        m_d = &m_t->dialoge;
     }
-    void cleanup()
-    {
-        alles_entladen();
-        delete m_d;
-        delete m_po;
-    }
+    void cleanup() { m_t.reset(); }
 
     void speichern_als_und_laden()
     {
@@ -360,8 +330,7 @@ private slots:
 
     void anderer_editor_ohne_befehl_meldet_jede_zeile()
     {
-        QByteArray e = ini(".htm;.php");
-        e.replace("\r\n 0 \r\n 0 \r\n 0 \r\nTrue", "\r\n 1 \r\n 0 \r\n 0 \r\nTrue");
+        const QByteArray e = testumgebung::drelkam_ini({{4, ".htm;.php"}, {19, " 1 "}});
         m_po->schreiben(QStringLiteral("recentlist.ini"), "---------- SITZUNG VOM x ----------\r\n/a.htm\r\n/b.htm\r\n \r\n");
         FrmProjekt *p = starten(e);
         QVERIFY(p->chkEditorkomponente->isChecked());

@@ -1,4 +1,5 @@
 #include "testumgebung.h"
+#include "hauptformen.h"
 
 #include <QDir>
 
@@ -18,29 +19,7 @@ namespace {
 // drelkam.ini: the session option set, the new-editor option as given.
 QByteArray ini(bool neuer_editor)
 {
-    QList<QByteArray> z = {"", "", "", ".htm|.php", "", "HTML", "", "20", "", "", "", " 0 ", "", "",
-                           " 0 ", "", " 0 ", " 0 ", " 0 ", neuer_editor ? " 1 " : " 0 ", " 1 ", "True"};
-    QByteArray b;
-    for (const QByteArray &s : z)
-        b += s + "\r\n";
-    return b;
-}
-
-// What ends with the program: the forms, the registry and the state of the run.
-void programmende()
-{
-    frmProjekt_entladen();
-    frmMDIMain_entladen();
-    frmRecent_entladen();
-    frmNavigation_entladen();
-    frmStart_entladen();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    fenster.clear();
-    fensternamen.clear();
-    fensternamen_max = fenster_max = aktives_fenster = 0;
-    notizen_anzeigen.clear();
-    taskleiste::vorgeben(QRect(), QRect());
-    sitzung_vergessen();
+    return testumgebung::drelkam_ini({{4, ".htm|.php"}, {20, neuer_editor ? " 1 " : " 0 "}, {21, " 1 "}});
 }
 
 QStringList offene_fenster()
@@ -59,7 +38,7 @@ QStringList offene_fenster()
 class TstSitzung : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { programmende(); }
+    void cleanup() { testumgebung::formen_entladen(); }
 
     void zweiter_start_oeffnet_die_dokumente_data()
     {
@@ -89,7 +68,7 @@ private slots:
         QVERIFY(log.at(0).startsWith(QStringLiteral("---------- SITZUNG VOM ")));
         QCOMPARE(log.mid(1, 3), (QStringList{po.pfad("a.htm"), po.pfad("b.php"), po.pfad("c d.htm")}));
         QCOMPARE(log.at(4), QStringLiteral(" "));
-        programmende();
+        testumgebung::formen_entladen();
 
         frmProjekt();
         QStringList erwartet;

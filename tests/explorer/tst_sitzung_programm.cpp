@@ -1,4 +1,5 @@
 #include "testumgebung.h"
+#include "hauptformen.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -6,20 +7,6 @@
 #include "fernsteuerung.h"
 #include "platform/textdatei.h"
 
-namespace {
-
-QByteArray ini()
-{
-    // Extension list ".htm|.php", the session option on, no new editor at start.
-    QList<QByteArray> z = {"", "", "", ".htm|.php", "", "HTML", "", "20", "", "", "", " 0 ", "", "",
-                           " 0 ", "", " 0 ", " 0 ", " 0 ", " 0 ", " 1 ", "True"};
-    QByteArray b;
-    for (const QByteArray &s : z)
-        b += s + "\r\n";
-    return b;
-}
-
-}  // namespace
 
 // The whole program: a file named on the command line is open when the program ends, and
 // the next start without a command line opens it again from the session log.
@@ -36,7 +23,8 @@ private slots:
         {
             QFile f(kopie.pfad(QStringLiteral("drelkam.ini")));
             QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(ini());
+            // Extension list ".htm|.php", the session option on, no new editor at start.
+            f.write(testumgebung::drelkam_ini({{4, ".htm|.php"}, {21, " 1 "}}));
         }
         const QString datei = ablage.filePath(QStringLiteral("seite eins.htm"));
         {

@@ -1,4 +1,5 @@
 #include "testumgebung.h"
+#include "hauptformen.h"
 
 #include <QAction>
 #include <QMenu>
@@ -28,28 +29,7 @@ namespace {
 
 QByteArray ini(const QByteArray &endungen, bool anderer_editor = false)
 {
-    QList<QByteArray> z = {"", "", "", endungen, "", "HTML", "", "20", "", "", "", " 0 ", "", "",
-                           " 0 ", "", " 0 ", " 0 ", anderer_editor ? " 1 " : " 0 ", " 0 ", " 0 ", "True"};
-    QByteArray b;
-    for (const QByteArray &s : z)
-        b += s + "\r\n";
-    return b;
-}
-
-void alles_entladen()
-{
-    frmProjekt_entladen();
-    frmMDIMain_entladen();
-    frmRecent_entladen();
-    frmNavigation_entladen();
-    frmStart_entladen();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    fenster.clear();
-    fensternamen.clear();
-    fensternamen_max = fenster_max = aktives_fenster = 0;
-    notizen_anzeigen.clear();
-    taskleiste::vorgeben(QRect(), QRect());
-    sitzung_vergessen();
+    return testumgebung::drelkam_ini({{4, endungen}, {19, anderer_editor ? " 1 " : " 0 "}});
 }
 
 QStringList eintraege(const QListWidget *l)
@@ -72,29 +52,24 @@ void markieren(QListWidget *l, const QList<int> &zeilen)
 // The session manager's lists and the file pane of the main window, as the user works them.
 class TstFrmRecent : public QObject {
     Q_OBJECT
+    std::unique_ptr<testumgebung::Formtest> m_t;
     testumgebung::Programmordner *m_po = nullptr;
     testumgebung::SkriptDialoge *m_d = nullptr;
 
     FrmRecent *starten(const QByteArray &einstellungen)
     {
-        m_po->schreiben(QStringLiteral("drelkam.ini"), einstellungen);
-        frmProjekt();
-        m_d->leeren();
+        m_t->starten(einstellungen);
         return frmRecent();
     }
 
 private slots:
     void init()
     {
-        m_po = new testumgebung::Programmordner;
-        m_d = new testumgebung::SkriptDialoge;
+        m_t = std::make_unique<testumgebung::Formtest>();
+        m_po = &m_t->ordner;
+        m_d = &m_t->dialoge;
     }
-    void cleanup()
-    {
-        alles_entladen();
-        delete m_d;
-        delete m_po;
-    }
+    void cleanup() { m_t.reset(); }
 
     void entfernen_und_leeren_schreiben_die_datei()
     {
