@@ -5,6 +5,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +24,7 @@
 #include "shell/frmrecent.h"
 #include "shell/frmstart.h"
 #include "shell/gemeinsam.h"
+#include "shell/register.h"
 
 using dialoge::Antwort;
 
@@ -171,6 +175,66 @@ private slots:
         QCOMPARE(lies(pfad(QStringLiteral("b.hpj"))), QByteArray("B\r\nB\r\n\r\n"));
         QCOMPARE(p->lblProjekt->text(), pfad(QStringLiteral("b.hpj")));
         QVERIFY(p->trvProjekt->enthaelt(QStringLiteral("B")));
+    }
+
+    void oeffnen_ueber_dialog()
+    {
+        m_po->schreiben(QStringLiteral("p/a.hpj"), "G\r\nG\r\n\r\n");
+        m_po->schreiben(QStringLiteral("p/a.ntz"), "Notiz\r\n");
+        FrmProjekt *p = starten();
+        m_d->datei_antwort(pfad(QStringLiteral("p/a.hpj")));
+        p->mnuProjektOpen_Click();
+        QCOMPARE(m_d->meldungen().first().titel, QStringLiteral("Projekt öffnen"));
+        QCOMPARE(m_d->meldungen().first().text, QStringLiteral("Korvane HTML Editor 32 - Projekt (*.hpj)|*.hpj"));
+        QCOMPARE(p->lblProjekt->text(), pfad(QStringLiteral("p/a.hpj")));
+        QCOMPARE(p->txtTodo->toPlainText(), QStringLiteral("Notiz"));
+        QVERIFY(!p->projekt_geaendert);
+        // Cancelling the dialog leaves a new, empty project.
+        p->mnuProjektOpen_Click();
+        QCOMPARE(p->lblProjekt->text(), QStringLiteral("unbenannt"));
+        QCOMPARE(p->trvProjekt->anzahl(), 0);
+        QCOMPARE(p->txtTodo->toPlainText(), QString());
+    }
+
+    void grosses_projekt_laedt_schnell()
+    {
+        QByteArray bytes;
+        for (int g = 0; g < 100; ++g) {
+            const QByteArray gruppe = "Gruppe " + QByteArray::number(g);
+            bytes += gruppe + "\r\n" + gruppe + "\r\n\r\n";
+            for (int d = 0; d < 49; ++d) {
+                const QByteArray datei = "/web/" + QByteArray::number(g) + "/seite" + QByteArray::number(d) + ".htm";
+                bytes += datei + "\r\n" + datei + "\r\n" + gruppe + "\r\n";
+            }
+        }
+        m_po->schreiben(QStringLiteral("gross.hpj"), bytes);
+        FrmProjekt *p = starten();
+        p->show();
+        p->fokus_auf_projekttab();
+        QElapsedTimer uhr;
+        uhr.start();
+        p->projekt_laden_pfad(pfad(QStringLiteral("gross.hpj")));
+        QCoreApplication::processEvents();
+        QVERIFY2(uhr.elapsed() < 500, qPrintable(QString::number(uhr.elapsed())));
+        QCOMPARE(p->trvProjekt->anzahl(), 5000);
+    }
+
+    void fensterliste_klick()
+    {
+        m_po->schreiben(QStringLiteral("a.htm"), "a");
+        m_po->schreiben(QStringLiteral("b.htm"), "b");
+        FrmProjekt *p = starten();
+        FrmHaupt *a = datei_oeffnen(pfad(QStringLiteral("a.htm")));
+        QVERIFY(datei_oeffnen(pfad(QStringLiteral("b.htm"))));
+        p->lstFenster->setCurrentRow(0);
+        p->lstFenster_Click();
+        QTRY_COMPARE(frmMDIMain()->mdi->activeSubWindow()->widget(), static_cast<QWidget *>(a));
+        QCOMPARE(m_d->texte(), QStringList());
+        // A window gone without leaving the lists cannot be brought forward.
+        delete a;
+        p->lstFenster->setCurrentRow(0);
+        p->lstFenster_Click();
+        QCOMPARE(m_d->texte(), QStringList{"Fensterhandle ungültig !"});
     }
 
     void baumbefehle()
