@@ -285,6 +285,7 @@ bool FrmProjekt::mnuProjektSpeichernAls_Click()
     wahl.filter = kProjektfilter;
     wahl.ordner = projektordner(this);
     wahl.ueberschreiben_fragen = true;
+    wahl.standardendung = QStringLiteral("hpj");
     QString pfad = dialoge::dienst().datei_speichern(wahl);
     if (pfad.isEmpty()) {
         // Cancelled: reported, but no failed write, so an exit or a load goes on.

@@ -20,30 +20,11 @@
 #include "shell/einstellungsdateien.h"
 #include "shell/frmmdimain.h"
 
-namespace {
-Einzelform<FrmRecent> &form()
-{
-    static Einzelform<FrmRecent> f;
-    return f;
-}
+KORVANE_EINZELFORM(FrmRecent, frmRecent)
 
+namespace {
 enum Tab { Sitzungen = 0, Dateispeicher = 1, Favoriten = 2 };
 }  // namespace
-
-FrmRecent *frmRecent()
-{
-    return form().holen();
-}
-
-FrmRecent *frmRecent_geladen()
-{
-    return form().falls_geladen();
-}
-
-void frmRecent_entladen()
-{
-    form().entladen();
-}
 
 FrmRecent::FrmRecent()
 {
