@@ -16,6 +16,7 @@
 
 #include "editor/frmhaupt.h"
 #include "explorer/frmprojekt.h"
+#include "explorer/ordneransicht.h"
 #include "explorer/projektbaum.h"
 #include "platform/taskleiste.h"
 #include "shell/einstellungsdateien.h"
@@ -175,6 +176,24 @@ private slots:
         QCOMPARE(lies(pfad(QStringLiteral("b.hpj"))), QByteArray("B\r\nB\r\n\r\n"));
         QCOMPARE(p->lblProjekt->text(), pfad(QStringLiteral("b.hpj")));
         QVERIFY(p->trvProjekt->enthaelt(QStringLiteral("B")));
+    }
+
+    void ordneransicht_beginnt_im_projektordner_data()
+    {
+        QTest::addColumn<QString>("projektordner");
+        QTest::addColumn<bool>("dort");
+        QTest::newRow("ordner") << "projekte" << true;
+        QTest::newRow("fehlt") << "gibt-es-nicht" << false;
+        QTest::newRow("leer") << "" << false;
+    }
+    void ordneransicht_beginnt_im_projektordner()
+    {
+        QFETCH(QString, projektordner);
+        QFETCH(bool, dort);
+        QDir(m_po->ordner()).mkpath(QStringLiteral("projekte"));
+        const QString o = projektordner.isEmpty() ? QString() : pfad(projektordner);
+        FrmProjekt *p = m_t->starten(testumgebung::drelkam_ini({{1, o.toUtf8()}}));
+        QCOMPARE(p->FileManager->wurzel(), dort ? o : QDir::toNativeSeparators(QDir::homePath()));
     }
 
     void oeffnen_ueber_dialog()
