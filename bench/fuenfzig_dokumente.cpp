@@ -1,0 +1,160 @@
+// Fifty documents of 100 KB open in editor windows, no preview ever shown: how much memory
+// the whole process tree takes, and whether any browser engine process was started.
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
+#include <cstdio>
+
+#include "editor/frmhaupt.h"
+#include "explorer/frmprojekt.h"
+#include "platform/programmordner.h"
+#include "shell/frmmdimain.h"
+#include "shell/gemeinsam.h"
+#include "shell/register.h"
+
+namespace {
+
+constexpr int DOKUMENTE = 50;
+constexpr qint64 DOKUMENT_BYTES = 100 * 1024;
+constexpr qint64 GRENZE_KB = 500 * 1024;
+
+void ordner_kopieren(const QString &quelle, const QString &ziel)
+{
+    const QDir von(QFileInfo(quelle).absoluteFilePath());
+    QDirIterator it(von.path(), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QString z = ziel + QLatin1Char('/') + von.relativeFilePath(it.filePath());
+        if (it.fileInfo().isDir()) {
+            QDir().mkpath(z);
+            continue;
+        }
+        QDir().mkpath(QFileInfo(z).absolutePath());
+        QFile::copy(it.filePath(), z);
+    }
+}
+
+QByteArray seite(int nummer)
+{
+    QByteArray b = "<html>\r\n<head><title>Seite " + QByteArray::number(nummer) + "</title></head>\r\n<body>\r\n";
+    int zeile = 0;
+    while (b.size() < DOKUMENT_BYTES - 20)
+        b += "<p class=\"absatz\">Zeile " + QByteArray::number(++zeile) +
+             ": Text mit <b>Auszeichnung</b> und &auml;hnlichem.</p>\r\n";
+    b += "</body>\r\n</html>\r\n";
+    return b;
+}
+
+QString status_wert(qint64 pid, const char *schluessel)
+{
+    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    for (const QByteArray &z : f.readAll().split('\n'))
+        if (z.startsWith(schluessel))
+            return QString::fromLatin1(z.mid(qstrlen(schluessel))).trimmed();
+    return QString();
+}
+
+// This process and every process below it: resident kilobytes, and the names.
+qint64 prozessbaum(qint64 wurzel, QStringList *namen)
+{
+    QMap<qint64, qint64> eltern;
+    for (const QString &e : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool zahl = false;
+        const qint64 pid = e.toLongLong(&zahl);
+        if (zahl)
+            eltern.insert(pid, status_wert(pid, "PPid:").toLongLong());
+    }
+    qint64 kb = 0;
+    for (auto it = eltern.cbegin(); it != eltern.cend(); ++it) {
+        qint64 p = it.key();
+        while (p > 1 && p != wurzel)
+            p = eltern.value(p, 0);
+        if (p != wurzel)
+            continue;
+        kb += status_wert(it.key(), "VmRSS:").split(QLatin1Char(' ')).value(0).toLongLong();
+        *namen << status_wert(it.key(), "Name:");
+    }
+    return kb;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("drelkam32"));
+    app.setQuitOnLastWindowClosed(false);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <program folder of the build>\n", argv[0]);
+        return 2;
+    }
+
+    QTemporaryDir arbeit;
+    const QString ordner = arbeit.filePath(QStringLiteral("programm"));
+    ordner_kopieren(QString::fromLocal8Bit(argv[1]), ordner);
+    programmordner::setzen(ordner);
+    // Messages are logged and answered without being shown.
+    const QString meldungen = arbeit.filePath(QStringLiteral("meldungen.txt"));
+    qputenv("DRELKAM_MELDUNGEN", QFile::encodeName(meldungen));
+    QStringList dateien;
+    for (int i = 1; i <= DOKUMENTE; ++i) {
+        const QString p = arbeit.filePath(QStringLiteral("dokumente/seite%1.htm").arg(i));
+        QDir().mkpath(QFileInfo(p).absolutePath());
+        QFile f(p);
+        if (!f.open(QIODevice::WriteOnly) || f.write(seite(i)) < DOKUMENT_BYTES)
+            return 2;
+        dateien << p;
+    }
+
+    const qint64 ich = QCoreApplication::applicationPid();
+    QStringList namen;
+    const qint64 vorher = prozessbaum(ich, &namen);
+
+    QElapsedTimer uhr;
+    uhr.start();
+    frmProjekt()->txtDateiendungen->setText(QStringLiteral(".htm|.html"));
+    frmMDIMain()->show();
+    for (const QString &d : dateien) {
+        dokument_oeffnen(d);
+        app.processEvents();
+    }
+    const qint64 ms = uhr.elapsed();
+    for (int i = 0; i < 20; ++i) {
+        app.processEvents();
+        QThread::msleep(50);
+    }
+
+    namen.clear();
+    const qint64 kb = prozessbaum(ich, &namen);
+    const int engines = namen.filter(QStringLiteral("QtWebEngine"), Qt::CaseInsensitive).size();
+    int offen = 0;
+    for (const QString &d : dateien)
+        for (int k = 1; k < fenster.size(); ++k)
+            if (FrmHaupt *f = fenster_bei(k); f && f->windowTitle() == d)
+                ++offen;
+
+    QTextStream aus(stdout);
+    aus << "Dokumente geöffnet:        " << offen << " von " << DOKUMENTE << " (je " << DOKUMENT_BYTES / 1024
+        << " KB) in " << ms << " ms\n";
+    aus << "Prozesse im Baum:          " << namen.join(QStringLiteral(", ")) << "\n";
+    aus << "Browser-Prozesse:          " << engines << "\n";
+    aus << "Speicher vor dem Öffnen:   " << vorher / 1024 << " MB\n";
+    aus << "Speicher des Prozessbaums: " << kb / 1024 << " MB (Grenze " << GRENZE_KB / 1024 << " MB)\n";
+    QFile log(meldungen);
+    if (log.open(QIODevice::ReadOnly) && log.size() > 0)
+        aus << "Meldungen:\n" << QString::fromUtf8(log.readAll());
+    const bool gut = offen == DOKUMENTE && engines == 0 && kb < GRENZE_KB;
+    aus << (gut ? "ERFÜLLT" : "NICHT ERFÜLLT") << "\n";
+    aus.flush();
+    std::_Exit(gut ? 0 : 1);
+}
