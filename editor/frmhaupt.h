@@ -214,6 +214,8 @@ private:
     void txtEdit_SelChange();
     void platz_anwenden();
     void sichtbarkeit_lesen();
+    template <class Schritt>
+    void splitter_schritt(Schritt schritt);
     // Writes the text to a path; a failed write is reported and returns false.
     bool schreiben(const QString &pfad);
     void sortieren(bool ganz, bool aufsteigend);

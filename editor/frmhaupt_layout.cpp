@@ -248,30 +248,31 @@ void FrmHaupt::splitter_maus_runter(int x, int y)
     fensterlayout::splitter_druecken(m_zug, x, y);
 }
 
-void FrmHaupt::code_splitter_maus_bewegt(int x)
+// A splitter step works on the panes' places as the controls show them, then applies them.
+template <class Schritt>
+void FrmHaupt::splitter_schritt(Schritt schritt)
 {
     sichtbarkeit_lesen();
-    fensterlayout::code_splitter_ziehen(fensterflaeche(), m_platz, m_zug, x);
+    schritt(fensterflaeche());
     platz_anwenden();
+}
+
+void FrmHaupt::code_splitter_maus_bewegt(int x)
+{
+    splitter_schritt([&](const fensterlayout::Fenster &f) { fensterlayout::code_splitter_ziehen(f, m_platz, m_zug, x); });
 }
 
 void FrmHaupt::code_splitter_maus_hoch()
 {
-    sichtbarkeit_lesen();
-    fensterlayout::code_splitter_loslassen(fensterflaeche(), m_platz, m_zug);
-    platz_anwenden();
+    splitter_schritt([&](const fensterlayout::Fenster &f) { fensterlayout::code_splitter_loslassen(f, m_platz, m_zug); });
 }
 
 void FrmHaupt::debug_splitter_maus_bewegt(int y)
 {
-    sichtbarkeit_lesen();
-    fensterlayout::debug_splitter_ziehen(fensterflaeche(), m_platz, m_zug, y);
-    platz_anwenden();
+    splitter_schritt([&](const fensterlayout::Fenster &f) { fensterlayout::debug_splitter_ziehen(f, m_platz, m_zug, y); });
 }
 
 void FrmHaupt::debug_splitter_maus_hoch()
 {
-    sichtbarkeit_lesen();
-    fensterlayout::debug_splitter_loslassen(fensterflaeche(), m_platz, m_zug);
-    platz_anwenden();
+    splitter_schritt([&](const fensterlayout::Fenster &f) { fensterlayout::debug_splitter_loslassen(f, m_platz, m_zug); });
 }

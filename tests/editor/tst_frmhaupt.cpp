@@ -23,6 +23,7 @@
 #include "shell/register.h"
 #include "shell/sprachmodus.h"
 #include "testumgebung.h"
+#include "fensterumgebung.h"
 
 namespace {
 
@@ -61,50 +62,21 @@ QByteArray lesen(const QString &pfad)
 
 class TstFrmHaupt : public QObject {
     Q_OBJECT
-    QTemporaryDir m_dir;
-    testumgebung::Programmordner *m_ordner = nullptr;
+    Fensterumgebung *m_u = nullptr;
     testumgebung::SkriptDialoge *m_dialoge = nullptr;
+    testumgebung::Programmordner *m_ordner = nullptr;
 
-    QString datei(const QString &name, const QByteArray &inhalt = "alt\n")
-    {
-        const QString p = m_dir.filePath(name);
-        QDir().mkpath(QFileInfo(p).absolutePath());
-        QFile f(p);
-        if (!f.open(QIODevice::WriteOnly))
-            qFatal("cannot write %s", qPrintable(p));
-        f.write(inhalt);
-        return p;
-    }
-    int offene_fenster()
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return frmMDIMain()->mdi->subWindowList().size();
-    }
+    QString datei(const QString &name, const QByteArray &inhalt = "alt\n") { return m_u->datei(name, inhalt); }
+    static int offene_fenster() { return Fensterumgebung::offene_fenster(); }
 
 private slots:
     void init()
     {
-        m_ordner = new testumgebung::Programmordner;
-        m_dialoge = new testumgebung::SkriptDialoge;
-        FrmProjekt *p = frmProjekt();
-        frmMDIMain()->resize(1000, 700);
-        frmMDIMain()->show();
-        for (const QPointer<FrmHaupt> &f : fenster)
-            if (f) {
-                f->geaendert = false;
-                f->schliessen();
-            }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        p->lstFenster->clear();
-        p->txtDateiendungen->setText(QStringLiteral(".htm|.txt"));
-        p->txtStandardsyntax->setText(QStringLiteral("Text"));
-        m_dialoge->leeren();
+        m_u = new Fensterumgebung;
+        m_dialoge = &m_u->dialoge;
+        m_ordner = &m_u->ordner;
     }
-    void cleanup()
-    {
-        delete m_dialoge;
-        delete m_ordner;
-    }
+    void cleanup() { delete m_u; }
 
     void load_runs_its_steps_in_order()
     {
@@ -371,9 +343,9 @@ private slots:
 
     void save_as_offers_the_designed_dialog()
     {
-        frmProjekt()->txtProjektpfad->setText(m_dir.path());
+        frmProjekt()->txtProjektpfad->setText(m_u->pfad(QString()));
         FrmHaupt *f = neues_dokument();
-        const QString ziel = m_dir.filePath(QStringLiteral("ohne_endung"));
+        const QString ziel = m_u->pfad(QStringLiteral("ohne_endung"));
         m_dialoge->datei_antwort(ziel);
         QVERIFY(f->save_file());
         QCOMPARE(f->MeCaption->text(), ziel + QStringLiteral(".htm"));

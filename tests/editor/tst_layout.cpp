@@ -24,6 +24,24 @@ QList<QPair<QString, QRect>> sichtbare_flaechen(const Steuerelemente &s)
     return f;
 }
 
+// The design with the code browser and the output pane shown, and a window of that size.
+Steuerelemente mit_allen_bereichen()
+{
+    Steuerelemente s = entwurf();
+    for (const char *n : {"lstvCodeBrowser", "picSplitterCode", "picDebugger", "picSplitterDebug"})
+        s[QLatin1String(n)].sichtbar = true;
+    return s;
+}
+
+Fenster fenster(int breite, int hoehe, bool vollbild = false)
+{
+    Fenster f;
+    f.ScaleWidth = breite;
+    f.ScaleHeight = hoehe;
+    f.ist_vollbild = vollbild;
+    return f;
+}
+
 }  // namespace
 
 class TstLayout : public QObject {
@@ -57,11 +75,7 @@ private slots:
             s[QLatin1String(n)].sichtbar = codebrowser;
         for (const char *n : {"picDebugger", "picSplitterDebug"})
             s[QLatin1String(n)].sichtbar = ausgabe;
-        Fenster f;
-        f.ScaleWidth = breite;
-        f.ScaleHeight = hoehe;
-        f.ist_vollbild = vollbild;
-        form_resize(f, s);
+        form_resize(fenster(breite, hoehe, vollbild), s);
 
         const int oben = vollbild ? 0 : TABSTRIP_HOEHE;
         const QRect flaeche(0, oben, breite, hoehe - oben);
@@ -94,14 +108,10 @@ private slots:
 
     void a_pane_too_big_for_the_window_is_skipped()
     {
-        Steuerelemente s = entwurf();
-        for (const char *n : {"lstvCodeBrowser", "picSplitterCode", "picDebugger", "picSplitterDebug"})
-            s[QLatin1String(n)].sichtbar = true;
+        Steuerelemente s = mit_allen_bereichen();
         const Rechteck editor_vorher = s.value(QStringLiteral("txtEdit"));
-        Fenster f;
-        f.ScaleWidth = 2400;   // narrower than the code browser
-        f.ScaleHeight = 1500;  // lower than tab strip and output pane together
-        form_resize(f, s);
+        // Narrower than the code browser, lower than tab strip and output pane together.
+        form_resize(fenster(2400, 1500), s);
         const Rechteck editor = s.value(QStringLiteral("txtEdit"));
         QCOMPARE(editor.W, editor_vorher.W);
         QCOMPARE(editor.H, editor_vorher.H);
@@ -126,10 +136,7 @@ private slots:
         QFETCH(int, ansicht);
         QFETCH(bool, sichtbar);
         Steuerelemente s = entwurf();
-        Fenster f;
-        f.ScaleWidth = 12000;
-        f.ScaleHeight = 9000;
-        f.ist_vollbild = true;
+        Fenster f = fenster(12000, 9000, true);
         f.ansicht_viewer = ansicht == 1;
         f.ansicht_internet = ansicht == 2;
         f.ansicht_starter = ansicht == 3;
@@ -139,12 +146,8 @@ private slots:
 
     void dragged_sizes_survive_the_next_layout()
     {
-        Steuerelemente s = entwurf();
-        for (const char *n : {"lstvCodeBrowser", "picSplitterCode", "picDebugger", "picSplitterDebug"})
-            s[QLatin1String(n)].sichtbar = true;
-        Fenster f;
-        f.ScaleWidth = 15000;
-        f.ScaleHeight = 9000;
+        Steuerelemente s = mit_allen_bereichen();
+        Fenster f = fenster(15000, 9000);
         form_resize(f, s);
         Zug z;
         splitter_druecken(z, 20, 0);
@@ -185,13 +188,8 @@ private slots:
         QFETCH(int, weg);
         QFETCH(bool, vollbild);
         QFETCH(QString, pruefung);
-        Steuerelemente s = entwurf();
-        for (const char *n : {"lstvCodeBrowser", "picSplitterCode", "picDebugger", "picSplitterDebug"})
-            s[QLatin1String(n)].sichtbar = true;
-        Fenster f;
-        f.ScaleWidth = 15000;
-        f.ScaleHeight = 9000;
-        f.ist_vollbild = vollbild;
+        Steuerelemente s = mit_allen_bereichen();
+        const Fenster f = fenster(15000, 9000, vollbild);
         form_resize(f, s);
         Zug z;
         splitter_druecken(z, 0, 0);
@@ -228,9 +226,7 @@ private slots:
     {
         Steuerelemente s = entwurf();
         const Steuerelemente vorher = s;
-        Fenster f;
-        f.ScaleWidth = 12000;
-        f.ScaleHeight = 9000;
+        const Fenster f = fenster(12000, 9000);
         Zug z;
         code_splitter_ziehen(f, s, z, 500);
         debug_splitter_ziehen(f, s, z, 500);

@@ -20,6 +20,7 @@
 #include "shell/gemeinsam.h"
 #include "shell/register.h"
 #include "testumgebung.h"
+#include "../editor/fensterumgebung.h"
 
 namespace {
 
@@ -49,63 +50,27 @@ QStringList dokumenttabs()
     return nav == l ? l : QStringList({QStringLiteral("<ungleich>")});
 }
 
-int offene_fenster()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return frmMDIMain()->mdi->subWindowList().size();
-}
-
 }  // namespace
 
 class TstRegister : public QObject {
     Q_OBJECT
-    QTemporaryDir m_dir;
-    testumgebung::Programmordner *m_ordner = nullptr;
+    Fensterumgebung *m_u = nullptr;
     testumgebung::SkriptDialoge *m_dialoge = nullptr;
 
-    QString datei(const QString &name, const QByteArray &inhalt = "<html></html>\n")
-    {
-        const QString p = m_dir.filePath(name);
-        QDir().mkpath(QFileInfo(p).absolutePath());
-        QFile f(p);
-        if (!f.open(QIODevice::WriteOnly))
-            qFatal("cannot write %s", qPrintable(p));
-        f.write(inhalt);
-        return p;
-    }
+    QString datei(const QString &name) { return m_u->datei(name, "<html></html>\n"); }
+    static int offene_fenster() { return Fensterumgebung::offene_fenster(); }
 
 private slots:
     void init()
     {
-        m_ordner = new testumgebung::Programmordner;
-        m_dialoge = new testumgebung::SkriptDialoge;
+        m_u = new Fensterumgebung;
+        m_dialoge = &m_u->dialoge;
         FrmProjekt *p = frmProjekt();
-        frmMDIMain()->resize(1000, 700);
-        frmMDIMain()->show();
-        for (const QPointer<FrmHaupt> &f : fenster)
-            if (f) {
-                f->geaendert = false;
-                f->schliessen();
-            }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        fenster.clear();
-        fensternamen.clear();
-        fenster_max = fensternamen_max = aktives_fenster = 0;
-        p->lstFenster->clear();
         p->txtDateiendungen->setText(QStringLiteral(".htm|.php"));
         p->chkEditorkomponente->setChecked(false);
         p->txtEditorkomponente->clear();
-        p->txtStandardsyntax->setText(QStringLiteral("Text"));
-        for (const QString &k : dokumenttabs())
-            frmMDIMain()->tabNavigation->entfernen(k);
-        frmNavigation()->tabNavigation->leeren();
-        m_dialoge->leeren();
     }
-    void cleanup()
-    {
-        delete m_dialoge;
-        delete m_ordner;
-    }
+    void cleanup() { delete m_u; }
 
     void text_vor_trenner_cuts_at_the_last_separator_data()
     {
@@ -160,7 +125,7 @@ private slots:
         erst->txtEdit->SetText(QStringLiteral("geändert, nicht neu geladen"));
         QCOMPARE(datei_oeffnen(a), erst);
         QCOMPARE(erst->txtEdit->Text(), QStringLiteral("geändert, nicht neu geladen"));
-        QCOMPARE(fensterliste(), QStringList({a + " 1", m_dir.filePath("b.htm") + " 2"}));
+        QCOMPARE(fensterliste(), QStringList({a + " 1", m_u->pfad("b.htm") + " 2"}));
         QCOMPARE(frmProjekt()->lstFenster->currentRow(), 0);
         QCOMPARE(frmMDIMain()->mdi->activeSubWindow(), erst->unterfenster());
         QCOMPARE(dokumenttabs().size(), 2);
@@ -181,8 +146,8 @@ private slots:
         QFETCH(QString, zweiter);
         datei(erster);
         datei(zweiter);
-        FrmHaupt *f1 = datei_oeffnen(m_dir.filePath(erster));
-        FrmHaupt *f2 = datei_oeffnen(m_dir.filePath(zweiter));
+        FrmHaupt *f1 = datei_oeffnen(m_u->pfad(erster));
+        FrmHaupt *f2 = datei_oeffnen(m_u->pfad(zweiter));
         QVERIFY(f1 && f2);
         QVERIFY(f1 != f2);
         QCOMPARE(f1->Tag, QStringLiteral("1"));
@@ -204,7 +169,7 @@ private slots:
         QFETCH(bool, kommandozeile);
         QFETCH(QString, naechste_nummer);
         QFETCH(QStringList, meldungen);
-        const QString fehlt = m_dir.filePath(QStringLiteral("gibt es nicht.htm"));
+        const QString fehlt = m_u->pfad(QStringLiteral("gibt es nicht.htm"));
         FrmHaupt *f = kommandozeile ? kommandozeile_oeffnen(fehlt) : datei_oeffnen(fehlt);
         QVERIFY(!f);
         QCOMPARE(m_dialoge->texte(), meldungen);
@@ -306,7 +271,7 @@ private slots:
 
     void the_other_editor_gets_the_path_as_one_argument()
     {
-        const QString skript = m_dir.filePath(QStringLiteral("editor.sh"));
+        const QString skript = m_u->pfad(QStringLiteral("editor.sh"));
         QFile s(skript);
         QVERIFY(s.open(QIODevice::WriteOnly));
         s.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\n");
@@ -328,9 +293,24 @@ private slots:
     {
         FrmProjekt *p = frmProjekt();
         p->chkEditorkomponente->setChecked(true);
-        p->txtEditorkomponente->setText(m_dir.filePath(QStringLiteral("kein-editor")));
+        p->txtEditorkomponente->setText(m_u->pfad(QStringLiteral("kein-editor")));
         dokument_oeffnen(datei(QStringLiteral("a.htm")));
         QCOMPARE(m_dialoge->texte(), QStringList({"Datei konnte nicht geöffnet werden !"}));
+    }
+
+    void activating_a_window_selects_it_in_every_list()
+    {
+        FrmHaupt *a = datei_oeffnen(datei(QStringLiteral("a.htm")));
+        FrmHaupt *b = datei_oeffnen(datei(QStringLiteral("b.htm")));
+        frmMDIMain()->mdi->setActiveSubWindow(a->unterfenster());
+        QCOMPARE(int(aktives_fenster), 1);
+        QCOMPARE(frmProjekt()->lstFenster->currentItem()->text(), a->listenname());
+        QCOMPARE(a->cboFenster->count(), 2);
+        QCOMPARE(a->cboFenster->currentText(), a->listenname());
+        frmMDIMain()->mdi->setActiveSubWindow(b->unterfenster());
+        QCOMPARE(int(aktives_fenster), 2);
+        QCOMPARE(frmProjekt()->lstFenster->currentItem()->text(), b->listenname());
+        QCOMPARE(b->cboFenster->currentText(), b->listenname());
     }
 
     void rename_and_close_keep_every_list_in_step()
@@ -339,8 +319,8 @@ private slots:
         const QString b = datei(QStringLiteral("b.htm"));
         FrmHaupt *fa = datei_oeffnen(a);
         FrmHaupt *fb = datei_oeffnen(b);
-        const QString c = m_dir.filePath(QStringLiteral("neu/c.htm"));
-        QDir().mkpath(m_dir.filePath(QStringLiteral("neu")));
+        const QString c = m_u->pfad(QStringLiteral("neu/c.htm"));
+        QDir().mkpath(m_u->pfad(QStringLiteral("neu")));
         m_dialoge->datei_antwort(c);
         QVERIFY(fa->save_file_as());
         QCOMPARE(fa->windowTitle(), c);
