@@ -4,6 +4,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QApplication>
+#include <cstring>
 #include <QClipboard>
 #include <QCursor>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include "platform/editorintern.h"
 #include "platform/editormakro.h"
 #include "platform/lexer/sprachen.h"
+#include "platform/lexer/stilbloecke.h"
 #include "platform/tastencodes.h"
 
 using S = QsciScintillaBase;
@@ -165,6 +167,7 @@ CodeEditor::CodeEditor(QWidget *parent) : QWidget(parent)
 
 CodeEditor::~CodeEditor()
 {
+    delete m_stile;
     auto &reg = EditorRegister::instanz();
     if (reg.aufnehmender == this)
         reg.aufnehmender = nullptr;
@@ -442,13 +445,26 @@ void CodeEditor::SetSyntaxLanguage(const QString &name)
 void CodeEditor::sprache_neu_aufbauen()
 {
     QsciLexer *alt = m_lexer;
+    if (m_stile) {
+        m_stile->entfernen();
+        delete m_stile;
+        m_stile = nullptr;
+    }
     m_lexer = m_sprache.isEmpty() ? nullptr : editorsprachen::lexer_erzeugen(m_sprache, this);
     m_sci->setLexer(m_lexer);
     delete alt;
+    if (m_lexer && m_lexer->lexer() && !strcmp(m_lexer->lexer(), "hypertext"))
+        m_stile = new StilBloecke(m_sci, this);
     schrift_anwenden();
     farben_anwenden();
-    if (m_lexer)
-        m_sci->SendScintilla(S::SCI_COLOURISE, 0, -1L);
+    // Colouring happens as the text is shown, not here: a hidden buffer never pays for it.
+}
+
+void CodeEditor::ColourPending()
+{
+    m_sci->SendScintilla(S::SCI_COLOURISE, 0, -1L);
+    if (m_stile)
+        m_stile->jetzt();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -508,6 +524,12 @@ void CodeEditor::farben_anwenden()
     } else {
         for (int stil = 0; stil < S::STYLE_DEFAULT; ++stil)
             farbe_setzen(stil, Kategorie::Text);
+    }
+    if (m_stile) {
+        QColor vorne[editorsprachen::KategorieAnzahl];
+        for (int k = 0; k < editorsprachen::KategorieAnzahl; ++k)
+            vorne[k] = vordergrund(k);
+        m_stile->farben_setzen(vorne);
     }
     const QColor fenster = hintergrund(Kategorie::Text);
     m_sci->setCaretForegroundColor(vordergrund(Kategorie::Text));

@@ -13,6 +13,7 @@
 
 class QsciScintilla;
 class QsciLexer;
+class StilBloecke;
 
 // The code-editor control: one widget over QScintilla that serves every editor window, the
 // hidden line buffers, the script console and the structure editor. Its operations, options
@@ -215,6 +216,8 @@ public:
 
     // The QScintilla widget underneath (for the control's own parts and tests).
     QsciScintilla *scintilla() const { return m_sci; }
+    // Colours pending work at once (tests; otherwise it runs when the program is idle).
+    void ColourPending();
 
 signals:
     void Change();
@@ -256,6 +259,7 @@ private:
 
     QsciScintilla *m_sci = nullptr;
     QsciLexer *m_lexer = nullptr;
+    StilBloecke *m_stile = nullptr;  // style sheets inside markup
     QString m_sprache;
     quint32 m_farben[ColorCount];
     bool m_selBounds = true;

@@ -4,6 +4,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <Qsci/qsciscintilla.h>
+
 #include "platform/codeeditor.h"
 
 class TstCodeEditor : public QObject {
@@ -140,6 +142,43 @@ private slots:
             ed.SetColorAt(i, i % 3 == 0 ? 0xFFFFFFFFu : quint32(0x010203 * i));
         for (int i = 0; i < CodeEditor::ColorCount; ++i)
             QCOMPARE(ed.GetColorAt(i), i % 3 == 0 ? 0xFFFFFFFFu : quint32(0x010203 * i));
+    }
+
+    // The style sheet of a style block is coloured by category, the markup around it not.
+    void stilblock_wird_gefaerbt()
+    {
+        CodeEditor ed;
+        ed.SetSyntaxLanguage(QStringLiteral("HTML"));
+        const QString text = QStringLiteral(
+            "<p>color: x</p>\n<style type=\"text/css\">\nbody { color: red; width: 10px; } /* c */\n"
+            "a:after { content: \"s\"; }\n</STYLE>\n<p>body { color }</p>");
+        ed.SetText(text);
+        ed.ColourPending();
+        auto *sci = ed.scintilla();
+        auto indikatoren = [&](const QString &stueck, int ab = 0) {
+            const long pos = text.indexOf(stueck, ab) + 1;
+            return sci->SendScintilla(QsciScintillaBase::SCI_INDICATORALLONFOR, pos);
+        };
+        const int block = int(text.indexOf(QStringLiteral("body")));
+        const long eigenschaft = indikatoren(QStringLiteral("color"), block);
+        const long kommentar = indikatoren(QStringLiteral("/* c"));
+        const long zeichen = indikatoren(QStringLiteral("\"s\""));
+        const long zahl = indikatoren(QStringLiteral("10px"));
+        const long selektor = indikatoren(QStringLiteral("body"));
+        for (long m : {eigenschaft, kommentar, zeichen, zahl, selektor})
+            QVERIFY(m != 0);
+        QCOMPARE(QSet<long>({eigenschaft, kommentar, zeichen, zahl, selektor}).size(), 5);
+        QCOMPARE(indikatoren(QStringLiteral("color")), 0L);           // before the block
+        QCOMPARE(indikatoren(QStringLiteral("body"), block + 10), 0L);  // after it
+
+        // Typing away the block's start takes its colours away.
+        ed.SetSelectionRange({1, 0, 1, 1});
+        ed.SetSelText(QStringLiteral("x"));
+        ed.ColourPending();
+        QCOMPARE(sci->SendScintilla(QsciScintillaBase::SCI_INDICATORALLONFOR, long(text.indexOf(QStringLiteral("/* c")) + 1)), 0L);
+        ed.SetSyntaxLanguage(QStringLiteral("CSS"));
+        ed.ColourPending();
+        QCOMPARE(sci->SendScintilla(QsciScintillaBase::SCI_INDICATORALLONFOR, long(zahl)), 0L);
     }
 
     void unbekannte_sprache_bleibt()

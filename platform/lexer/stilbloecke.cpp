@@ -1,0 +1,216 @@
+#include "platform/lexer/stilbloecke.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QTimer>
+#include <string>
+
+#include "platform/lexer/sprachen.h"
+
+using S = QsciScintillaBase;
+using namespace editorsprachen;
+
+namespace {
+
+// Style blocks are short: a block that began further back than this is not looked for.
+constexpr long kRueckblick = 64 * 1024;
+
+// The indicator of a category, or -1 for plain text.
+int indikator(int kategorie)
+{
+    switch (kategorie) {
+    case Schluesselwort: return StilBloecke::kErsterIndikator;
+    case Kommentar: return StilBloecke::kErsterIndikator + 1;
+    case Zeichenkette: return StilBloecke::kErsterIndikator + 2;
+    case Zahl: return StilBloecke::kErsterIndikator + 3;
+    case Operator: return StilBloecke::kErsterIndikator + 4;
+    case TagName: return StilBloecke::kErsterIndikator + 5;
+    default: return -1;
+    }
+}
+
+const int kKategorien[StilBloecke::kIndikatoren] = {Schluesselwort, Kommentar, Zeichenkette, Zahl, Operator, TagName};
+
+bool wortzeichen(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_'
+           || static_cast<unsigned char>(c) >= 0x80;
+}
+
+}  // namespace
+
+StilBloecke::StilBloecke(QsciScintilla *sci, QObject *parent) : QObject(parent), m_sci(sci)
+{
+    for (int i = 0; i < kIndikatoren; ++i) {
+        m_sci->SendScintilla(S::SCI_INDICSETSTYLE, kErsterIndikator + i, long(S::INDIC_TEXTFORE));
+        m_sci->SendScintilla(S::SCI_INDICSETUNDER, kErsterIndikator + i, 1L);
+    }
+    connect(m_sci, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int pos, int type, const char *, int len, int, int, int, int, int, int) {
+                if (type & S::SC_MOD_CHANGESTYLE)
+                    vormerken(pos, pos + len);
+            });
+    vormerken(0, long(m_sci->SendScintilla(S::SCI_GETENDSTYLED)));
+}
+
+void StilBloecke::entfernen()
+{
+    const long laenge = m_sci->SendScintilla(S::SCI_GETLENGTH);
+    for (int i = 0; i < kIndikatoren; ++i) {
+        m_sci->SendScintilla(S::SCI_SETINDICATORCURRENT, kErsterIndikator + i);
+        m_sci->SendScintilla(S::SCI_INDICATORCLEARRANGE, 0L, laenge);
+    }
+}
+
+void StilBloecke::farben_setzen(const QColor *vordergrund)
+{
+    for (int i = 0; i < kIndikatoren; ++i)
+        m_sci->SendScintilla(S::SCI_INDICSETFORE, kErsterIndikator + i, vordergrund[kKategorien[i]]);
+}
+
+void StilBloecke::vormerken(long von, long bis)
+{
+    if (bis <= von)
+        return;
+    m_von = m_von < 0 ? von : qMin(m_von, von);
+    m_bis = qMax(m_bis, bis);
+    if (!m_geplant) {
+        m_geplant = true;
+        QTimer::singleShot(0, this, &StilBloecke::jetzt);
+    }
+}
+
+void StilBloecke::jetzt()
+{
+    m_geplant = false;
+    if (m_von < 0)
+        return;
+    const long laenge = m_sci->SendScintilla(S::SCI_GETLENGTH);
+    const long von = qMin(m_von, laenge);
+    const long bis = qMin(m_bis, laenge);
+    m_von = m_bis = -1;
+    bereich_faerben(von, bis);
+}
+
+long StilBloecke::suchen(const char *muster, long von, long bis) const
+{
+    m_sci->SendScintilla(S::SCI_SETSEARCHFLAGS, 0L);
+    m_sci->SendScintilla(S::SCI_SETTARGETRANGE, von, bis);
+    return m_sci->SendScintilla(S::SCI_SEARCHINTARGET, uintptr_t(strlen(muster)), muster);
+}
+
+void StilBloecke::bereich_faerben(long von, long bis)
+{
+    const long laenge = m_sci->SendScintilla(S::SCI_GETLENGTH);
+    // A block that the range starts in: the nearer of "<style" and "</style" before it.
+    long pos = von;
+    const long grenze = qMax(0L, von - kRueckblick);
+    const long auf = suchen("<style", von, grenze);
+    const long zu = suchen("</style", von, grenze);
+    if (auf >= 0 && auf > zu) {
+        const long gt = suchen(">", auf, qMin(laenge, auf + 1024));
+        if (gt >= 0)
+            pos = qMin(pos, gt + 1);
+    }
+    // An edit may have opened or closed a block: the range reaches to the next block end.
+    const long naechstes_ende = suchen("</style", bis, qMin(laenge, bis + kRueckblick));
+    if (naechstes_ende >= 0)
+        bis = naechstes_ende;
+    // Everything from there on is coloured anew: first cleared, then the blocks set.
+    for (int i = 0; i < kIndikatoren; ++i) {
+        m_sci->SendScintilla(S::SCI_SETINDICATORCURRENT, kErsterIndikator + i);
+        m_sci->SendScintilla(S::SCI_INDICATORCLEARRANGE, pos, bis - pos);
+    }
+    if (pos < von) {  // inside a block already
+        long ende = suchen("</style", pos, qMin(laenge, bis + kRueckblick));
+        if (ende < 0)
+            ende = bis;
+        block_faerben(pos, ende);
+        pos = ende;
+    }
+    while (pos < bis) {
+        const long a = suchen("<style", pos, bis);
+        if (a < 0)
+            break;
+        const long gt = suchen(">", a, qMin(laenge, a + 1024));
+        if (gt < 0)
+            break;
+        long ende = suchen("</style", gt + 1, qMin(laenge, qMax(bis, gt + 1) + kRueckblick));
+        if (ende < 0)
+            ende = qMin(laenge, qMax(bis, gt + 1));
+        block_faerben(gt + 1, ende);
+        pos = ende + 1;
+    }
+}
+
+void StilBloecke::block_faerben(long von, long bis)
+{
+    if (bis <= von)
+        return;
+    for (int i = 0; i < kIndikatoren; ++i) {
+        m_sci->SendScintilla(S::SCI_SETINDICATORCURRENT, kErsterIndikator + i);
+        m_sci->SendScintilla(S::SCI_INDICATORCLEARRANGE, von, bis - von);
+    }
+    const auto *p = reinterpret_cast<const char *>(m_sci->SendScintilla(S::SCI_GETRANGEPOINTER, von, bis - von));
+    if (!p)
+        return;
+    const std::string text(p, size_t(bis - von));
+    const long n = long(text.size());
+    auto setzen = [this, von](long a, long b, int kategorie) {
+        const int ind = indikator(kategorie);
+        if (ind < 0 || b <= a)
+            return;
+        m_sci->SendScintilla(S::SCI_SETINDICATORCURRENT, ind);
+        m_sci->SendScintilla(S::SCI_INDICATORFILLRANGE, von + a, b - a);
+    };
+    int tiefe = 0;       // inside { }
+    bool wert = false;   // after ":" in a declaration
+    long i = 0;
+    while (i < n) {
+        const char c = text[size_t(i)];
+        if (c == '/' && i + 1 < n && text[size_t(i + 1)] == '*') {
+            const size_t e = text.find("*/", size_t(i + 2));
+            const long ende = e == std::string::npos ? n : long(e) + 2;
+            setzen(i, ende, Kommentar);
+            i = ende;
+        } else if (c == '"' || c == '\'') {
+            long j = i + 1;
+            while (j < n && text[size_t(j)] != c && text[size_t(j)] != '\n') {
+                if (text[size_t(j)] == '\\')
+                    ++j;
+                ++j;
+            }
+            j = qMin(n, j + 1);
+            setzen(i, j, Zeichenkette);
+            i = j;
+        } else if (c == '{' || c == '}' || c == ':' || c == ';' || c == ',' || c == '>' || c == '+' || c == '~') {
+            if (c == '{')
+                ++tiefe;
+            if (c == '}' && tiefe > 0)
+                --tiefe;
+            if (c == ':' && tiefe > 0)
+                wert = true;
+            if (c == ';' || c == '{' || c == '}')
+                wert = false;
+            setzen(i, i + 1, Operator);
+            ++i;
+        } else if (c == '@' || wortzeichen(c) || c == '#' || c == '.') {
+            long j = i + 1;
+            while (j < n && wortzeichen(text[size_t(j)]))
+                ++j;
+            int kategorie = Text;
+            if (c == '@')
+                kategorie = Schluesselwort;
+            else if (tiefe == 0)
+                kategorie = TagName;  // selectors
+            else if (wert)
+                kategorie = ((c >= '0' && c <= '9') || c == '#' || c == '.') ? Zahl : Text;
+            else
+                kategorie = Schluesselwort;  // property names
+            setzen(i, j, kategorie);
+            i = j;
+        } else {
+            ++i;
+        }
+    }
+}
