@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStorageInfo>
 #include <QStyle>
 #include <QTabWidget>
@@ -33,12 +34,19 @@ constexpr int kFilterBreite = 1200;       // cboFilter width
 constexpr int kLstDirOben = 1100;
 constexpr int kObenZeile = 780;           // drive list, filter and the working-set tree
 
+// "editable": the file picture with a green mark; "noeditable": the same picture greyed.
 QIcon dateisymbol(bool bearbeitbar)
 {
     const QIcon datei = QApplication::style()->standardIcon(QStyle::SP_FileIcon);
-    if (bearbeitbar)
-        return datei;
-    return QIcon(datei.pixmap(16, QIcon::Disabled));
+    if (!bearbeitbar)
+        return QIcon(datei.pixmap(16, QIcon::Disabled));
+    QPixmap bild = datei.pixmap(16);
+    QPainter maler(&bild);
+    maler.setRenderHint(QPainter::Antialiasing);
+    maler.setPen(Qt::NoPen);
+    maler.setBrush(QColor(0, 150, 0));
+    maler.drawEllipse(QRectF(8.5, 8.5, 7, 7));
+    return QIcon(bild);
 }
 
 QStringList laufwerke()
@@ -260,10 +268,6 @@ void Dateibereich::SetEntryIconFillist()
         if (passt)
             namen << lstFile->item(i)->text();
     }
-    int n = qRound(pixel_zu_twips(lstView->width()) / 120.0);
-    for (const QString &name : namen)
-        n = qMax(n, int(name.size()));
-    lstView->setColumnWidth(0, twips_zu_pixel(n * 100));
 
     QString ordner = m_dateiordner;
     if (!ordner.endsWith(QDir::separator()))
@@ -281,6 +285,22 @@ void Dateibereich::SetEntryIconFillist()
         zeilen << item;
     }
     lstView->addTopLevelItems(zeilen);
+    spaltenbreite_setzen();
+}
+
+// The column is 100 twips a character of the longest name shown, never narrower than 100
+// twips per 120 of the list's width, and wide enough for the names in the list's font.
+void Dateibereich::spaltenbreite_setzen()
+{
+    int n = qRound(pixel_zu_twips(lstView->width()) / 120.0);
+    for (int i = 0; i < lstView->topLevelItemCount(); ++i)
+        n = qMax(n, int(lstView->topLevelItem(i)->text(0).size()));
+    int schrift = 0;
+    const QFontMetrics fm(lstView->font());
+    for (int i = 0; i < lstView->topLevelItemCount(); ++i)
+        schrift = qMax(schrift, fm.horizontalAdvance(lstView->topLevelItem(i)->text(0)));
+    const int symbol = lstView->iconSize().isValid() ? lstView->iconSize().width() : 16;
+    lstView->setColumnWidth(0, qMax(twips_zu_pixel(n * 100), schrift + symbol + 16));
 }
 
 // --- Toolbars ----------------------------------------------------------------------------------------
@@ -364,6 +384,7 @@ void Dateibereich::anordnen()
         setzen(picSplitterDateisystem, {60, m_dateisplitter_oben, tw - 120, kDateisplitterHoehe});
         const int view_oben = m_dateisplitter_oben + kDateisplitterHoehe;
         setzen(lstView, {60, view_oben, tw - 120, th - view_oben - 60});
+        spaltenbreite_setzen();
     } else if (TabLeft->tabText(TabLeft->currentIndex()) == QStringLiteral("Workingset")) {
         ToolbarWorkingset->setGeometry(0, 0, seiteWorkingset->width(), twips_zu_pixel(leiste));
         const int oben = kObenZeile;

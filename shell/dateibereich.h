@@ -30,6 +30,7 @@ public:
     void refresh_filesystem(bool restore);
     void refresh_complete(const QString &drive);
     void SetEntryIconFillist();
+    void spaltenbreite_setzen();
     static void dateianzeigefilter(const QString &file, const QString &filter, bool &result);
     static void filter_in_liste(QComboBox *combo, const QString &text);
     // Pane layout: the file page, the working-set page and the hide icon.

@@ -32,6 +32,10 @@ void FrmMDIMain::dateibereich_aufbauen()
     connect(picProjekt, &Dateibereich::ToolbarDateisystem_ButtonClick, this,
             &FrmMDIMain::ToolbarDateisystem_ButtonClick);
     connect(picProjekt, &Dateibereich::lstView_DblClick, this, &FrmMDIMain::lstView_DblClick);
+    // The marks follow the extension list, which the explorer reads after the main window
+    // exists and the user may change.
+    if (FrmProjekt *p = frmProjekt_geladen())
+        connect(p->txtDateiendungen, &QLineEdit::textChanged, picProjekt, &Dateibereich::SetEntryIconFillist);
 }
 
 void FrmMDIMain::dateibereich_layout()

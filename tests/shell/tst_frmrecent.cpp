@@ -205,6 +205,26 @@ private slots:
         QCOMPARE(frmRecent_geladen(), nullptr);
     }
 
+    void dateibereich_markiert_nach_endungsliste()
+    {
+        m_po->schreiben(QStringLiteral("web/a.htm"), "a");
+        m_po->schreiben(QStringLiteral("web/b.css"), "b");
+        starten(ini(".htm|.php"));
+        FrmMDIMain *m = frmMDIMain();
+        QVERIFY(m->dateibereich_ordner_setzen(m_po->pfad(QStringLiteral("web"))));
+        auto symbole = [m] {
+            QStringList s;
+            for (int i = 0; i < m->picProjekt->lstView->topLevelItemCount(); ++i)
+                s << Dateibereich::zeilensymbol(m->picProjekt->lstView->topLevelItem(i));
+            return s;
+        };
+        QCOMPARE(symbole(), (QStringList{"editable", "noeditable"}));
+        frmProjekt()->txtDateiendungen->setText(QStringLiteral(".css|.php"));
+        QCOMPARE(symbole(), (QStringList{"noeditable", "editable"}));
+        frmProjekt()->txtDateiendungen->clear();
+        QCOMPARE(symbole(), (QStringList{"noeditable", "noeditable"}));
+    }
+
     void dateibereich_doppelklick_data()
     {
         QTest::addColumn<QByteArray>("endungen");
