@@ -1,7 +1,6 @@
 // The explorer's projects: the project list, loading, opening and saving projects with
 // their notes, the editing commands of the project tree, and opening files from the tree,
 // the folder view, the window list and the last session.
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>

@@ -1,13 +1,11 @@
 // The file pane of the main window: drives, folders and the files of the folder through
 // the name filter, opened by double click.
-#include <QCheckBox>
 #include <QCursor>
 #include <QLineEdit>
 #include <QMenu>
 
 #include "explorer/frmprojekt.h"
 #include "explorer/projekt_oeffnen.h"
-#include "platform/dialogdienst.h"
 #include "platform/mauszeiger.h"
 #include "shell/dateibereich.h"
 #include "shell/dialoge.h"
