@@ -46,7 +46,6 @@ ProjektBaum::ProjektBaum(QWidget *parent) : QTreeWidget(parent)
     setColumnCount(1);
     setRootIsDecorated(true);
     setUniformRowHeights(true);
-    setExpandsOnDoubleClick(false);
     connect(this, &QTreeWidget::itemExpanded, this, &ProjektBaum::symbol_erneuern);
     connect(this, &QTreeWidget::itemCollapsed, this, &ProjektBaum::symbol_erneuern);
 }
