@@ -142,9 +142,12 @@ int messen(const QString &art, const QString &datei)
         t.start();
         CodeEditor ed;
         ed.LoadFromFile(datei);
+        const double geladen = t.nsecsElapsed() / 1e6;
         ed.SetSyntaxLanguage(QStringLiteral("HTML"));
+        const double sprache = t.nsecsElapsed() / 1e6;
         ed.scintilla()->SendScintilla(S::SCI_COLOURISE, 0, -1L);
         ms = t.nsecsElapsed() / 1e6;
+        fprintf(stderr, "load %.0f, language %.0f, colour %.0f ms\n", geladen, sprache - geladen, ms - sprache);
     } else if (art == QLatin1String("laden-stock")) {
         t.start();
         QsciScintilla stock;

@@ -26,6 +26,21 @@ using editorsprachen::Kategorie;
 
 namespace {
 
+// QScintilla colours the whole document when a lexer is set; on a large document that is
+// a long wait. The surface lets it colour lazily instead, as the text is shown.
+class Flaeche : public QsciScintilla {
+public:
+    using QsciScintilla::QsciScintilla;
+    bool spaeter_faerben = false;
+    void recolor(int start = 0, int end = -1) override
+    {
+        if (spaeter_faerben)
+            SendScintilla(SCI_STARTSTYLING, 0L, 0L);  // styled up to 0: colour on demand
+        else
+            QsciScintilla::recolor(start, end);
+    }
+};
+
 constexpr quint32 kKeine = 0xFFFFFFFFu;  // colour "none" (-1)
 
 // A readable scheme until code.cfg says otherwise.
@@ -82,6 +97,49 @@ int maustaste(Qt::MouseButton b)
     }
 }
 
+// Strict UTF-8 (no overlong forms, no surrogates, nothing past U+10FFFF), as the text
+// files are judged; checked on the bytes, so that a UTF-8 file goes into the editor as is.
+bool ist_utf8(const QByteArray &b)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(b.constData());
+    const qsizetype n = b.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int folge;
+        unsigned char min2 = 0x80, max2 = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF)
+            folge = 1;
+        else if (c >= 0xE0 && c <= 0xEF) {
+            folge = 2;
+            if (c == 0xE0)
+                min2 = 0xA0;
+            else if (c == 0xED)
+                max2 = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            folge = 3;
+            if (c == 0xF0)
+                min2 = 0x90;
+            else if (c == 0xF4)
+                max2 = 0x8F;
+        } else
+            return false;
+        if (i + folge >= n)
+            return false;
+        if (p[i + 1] < min2 || p[i + 1] > max2)
+            return false;
+        for (int k = 2; k <= folge; ++k)
+            if (p[i + k] < 0x80 || p[i + k] > 0xBF)
+                return false;
+        i += folge + 1;
+    }
+    return true;
+}
+
 QString zahl_zur_basis(long n, long basis)
 {
     return QString::number(qlonglong(n), int(basis)).toUpper();
@@ -97,7 +155,7 @@ CodeEditor::CodeEditor(QWidget *parent) : QWidget(parent)
     for (int i = 0; i < ColorCount; ++i)
         m_farben[i] = kStandardFarben[i];
 
-    m_sci = new QsciScintilla(this);
+    m_sci = new Flaeche(this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_sci);
@@ -364,14 +422,23 @@ bool CodeEditor::LoadFromFile(const QString &path)
     if (f.error() != QFileDevice::NoError)
         return false;
     textdatei::Kodierung kodierung;
-    const QString text = textdatei::dekodieren(bytes, &kodierung);
+    QByteArray utf8;
+    if (ist_utf8(bytes)) {
+        const bool bom = bytes.startsWith("\xEF\xBB\xBF");
+        kodierung = bom ? textdatei::Kodierung::Utf8MitBom : textdatei::Kodierung::Utf8;
+        utf8 = bom ? bytes.mid(3) : bytes;
+    } else {
+        utf8 = textdatei::dekodieren(bytes, &kodierung).toUtf8();
+    }
     ++m_stumm;
-    text_ersetzen(text);
+    m_sci->SendScintilla(S::SCI_CLEARALL);
+    m_sci->SendScintilla(S::SCI_APPENDTEXT, uintptr_t(utf8.size()), utf8.constData());
+    m_sci->SendScintilla(S::SCI_GOTOPOS, 0);
     --m_stumm;
     m_kodierung = kodierung;
     // New lines follow the file's own line ends.
-    const qsizetype lf = text.indexOf(QLatin1Char('\n'));
-    const qsizetype cr = text.indexOf(QLatin1Char('\r'));
+    const qsizetype lf = utf8.indexOf('\n');
+    const qsizetype cr = utf8.indexOf('\r');
     int modus = S::SC_EOL_CRLF;
     if (cr >= 0 && (lf < 0 || cr + 1 < lf))
         modus = S::SC_EOL_CR;
@@ -451,7 +518,10 @@ void CodeEditor::sprache_neu_aufbauen()
         m_stile = nullptr;
     }
     m_lexer = m_sprache.isEmpty() ? nullptr : editorsprachen::lexer_erzeugen(m_sprache, this);
+    auto *flaeche = static_cast<Flaeche *>(m_sci);
+    flaeche->spaeter_faerben = true;
     m_sci->setLexer(m_lexer);
+    flaeche->spaeter_faerben = false;
     delete alt;
     if (m_lexer && m_lexer->lexer() && !strcmp(m_lexer->lexer(), "hypertext"))
         m_stile = new StilBloecke(m_sci, this);

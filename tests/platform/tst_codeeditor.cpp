@@ -98,6 +98,12 @@ private slots:
         QTest::newRow("utf8") << QByteArray("Gr\xC3\xBC\xC3\x9F" "e\nx\xE2\x82\xAC");
         QTest::newRow("utf8-bom") << QByteArray("\xEF\xBB\xBF" "a\r\n");
         QTest::newRow("nul") << QByteArray("a\0b", 3);
+        QTest::newRow("vier-byte-utf8") << QByteArray("x\xF0\x9F\x98\x80y");
+        QTest::newRow("ueberlang") << QByteArray("\xC0\xAF");
+        QTest::newRow("surrogat") << QByteArray("\xED\xA0\x80");
+        QTest::newRow("abgeschnitten") << QByteArray("ab\xE2\x82");
+        QTest::newRow("jenseits-10ffff") << QByteArray("\xF4\x90\x80\x80");
+        QTest::newRow("leer") << QByteArray();
     }
     void speichern_byte_genau()
     {
@@ -110,6 +116,9 @@ private slots:
         f.close();
         CodeEditor ed;
         QVERIFY(ed.LoadFromFile(pfad));
+        textdatei::Kodierung erwartet;
+        QCOMPARE(ed.Text(), textdatei::dekodieren(bytes, &erwartet));
+        QCOMPARE(int(ed.Encoding()), int(erwartet));
         const QString ziel = dir.filePath(QStringLiteral("e.txt"));
         QVERIFY(ed.SaveToFile(ziel));
         QFile g(ziel);
