@@ -115,7 +115,8 @@ void FrmStruktur::mnuOpen_Click()
                 return;
             }
             m_geaendert = false;
-        } else if (mnuSaveAs_Click() != Sicherung::Gespeichert) {
+        } else if (mnuSaveAs_Click() == Sicherung::Fehlgeschlagen) {
+            // A cancelled save dialog has said its message; the open goes on.
             dialoge::hinweis(kNichtGeoeffnet);
             return;
         }

@@ -53,6 +53,13 @@ QFont code_schrift()
     return f;
 }
 
+// The pane's light grey: the palette's face colour of 3-D controls (its own 3-D light
+// colour is white or a mid grey, depending on the style).
+QColor code_papier(const QWidget *fenster)
+{
+    return fenster->palette().color(QPalette::Button);
+}
+
 // A plug-in call blocks the window; the cursor says so.
 class Sanduhr {
 public:
@@ -107,27 +114,34 @@ void FrmLoader::werkzeugleiste_bauen()
     ToolBar = addToolBar(QStringLiteral("ToolBar"));
     ToolBar->setMovable(false);
     ToolBar->setIconSize(QSize(16, 16));
-    const auto knopf = [this](QStyle::StandardPixmap bild, const QString &hinweis, void (FrmLoader::*handler)()) {
-        QAction *a = ToolBar->addAction(style()->standardIcon(bild), hinweis);
+    // The desktop's own pictures where it has them, the style's otherwise.
+    const auto knopf = [this](const char *thema, QStyle::StandardPixmap bild, const QString &hinweis,
+                              void (FrmLoader::*handler)()) {
+        const QIcon icon = QIcon::fromTheme(QString::fromLatin1(thema), style()->standardIcon(bild));
+        QAction *a = ToolBar->addAction(icon, hinweis);
         a->setToolTip(hinweis);
         connect(a, &QAction::triggered, this, handler);
         return a;
     };
-    icoEnde = knopf(QStyle::SP_DialogCloseButton, QStringLiteral("Beenden"), &FrmLoader::icoEndeClick);
+    icoEnde = knopf("application-exit", QStyle::SP_DialogCloseButton, QStringLiteral("Beenden"),
+                    &FrmLoader::icoEndeClick);
     ToolBar->addSeparator();
-    icoSaveAs = knopf(QStyle::SP_DialogSaveButton, QStringLiteral("Rückgabe speichern als"), &FrmLoader::icoSaveAsClick);
-    icoCopy = knopf(QStyle::SP_FileDialogDetailedView, QStringLiteral("Rückgabe in Zwischenablage kopieren"),
-                    &FrmLoader::icoCopyClick);
-    icoPaste = knopf(QStyle::SP_FileDialogContentsView, QStringLiteral("aus Zwischenablage einfügen"),
+    icoSaveAs = knopf("document-save-as", QStyle::SP_DialogSaveButton, QStringLiteral("Rückgabe speichern als"),
+                      &FrmLoader::icoSaveAsClick);
+    icoCopy = knopf("edit-copy", QStyle::SP_FileDialogDetailedView,
+                    QStringLiteral("Rückgabe in Zwischenablage kopieren"), &FrmLoader::icoCopyClick);
+    icoPaste = knopf("edit-paste", QStyle::SP_FileDialogContentsView, QStringLiteral("aus Zwischenablage einfügen"),
                      &FrmLoader::icoPasteClick);
     ToolBar->addSeparator();
-    icoUndo = knopf(QStyle::SP_ArrowBack, QStringLiteral("Rückgabe rückgängig"), &FrmLoader::icoUndoClick);
-    icoRedo = knopf(QStyle::SP_ArrowForward, QStringLiteral("Rückgabe wiederherstellen"), &FrmLoader::icoRedoClick);
+    icoUndo = knopf("edit-undo", QStyle::SP_ArrowBack, QStringLiteral("Rückgabe rückgängig"),
+                    &FrmLoader::icoUndoClick);
+    icoRedo = knopf("edit-redo", QStyle::SP_ArrowForward, QStringLiteral("Rückgabe wiederherstellen"),
+                    &FrmLoader::icoRedoClick);
     ToolBar->addSeparator();
-    icoRun = knopf(QStyle::SP_MediaPlay, QStringLiteral("Plugin ausführen"), &FrmLoader::icoRunClick);
+    icoRun = knopf("system-run", QStyle::SP_MediaPlay, QStringLiteral("Plugin ausführen"), &FrmLoader::icoRunClick);
     ToolBar->addSeparator();
     // The help button has no hint.
-    icoHilfe = knopf(QStyle::SP_MessageBoxQuestion, QString(), &FrmLoader::icoHilfeClick);
+    icoHilfe = knopf("help-contents", QStyle::SP_MessageBoxQuestion, QString(), &FrmLoader::icoHilfeClick);
 }
 
 QWidget *FrmLoader::infoleiste_bauen()
@@ -146,26 +160,37 @@ QWidget *FrmLoader::infoleiste_bauen()
     QPalette creme = pnlInfo->palette();
     creme.setColor(QPalette::Window, QColor(0xFF, 0xFB, 0xF0));
     // The value beside its caption; a caption wider in this font than the layout planned
-    // moves the value's left edge, never its right one.
-    const auto wert = [&](QLabel *vor, int links, int oben, int breite, int hoehe) {
+    // moves the value's left edge, and its right one only where the row has room.
+    const auto wert = [&](QLabel *vor, int links, int oben, int breite, int hoehe, int rechts_hoechstens) {
         auto *l = new QLabel(pnlInfo);
         const int frei = std::max(links, vor->geometry().right() + 3);
-        l->setGeometry(frei, oben, breite - (frei - links), hoehe);
+        l->setGeometry(frei, oben, std::min(breite, rechts_hoechstens - frei), hoehe);
         l->setAutoFillBackground(true);
         l->setPalette(creme);
         return l;
     };
-    lblDateiname = wert(beschriftung(QStringLiteral("Dateiname:"), 4, 4), 72, 4, 141, 15);
-    lblPluginname = wert(beschriftung(QStringLiteral("Pluginname:"), 216, 4), 288, 4, 141, 15);
-    lblBackvalue = wert(beschriftung(QStringLiteral("Rückgabewert:"), 432, 4), 520, 4, 141, 15);
-    lblDescription = wert(beschriftung(QStringLiteral("Beschreibung:"), 4, 22), 92, 22, 569, 17);
+    constexpr int kHighlighterLinks = 768;
+    lblDateiname = wert(beschriftung(QStringLiteral("Dateiname:"), 4, 4), 72, 4, 141, 15, 213);
+    lblPluginname = wert(beschriftung(QStringLiteral("Pluginname:"), 216, 4), 288, 4, 141, 15, 429);
+    // The return kind is the last value of its row: it is as wide as its longest text needs.
+    int art_breite = 141;
+    for (int art = 0; art <= 3; ++art) {
+        const QString text = QString::number(art) + QStringLiteral(" - ") + pluginwirt::art_text(art);
+        art_breite = std::max(art_breite, fontMetrics().horizontalAdvance(text) + 6);
+    }
+    lblBackvalue = wert(beschriftung(QStringLiteral("Rückgabewert:"), 432, 4), 520, 4, art_breite, 15,
+                        kHighlighterLinks - 3);
+    // The description ends where the row above ends.
+    const int beschreibung_rechts = std::max(92 + 569, lblBackvalue->geometry().right() + 1);
+    lblDescription = wert(beschriftung(QStringLiteral("Beschreibung:"), 4, 22), 92, 22, beschreibung_rechts - 92,
+                          17, beschreibung_rechts);
     lblDescription->setWordWrap(true);
 
     cboHighlighter = new QComboBox(pnlInfo);
     cboHighlighter->setEditable(true);
     cboHighlighter->setInsertPolicy(QComboBox::NoInsert);
     cboHighlighter->addItems(hervorheber::namen());
-    cboHighlighter->setGeometry(768, 8, 97, cboHighlighter->sizeHint().height());
+    cboHighlighter->setGeometry(kHighlighterLinks, 8, 97, cboHighlighter->sizeHint().height());
     return pnlInfo;
 }
 
@@ -174,7 +199,7 @@ void FrmLoader::code_bereich_einrichten()
     synEdit->setUtf8(true);
     synEdit->setEolMode(QsciScintilla::EolWindows);
     synEdit->setFont(code_schrift());
-    synEdit->setPaper(palette().color(QPalette::Light));
+    synEdit->setPaper(code_papier(this));
     synEdit->setMarginsFont(code_schrift());
     synEdit->setMarginType(0, QsciScintilla::NumberMargin);
     synEdit->setMarginLineNumbers(0, true);
@@ -241,6 +266,9 @@ void FrmLoader::ShowPluginInfo(const QString &eintrag)
     lblPluginname->setText(info.name);
     lblBackvalue->setText(QString::number(info.art) + QStringLiteral(" - ") + pluginwirt::art_text(info.art));
     lblDescription->setText(info.beschreibung);
+    // The labels have fixed sizes: a longer name or description is read whole in its tip.
+    for (QLabel *wert : {lblDateiname, lblPluginname, lblBackvalue, lblDescription})
+        wert->setToolTip(wert->text());
     CurrentBackvalue = info.art;
 }
 
@@ -350,7 +378,7 @@ void FrmLoader::cboHighlighterChange(const QString &text)
     if (!neu)
         return;
     // A lexer brings its own font and paper; the pane keeps its own.
-    const QColor papier = palette().color(QPalette::Light);
+    const QColor papier = code_papier(this);
     neu->setDefaultFont(code_schrift());
     neu->setFont(code_schrift(), -1);
     neu->setDefaultPaper(papier);

@@ -302,6 +302,45 @@ private slots:
         }
     }
 
+    // An untitled changed document: "Ja" runs the save dialog first. A cancelled dialog
+    // goes on to the open dialog; a save that failed to write keeps the text.
+    void oeffnen_unbenannt_data()
+    {
+        QTest::addColumn<QString>("ziel");
+        QTest::addColumn<QStringList>("meldungen");
+        QTest::addColumn<bool>("geoeffnet");
+        const QString filter = QStringLiteral("*.str|*.str|*.*|*.*");
+        QTest::newRow("gespeichert") << "neu.str" << QStringList{kFrage, filter, filter} << true;
+        QTest::newRow("dialog-abgebrochen") << "" << QStringList{kFrage, filter, kNichtSpeichernAls, filter}
+                                            << true;
+        QTest::newRow("schreiben-scheitert") << "ordner.str"
+                                             << QStringList{kFrage, filter, kNichtSpeichernAls, kNichtGeoeffnet}
+                                             << false;
+    }
+    void oeffnen_unbenannt()
+    {
+        QFETCH(QString, ziel);
+        QFETCH(QStringList, meldungen);
+        QFETCH(bool, geoeffnet);
+        Ablage a;
+        testumgebung::SkriptDialoge d;
+        a.schreiben(QStringLiteral("zweit.str"), "zweit");
+        a.unschreibbar(QStringLiteral("ordner.str"));
+        FrmStruktur f;
+        f.start(QString());
+        tippen(f, QStringLiteral("x"));
+        d.antwort(Antwort::Ja);
+        d.datei_antwort(ziel.isEmpty() ? QString() : a.pfad(ziel));
+        d.datei_antwort(a.pfad(QStringLiteral("zweit.str")));
+        f.mnuOpen_Click();
+        QCOMPARE(d.texte(), meldungen);
+        if (ziel == QStringLiteral("neu.str"))
+            QCOMPARE(a.lesen(ziel), QByteArray("x"));
+        QCOMPARE(f.txtEdit->Text(), geoeffnet ? QStringLiteral("zweit") : QStringLiteral("x"));
+        QCOMPARE(f.caption(), geoeffnet ? a.pfad(QStringLiteral("zweit.str")) : QStringLiteral("unbenannt"));
+        QCOMPARE(f.geaendert(), !geoeffnet);
+    }
+
     // The open dialog starts in the program's own folder only after a changed document.
     void oeffnen_ordner()
     {

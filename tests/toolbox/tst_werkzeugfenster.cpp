@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 #include <QFile>
@@ -66,6 +67,14 @@ private slots:
         QCOMPARE(f->synEdit->eolMode(), QsciScintilla::EolWindows);
         QCOMPARE(f->icoRun->toolTip(), QStringLiteral("Plugin ausführen"));
         QCOMPARE(f->lstPlugins->count(), 1);
+        // Every return kind is readable whole in its value label, left of the highlighter box.
+        for (int art = 0; art <= 3; ++art) {
+            const QString text = QString::number(art) + QStringLiteral(" - ") + pluginwirt::art_text(art);
+            QVERIFY2(f->lblBackvalue->fontMetrics().horizontalAdvance(text) <= f->lblBackvalue->contentsRect().width(),
+                     qPrintable(text));
+        }
+        QVERIFY(f->lblBackvalue->geometry().right() < f->cboHighlighter->geometry().left());
+        QVERIFY(f->lblDateiname->geometry().right() < 216);
     }
 
     void ganzzahl_data()
@@ -158,7 +167,7 @@ private slots:
         QCOMPARE(QString::fromLatin1(l->language()), sprache);
         QCOMPARE(QString::fromLatin1(l->lexer()), scintilla);
         // The pane keeps its paper under every lexer.
-        QCOMPARE(l->paper(0), f->palette().color(QPalette::Light));
+        QCOMPARE(l->paper(0), f->palette().color(QPalette::Button));
     }
 
     void hervorheber_aus_der_liste()
