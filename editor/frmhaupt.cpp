@@ -1,6 +1,8 @@
 #include "editor/frmhaupt.h"
+#include "editor/leistenbilder.h"
 
 #include <QApplication>
+#include <Qsci/qsciscintilla.h>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -96,6 +98,7 @@ FrmHaupt::FrmHaupt(QWidget *parent) : QWidget(parent)
     menues_anlegen();
     ausfuehren_anlegen();
     tastenvorschau_einrichten();
+    txtEdit->scintilla()->viewport()->installEventFilter(this);
 }
 
 FrmHaupt::~FrmHaupt() = default;
@@ -211,6 +214,7 @@ void FrmHaupt::Form_Load()
 
 void FrmHaupt::Form_Activate()
 {
+    ++m_aktivierungen;
     aktives_fenster = static_cast<qint16>(Tag.toInt());
     txtEdit->SetFocus();
     fenster_in_liste();
@@ -229,6 +233,20 @@ void FrmHaupt::Form_Activate()
                 p->lstFenster->item(i)->setSelected(true);
             }
     }
+}
+
+void FrmHaupt::aktivieren()
+{
+    QMdiSubWindow *u = unterfenster();
+    if (!u)
+        return;
+    const int vorher = m_aktivierungen;
+    if (QMdiArea *mdi = u->mdiArea())
+        mdi->setActiveSubWindow(u);
+    // The document area reports no activation while the main window is not the active
+    // window; the window is the one the user works in all the same.
+    if (m_aktivierungen == vorher)
+        Form_Activate();
 }
 
 int FrmHaupt::Form_KeyDown(int keyCode, int shift)
@@ -311,15 +329,27 @@ bool FrmHaupt::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     if (watched == icoCloseBig) {
-        if (event->type() == QEvent::MouseButtonPress)
-            icoCloseBig->setProperty("gedrueckt", true);
-        else if (event->type() == QEvent::MouseButtonRelease) {
-            icoCloseBig->setProperty("gedrueckt", false);
+        if (event->type() == QEvent::MouseButtonPress) {
+            icoCloseBig->setPixmap(leistenbilder::schliessen(true));
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            icoCloseBig->setPixmap(leistenbilder::schliessen(false));
             if (icoCloseBig->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
                 icoCloseBig_Click();
         }
-        icoCloseBig->update();
         return false;
+    }
+    // Files dropped on the text open as documents; dropped text stays the editor's.
+    if (watched == txtEdit->scintilla()->viewport() && (event->type() == QEvent::DragEnter ||
+                                                       event->type() == QEvent::DragMove ||
+                                                       event->type() == QEvent::Drop)) {
+        auto *d = static_cast<QDropEvent *>(event);
+        if (!d->mimeData()->hasUrls())
+            return false;
+        if (event->type() == QEvent::Drop)
+            dropEvent(d);
+        else
+            d->acceptProposedAction();
+        return true;
     }
     if (watched == picSplitterCode || watched == picSplitterDebug) {
         auto *m = static_cast<QMouseEvent *>(event);

@@ -37,6 +37,8 @@ public:
     // --- Life cycle (frmhaupt.cpp) -------------------------------------------------------
     void Form_Load();
     void Form_Activate();
+    // Makes this the active document window; its Activate runs.
+    void aktivieren();
     // The window's key-down: records the Shift mask; F11 toggles full screen. Returns the
     // key code to hand on (48 in place of F11).
     int Form_KeyDown(int keyCode, int shift);
@@ -225,6 +227,7 @@ private:
     QHash<QString, QWidget *> m_platziert;  // layout name -> widget
     QHash<QString, QAction *> m_menueintraege;
     bool m_entladen = false;
+    int m_aktivierungen = 0;
 };
 
 // Sorts the lines of a text (split at CR LF, LF or CR) without regard to case, keeping

@@ -87,6 +87,13 @@ void eintragen(FrmHaupt *f, int n, const QString &beschriftung)
     dokumenttabs_hinzufuegen(name, beschriftung);
 }
 
+// Shown maximised, as its Load left it, and made the active document window.
+void zeigen(FrmHaupt *f)
+{
+    f->unterfenster()->showMaximized();
+    f->aktivieren();
+}
+
 FrmHaupt *oeffnen(const QString &path, bool mit_meldung)
 {
     // Reading the window list first loads the project explorer, and with it the main window.
@@ -100,8 +107,7 @@ FrmHaupt *oeffnen(const QString &path, bool mit_meldung)
             FrmHaupt *f = fenster_bei(j);
             if (!f)
                 continue;
-            if (QMdiSubWindow *u = f->unterfenster())
-                frmMDIMain()->mdi->setActiveSubWindow(u);
+            f->aktivieren();
             f->txtEdit->SetFocus();
             liste->setCurrentRow(i);
             return f;
@@ -120,8 +126,9 @@ FrmHaupt *oeffnen(const QString &path, bool mit_meldung)
         }
         return nullptr;
     }
-    f->unterfenster()->showMaximized();
+    // Shown once it is listed, so that its activation finds it in every list.
     eintragen(f, n, path);
+    zeigen(f);
     return f;
 }
 
@@ -173,8 +180,8 @@ FrmHaupt *neues_dokument()
     frmProjekt();
     const int n = nummer_vergeben();
     FrmHaupt *f = fenster_anlegen(n, UNBENANNT);
-    f->unterfenster()->showMaximized();
     eintragen(f, n, UNBENANNT);
+    zeigen(f);
     return f;
 }
 

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <Qsci/qsciscintilla.h>
 
 #include "editor/frmhaupt.h"
 #include "explorer/frmprojekt.h"
@@ -268,7 +269,9 @@ private slots:
         QCOMPARE(offene_fenster() == 0, geschlossen);
         QCOMPARE(w.isNull(), geschlossen);
 
-        const QString ueberschrift = unbenannt ? QStringLiteral("UNBENANNT") : pfad.toUpper().replace("SS", "ß");
+        QString ueberschrift = unbenannt ? QStringLiteral("unbenannt") : pfad;
+        for (QChar &c : ueberschrift)
+            c = c.toUpper();  // letter by letter: "ß" stays
         QStringList erwartet;
         if (antwort)
             erwartet << QStringLiteral("Code-Editor: ") + ueberschrift +
@@ -280,8 +283,10 @@ private slots:
             if (m.art == testumgebung::Meldung::Art::Meldung)
                 gezeigt << m.text;
         QCOMPARE(gezeigt, erwartet);
-        if (antwort)
+        if (antwort) {
             QCOMPARE(m_dialoge->meldungen().first().titel, QStringLiteral("Speicherabfrage"));
+            QVERIFY(unbenannt || gezeigt.first().contains(QStringLiteral("/STRAßE/A.HTM noch")));
+        }
         QCOMPARE(lesen(unbenannt ? ziel : pfad), inhalt);
         if (!geschlossen) {
             QVERIFY(w->geaendert);
@@ -481,7 +486,6 @@ private slots:
     void the_syntax_panel_toggles_at_the_right_edge()
     {
         FrmHaupt *f = neues_dokument();
-        f->unterfenster()->show();
         QVERIFY(f->picBearbeiten->isHidden());
         f->syntax_manager();
         QVERIFY(f->bearbeiten_offen);
@@ -517,6 +521,13 @@ private slots:
         text.setText(QStringLiteral("kein Dateiname"));
         werfen(f, &text);
         QCOMPARE(offene_fenster(), 4);
+
+        // Files dropped on the text open the same way.
+        QMimeData noch_eine;
+        noch_eine.setUrls({QUrl::fromLocalFile(datei("4.htm"))});
+        werfen(f->txtEdit->scintilla()->viewport(), &noch_eine);
+        QCOMPARE(offene_fenster(), 5);
+        QVERIFY(!f->txtEdit->Text().contains(QStringLiteral("4.htm")));
     }
 
     void closing_the_output_pane_gives_the_editor_its_height()

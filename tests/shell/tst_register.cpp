@@ -211,6 +211,10 @@ private slots:
         // The new window knows its number while it loads.
         QCOMPARE(aktiv_beim_laden, QList<int>({3}));
         QCOMPARE(fenster_bei(3), f);
+        // Shown once listed: its window choice holds every window, itself selected.
+        QCOMPARE(f->cboFenster->count(), 3);
+        QCOMPARE(f->cboFenster->currentText(), QStringLiteral("unbenannt 3"));
+        QCOMPARE(frmProjekt()->lstFenster->currentItem()->text(), QStringLiteral("unbenannt 3"));
     }
 
     void an_opened_file_is_listed_and_tabbed()
