@@ -530,6 +530,50 @@ private slots:
         QVERIFY(!f->txtEdit->Text().contains(QStringLiteral("4.htm")));
     }
 
+    void the_window_lays_its_panes_out_at_every_size_data()
+    {
+        QTest::addColumn<QSize>("groesse");
+        QTest::newRow("large") << QSize(1400, 900);
+        QTest::newRow("medium") << QSize(800, 500);
+        QTest::newRow("small") << QSize(300, 200);
+        QTest::newRow("too small for the panes") << QSize(150, 100);
+    }
+    void the_window_lays_its_panes_out_at_every_size()
+    {
+        QFETCH(QSize, groesse);
+        FrmHaupt *f = neues_dokument();
+        for (QWidget *w : {f->picDebugger, f->picSplitterDebug, static_cast<QWidget *>(f->lstvCodeBrowser),
+                           f->picSplitterCode})
+            w->show();
+        // The subwindow of its own size, so that the window's inner area is the one asked for.
+        f->unterfenster()->showNormal();
+        f->resize(groesse);
+        f->Form_Resize();
+        const QRect flaeche(0, 52, f->width(), f->height() - 52);
+        const QList<QWidget *> teile = {f->txtEdit, f->lstvCodeBrowser, f->picSplitterCode, f->picSplitterDebug,
+                                        f->picDebugger};
+        const bool passt = flaeche.width() >= 203 && flaeche.height() >= 120;
+        for (int i = 0; i < teile.size(); ++i)
+            for (int j = i + 1; j < teile.size(); ++j)
+                if (passt)
+                    QVERIFY2(!teile[i]->geometry().intersects(teile[j]->geometry()),
+                             qPrintable(teile[i]->objectName() + " / " + teile[j]->objectName()));
+        if (passt) {
+            QCOMPARE(f->txtEdit->geometry().topLeft(), flaeche.topLeft());
+            QCOMPARE(f->lstvCodeBrowser->geometry().right(), flaeche.right());
+            QCOMPARE(f->picDebugger->geometry().bottomRight(), flaeche.bottomRight());
+            QCOMPARE(f->txtEdit->width() + 3 + 200, flaeche.width());
+            QCOMPARE(f->txtEdit->height() + 3 + 117, flaeche.height());
+        } else {
+            // Too small for the code browser: the editor keeps its last width, the browser
+            // still ends at the right edge.
+            QCOMPARE(f->lstvCodeBrowser->geometry().right(), f->width() - 1);
+        }
+        QCOMPARE(f->WebBrowser->geometry(), flaeche);
+        QCOMPARE(f->TabStrip->width(), f->width());
+        f->unterfenster()->showMaximized();
+    }
+
     void closing_the_output_pane_gives_the_editor_its_height()
     {
         FrmHaupt *f = neues_dokument();
