@@ -101,6 +101,12 @@ FrmLoader::FrmLoader(QWidget *eltern) : QMainWindow(eltern)
     code_bereich_einrichten();
 
     connect(lstPlugins, &QListWidget::itemClicked, this, &FrmLoader::lstPluginsClick);
+    // Choosing an entry with the keys counts as a click on it, as in list boxes elsewhere;
+    // a mouse press that changes the entry is left to its click.
+    connect(lstPlugins, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *eintrag) {
+        if (lstPlugins->hasFocus() && QApplication::mouseButtons() == Qt::NoButton)
+            lstPluginsClick(eintrag);
+    });
     connect(lstPlugins, &QListWidget::itemDoubleClicked, this, &FrmLoader::lstPluginsDblClick);
     connect(cboHighlighter, &QComboBox::editTextChanged, this, &FrmLoader::cboHighlighterChange);
 

@@ -144,6 +144,24 @@ private slots:
         QCOMPARE(f->CurrentBackvalue, art);
     }
 
+    // Moving through the list with the keys shows each entry's information, once.
+    void information_mit_tasten()
+    {
+        testumgebung::SkriptDialoge dialoge;
+        auto f = fenster();
+        f->show();
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.get()));
+        f->lstPlugins->setFocus();
+        f->lstPlugins->setCurrentItem(eintrag(*f, QStringLiteral("ab.so")));
+        dialoge.leeren();
+        QTest::keyClick(f->lstPlugins, Qt::Key_Down);
+        QCOMPARE(f->lblDateiname->text(), QStringLiteral("absturz_lauf.so"));
+        QTest::keyClick(f->lstPlugins, Qt::Key_Down);
+        QCOMPARE(dialoge.texte(), QStringList{kInfoFehler});
+        QCOMPARE(f->lblDateiname->text(), QStringLiteral("absturz_lauf.so"));
+    }
+
     void fehlgeschlagene_information_laesst_infoleiste_data()
     {
         QTest::addColumn<QString>("plugin");
