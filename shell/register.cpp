@@ -114,10 +114,13 @@ FrmHaupt *oeffnen(const QString &path, bool mit_meldung)
         }
     }
 
+    const qint16 bisher_aktiv = aktives_fenster;
     const int n = nummer_vergeben();
     FrmHaupt *f = fenster_anlegen(n, path);
     if (!f->txtEdit->LoadFromFile(path)) {
         fenster_verwerfen(n, f);
+        // The window the user worked in stays the active one.
+        aktives_fenster = bisher_aktiv;
         if (mit_meldung) {
             dialoge::hinweis(QStringLiteral("Datei konnte nicht geöffnet werden !"));
         } else {

@@ -160,26 +160,28 @@ private slots:
         QTest::addColumn<bool>("kommandozeile");
         QTest::addColumn<QString>("naechste_nummer");
         QTest::addColumn<QStringList>("meldungen");
-        QTest::newRow("opening gives its number back") << false << "1" << QStringList();
+        QTest::newRow("opening gives its number back") << false << "2" << QStringList();
         QTest::newRow("command line keeps the number taken")
-            << true << "2" << QStringList({"Datei konnte nicht geöffnet werden !"});
+            << true << "3" << QStringList({"Datei konnte nicht geöffnet werden !"});
     }
     void a_failed_opening_leaves_no_window_and_keeps_the_numbering()
     {
         QFETCH(bool, kommandozeile);
         QFETCH(QString, naechste_nummer);
         QFETCH(QStringList, meldungen);
+        FrmHaupt *vorhanden = neues_dokument();
         const QString fehlt = m_u->pfad(QStringLiteral("gibt es nicht.htm"));
         FrmHaupt *f = kommandozeile ? kommandozeile_oeffnen(fehlt) : datei_oeffnen(fehlt);
         QVERIFY(!f);
         QCOMPARE(m_dialoge->texte(), meldungen);
-        QCOMPARE(offene_fenster(), 0);
-        QVERIFY(fensterliste().isEmpty());
-        QVERIFY(dokumenttabs().isEmpty());
+        QCOMPARE(offene_fenster(), 1);
+        QCOMPARE(fensterliste(), QStringList({"unbenannt 1"}));
+        QCOMPARE(dokumenttabs(), QStringList({"unbenannt 1"}));
+        QCOMPARE(aktives_editorfenster(), vorhanden);
         FrmHaupt *g = datei_oeffnen(datei(QStringLiteral("da.htm")));
         QVERIFY(g);
         QCOMPARE(g->Tag, naechste_nummer);
-        QCOMPARE(offene_fenster(), 1);
+        QCOMPARE(offene_fenster(), 2);
     }
 
     void untitled_documents_take_the_next_window_number()
