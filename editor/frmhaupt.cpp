@@ -91,7 +91,6 @@ void FrmHaupt::schritt(const char *name)
 
 FrmHaupt::FrmHaupt(QWidget *parent) : QWidget(parent)
 {
-    setAttribute(Qt::WA_DeleteOnClose, false);
     setAcceptDrops(true);
     steuerelemente_anlegen();
     syntaxpanel_anlegen();
