@@ -150,7 +150,7 @@ void benutzersyntax_flag_setzen()
                        &ist_php, &ist_purebasic, &ist_rapidq, &ist_actionscript, &ist_asp, &ist_aspnet_cs,
                        &ist_aspnet_vb, &ist_csharp, &ist_cfml, &ist_css, &ist_debuglog, &ist_javascript,
                        &ist_jsp, &ist_perl, &ist_php5, &ist_vbnet, &ist_vbscript, &ist_voicexml, &ist_vrml,
-                       &ist_webconfig, &ist_wml, &ist_xhtml, &ist_xsd, &ist_xsl, &ist_xslt, &ist_keine})
+                       &ist_webconfig, &ist_wml, &ist_xhtml, &ist_xsd, &ist_xsl, &ist_xslt, &ist_ohne_syntax})
         *flag = false;
     ist_benutzersyntax = true;
 }

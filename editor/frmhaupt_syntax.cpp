@@ -142,7 +142,7 @@ void FrmHaupt::sprachen_modus()
             return;
         }
         // No colouring stands after "Text" among the flags and sets the mode "Text".
-        if (m.setzen == modus_text && ist_keine) {
+        if (m.setzen == modus_text && ist_ohne_syntax) {
             modus_text();
             modus_anwenden();
             return;

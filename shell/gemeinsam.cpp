@@ -30,7 +30,7 @@ bool ist_html = false, ist_xml = false, ist_java = false, ist_basic = false, ist
      ist_vbscript = false, ist_voicexml = false, ist_vrml = false, ist_webconfig = false, ist_wml = false,
      ist_xhtml = false, ist_xsd = false, ist_xsl = false, ist_xslt = false;
 bool ist_benutzersyntax = false;
-bool ist_keine = false;
+bool ist_ohne_syntax = false;
 
 qint32 makro_nummer = 0;
 bool makro_neu = false;

@@ -31,7 +31,7 @@ extern bool ist_html, ist_xml, ist_java, ist_basic, ist_cpp, ist_pascal, ist_sql
     ist_css, ist_debuglog, ist_javascript, ist_jsp, ist_perl, ist_php5, ist_vbnet, ist_vbscript,
     ist_voicexml, ist_vrml, ist_webconfig, ist_wml, ist_xhtml, ist_xsd, ist_xsl, ist_xslt;
 extern bool ist_benutzersyntax;
-extern bool ist_keine;  // no colouring; no operation sets it
+extern bool ist_ohne_syntax;  // no colouring; no operation sets it
 
 // --- Macros ------------------------------------------------------------------------------
 extern qint32 makro_nummer;

@@ -110,7 +110,7 @@ QVector<bool *> alle_modusflags()
     QVector<bool *> flags;
     for (const Sprachmodus &m : tabelle())
         flags << m.flag;
-    flags << &ist_benutzersyntax << &ist_keine;
+    flags << &ist_benutzersyntax << &ist_ohne_syntax;
     return flags;
 }
 

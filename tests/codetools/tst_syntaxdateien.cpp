@@ -129,7 +129,7 @@ private slots:
         testumgebung::Programmordner ordner(false);
         ordner.schreiben(QStringLiteral("syntax/meine.snx"),
                          "##BEGIN#KEYWORDS##\r\nfoo\r\n##END#KEYWORDS##\r\n");
-        ist_html = ist_xslt = ist_keine = true;
+        ist_html = ist_xslt = ist_ohne_syntax = true;
         CodeEditor ed;
         QLabel lbl;
         QPushButton btn;
@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(btn.text(), QStringLiteral("meine"));
         QCOMPARE(ed.SyntaxLanguage(), QStringLiteral("meine"));
         QVERIFY(ist_benutzersyntax);
-        QVERIFY(!ist_html && !ist_xslt && !ist_keine);
+        QVERIFY(!ist_html && !ist_xslt && !ist_ohne_syntax);
 
         CodeEditor zweiter;  // registered once, usable in every control
         zweiter.SetSyntaxLanguage(QStringLiteral("meine"));

@@ -23,7 +23,7 @@ private slots:
         QFETCH(int, zeile);
         const Sprachmodus &m = sprachmodi().at(zeile);
         modusflags_setzen(&ist_benutzersyntax);
-        ist_keine = true;
+        ist_ohne_syntax = true;
         m.setzen();
         QCOMPARE(sprachmodus, QString::fromUtf8(m.name));
         for (bool *f : alle_modusflags())
