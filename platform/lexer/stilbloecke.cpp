@@ -53,12 +53,13 @@ StilBloecke::StilBloecke(QsciScintilla *sci, QObject *parent) : QObject(parent),
     vormerken(0, long(m_sci->SendScintilla(S::SCI_GETENDSTYLED)));
 }
 
-void StilBloecke::entfernen()
+void StilBloecke::entfernen() { leeren(0, m_sci->SendScintilla(S::SCI_GETLENGTH)); }
+
+void StilBloecke::leeren(long von, long bis)
 {
-    const long laenge = m_sci->SendScintilla(S::SCI_GETLENGTH);
     for (int i = 0; i < kIndikatoren; ++i) {
         m_sci->SendScintilla(S::SCI_SETINDICATORCURRENT, kErsterIndikator + i);
-        m_sci->SendScintilla(S::SCI_INDICATORCLEARRANGE, 0L, laenge);
+        m_sci->SendScintilla(S::SCI_INDICATORCLEARRANGE, von, bis - von);
     }
 }
 
@@ -117,10 +118,7 @@ void StilBloecke::bereich_faerben(long von, long bis)
     if (naechstes_ende >= 0)
         bis = naechstes_ende;
     // Everything from there on is coloured anew: first cleared, then the blocks set.
-    for (int i = 0; i < kIndikatoren; ++i) {
-        m_sci->SendScintilla(S::SCI_SETINDICATORCURRENT, kErsterIndikator + i);
-        m_sci->SendScintilla(S::SCI_INDICATORCLEARRANGE, pos, bis - pos);
-    }
+    leeren(pos, bis);
     if (pos < von) {  // inside a block already
         long ende = suchen("</style", pos, qMin(laenge, bis + kRueckblick));
         if (ende < 0)
@@ -147,10 +145,7 @@ void StilBloecke::block_faerben(long von, long bis)
 {
     if (bis <= von)
         return;
-    for (int i = 0; i < kIndikatoren; ++i) {
-        m_sci->SendScintilla(S::SCI_SETINDICATORCURRENT, kErsterIndikator + i);
-        m_sci->SendScintilla(S::SCI_INDICATORCLEARRANGE, von, bis - von);
-    }
+    leeren(von, bis);
     const auto *p = reinterpret_cast<const char *>(m_sci->SendScintilla(S::SCI_GETRANGEPOINTER, von, bis - von));
     if (!p)
         return;

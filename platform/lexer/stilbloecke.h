@@ -27,6 +27,7 @@ public:
 
 private:
     void vormerken(long von, long bis);
+    void leeren(long von, long bis);
     void bereich_faerben(long von, long bis);
     void block_faerben(long von, long bis);
     long suchen(const char *muster, long von, long bis) const;

@@ -8,6 +8,26 @@
 
 #include "platform/codeeditor.h"
 
+namespace {
+
+// A file of these bytes in the folder; its path.
+QString datei(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    const QString pfad = dir.filePath(name);
+    QFile f(pfad);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes);
+    return pfad;
+}
+
+QByteArray inhalt(const QString &pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
 class TstCodeEditor : public QObject {
     Q_OBJECT
 private slots:
@@ -74,11 +94,7 @@ private slots:
     void laden_ist_keine_aenderung()
     {
         QTemporaryDir dir;
-        const QString pfad = dir.filePath(QStringLiteral("a.txt"));
-        QFile f(pfad);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("eins\r\nzwei");
-        f.close();
+        const QString pfad = datei(dir, QStringLiteral("a.txt"), "eins\r\nzwei");
         CodeEditor ed;
         QSignalSpy change(&ed, &CodeEditor::Change);
         QVERIFY(ed.LoadFromFile(pfad));
@@ -109,11 +125,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QTemporaryDir dir;
-        const QString pfad = dir.filePath(QStringLiteral("d.txt"));
-        QFile f(pfad);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        f.close();
+        const QString pfad = datei(dir, QStringLiteral("d.txt"), bytes);
         CodeEditor ed;
         QVERIFY(ed.LoadFromFile(pfad));
         textdatei::Kodierung erwartet;
@@ -121,27 +133,19 @@ private slots:
         QCOMPARE(int(ed.Encoding()), int(erwartet));
         const QString ziel = dir.filePath(QStringLiteral("e.txt"));
         QVERIFY(ed.SaveToFile(ziel));
-        QFile g(ziel);
-        QVERIFY(g.open(QIODevice::ReadOnly));
-        QCOMPARE(g.readAll(), bytes);
+        QCOMPARE(inhalt(ziel), bytes);
     }
 
     void speichern_verliert_kein_zeichen()
     {
         QTemporaryDir dir;
-        const QString pfad = dir.filePath(QStringLiteral("d.txt"));
-        QFile f(pfad);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("\xE4");
-        f.close();
+        const QString pfad = datei(dir, QStringLiteral("d.txt"), "\xE4");
         CodeEditor ed;
         QVERIFY(ed.LoadFromFile(pfad));
         ed.SetSelStart(1);
         ed.SetSelText(QStringLiteral("\u4E2D"));
         QVERIFY(ed.SaveToFile(pfad));
-        QFile g(pfad);
-        QVERIFY(g.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromUtf8(g.readAll()), QStringLiteral("ä\u4E2D"));
+        QCOMPARE(QString::fromUtf8(inhalt(pfad)), QStringLiteral("ä\u4E2D"));
     }
 
     void farben_rundreise()
