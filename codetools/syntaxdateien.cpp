@@ -10,6 +10,7 @@
 #include "platform/programmordner.h"
 #include "platform/textdatei.h"
 #include "shell/gemeinsam.h"
+#include "shell/sprachmodus.h"
 
 namespace syntaxdateien {
 namespace {
@@ -144,16 +145,7 @@ void syntax_dateien_einlesen(QComboBox *cboSyntax)
         cboSyntax->setEditText(text);
 }
 
-void benutzersyntax_flag_setzen()
-{
-    for (bool *flag : {&ist_html, &ist_xml, &ist_java, &ist_basic, &ist_cpp, &ist_pascal, &ist_sql, &ist_text,
-                       &ist_php, &ist_purebasic, &ist_rapidq, &ist_actionscript, &ist_asp, &ist_aspnet_cs,
-                       &ist_aspnet_vb, &ist_csharp, &ist_cfml, &ist_css, &ist_debuglog, &ist_javascript,
-                       &ist_jsp, &ist_perl, &ist_php5, &ist_vbnet, &ist_vbscript, &ist_voicexml, &ist_vrml,
-                       &ist_webconfig, &ist_wml, &ist_xhtml, &ist_xsd, &ist_xsl, &ist_xslt, &ist_ohne_syntax})
-        *flag = false;
-    ist_benutzersyntax = true;
-}
+void benutzersyntax_flag_setzen() { modusflags_setzen(&ist_benutzersyntax); }
 
 bool benutzersyntax_auswaehlen(CodeEditor *txtEdit, const QString &auswahl, QLabel *lblSprache,
                                QAbstractButton *btnBenutzer)
