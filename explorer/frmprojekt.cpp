@@ -58,6 +58,13 @@ void FrmProjekt::schritt(const char *name)
 FrmProjekt::FrmProjekt()
 {
     setWindowTitle(kExplorer);
+    // The window is only 4200 twips wide: a small, narrow face (where the system has one)
+    // keeps the settings captions whole.
+    QFont klein = font();
+    if (klein.pointSizeF() > 8)
+        klein.setPointSizeF(8);
+    klein.setStretch(QFont::SemiCondensed);
+    setFont(klein);
     auto *mitte = new QWidget(this);
     setCentralWidget(mitte);
 
@@ -189,6 +196,8 @@ void FrmProjekt::Form_Load()
     schritt("tabNavigation");
     TabStreifen *tabs = frmMDIMain()->tabNavigation;
     tabs->hinzufuegen(kExplorer, kExplorer, kExplorer);
+    tabs->setze_bildliste(frmMDIMain()->ImageList1);
+    tabs->setze_bild(kExplorer, 1);
     tabs->auswaehlen(kExplorer);
 
     if (chkEditorfenster->checkState() == Qt::Checked) {

@@ -365,6 +365,7 @@ void FrmProjekt::standardsyntaxliste_einlesen()
                          QStringLiteral("VoiceXML"), QStringLiteral("VRML"), QStringLiteral("Web.Config"),
                          QStringLiteral("WML"), QStringLiteral("XHTML"), QStringLiteral("XML"), QStringLiteral("XSD"),
                          QStringLiteral("XSL"), QStringLiteral("XSLT")});
+    cboSyntax->setCurrentIndex(-1);  // no choice shown until the user makes one
 }
 
 void FrmProjekt::syntax_dateien_einlesen_auswahl()
@@ -377,4 +378,5 @@ void FrmProjekt::syntax_dateien_einlesen_auswahl()
          ordner.entryList({QStringLiteral("*.snx")}, QDir::Files, QDir::Name | QDir::IgnoreCase))
         if (!eingebaut.contains(name))
             cboSyntaxdateien->addItem(name);
+    cboSyntaxdateien->setCurrentIndex(-1);
 }

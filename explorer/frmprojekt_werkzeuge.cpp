@@ -10,11 +10,15 @@
 #include "platform/programmordner.h"
 #include "shell/einstellungsdateien.h"
 #include "shell/gemeinsam.h"
+#include "shell/iconspeicher.h"
 
 void FrmProjekt::IconsProjekt() {}
 void FrmProjekt::IconsScripting() {}
 void FrmProjekt::IconsToolbox() {}
-void FrmProjekt::iconspeicher_laden() {}
+void FrmProjekt::iconspeicher_laden()
+{
+    iconspeicher();
+}
 
 void FrmProjekt::plugindateien_einlesen(const QString &filter)
 {

@@ -3,12 +3,22 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 #include <QToolTip>
 #include <QWheelEvent>
 
 namespace {
 constexpr int kRand = 10;     // text margin inside a tab
 constexpr int kMinBreite = 40;
+constexpr int kBild = 16;     // edge of a tab's picture
+constexpr int kPfeil = 16;    // width of a scroll arrow
+
+QFont fett(QFont f)
+{
+    f.setBold(true);
+    return f;
+}
 }  // namespace
 
 TabStreifen::TabStreifen(QWidget *parent) : QWidget(parent)
@@ -22,15 +32,57 @@ int TabStreifen::tabhoehe() const
     return fontMetrics().height() + 8;
 }
 
+// Measured in the bold face of the selected tab, so that choosing a tab neither cuts its
+// caption nor moves the tabs beside it.
+int TabStreifen::tabbreite(const Tab &t) const
+{
+    const QFontMetrics fm(fett(font()));
+    const int bild = bild_von(t).isNull() ? 0 : kBild + 4;
+    return qMax(kMinBreite, fm.horizontalAdvance(t.beschriftung) + 2 * kRand + bild);
+}
+
+QIcon TabStreifen::bild_von(const Tab &t) const
+{
+    return t.bild >= 1 && t.bild <= m_bilder.size() ? m_bilder.at(t.bild - 1) : QIcon();
+}
+
+bool TabStreifen::pfeile_noetig() const
+{
+    return !m_mehrzeilig && !m_rechtecke.isEmpty() && m_rechtecke.last().right() + 1 > width() - m_rand_rechts;
+}
+
+int TabStreifen::nutzbreite() const
+{
+    return qMax(1, width() - m_rand_rechts - (pfeile_noetig() ? 2 * kPfeil : 0));
+}
+
+QRect TabStreifen::pfeil_rechteck(bool rechts) const
+{
+    return QRect(nutzbreite() + (rechts ? kPfeil : 0), 0, kPfeil, tabhoehe());
+}
+
+void TabStreifen::blaettern(int richtung)
+{
+    // Scroll by one tab: the first tab that is wholly seen moves out or its left
+    // neighbour moves in.
+    int erster = 0;
+    while (erster < m_rechtecke.size() && m_rechtecke.at(erster).left() < m_versatz)
+        ++erster;
+    const int ziel = qBound(0, erster + richtung, int(m_rechtecke.size()) - 1);
+    const int ende = qMax(0, m_rechtecke.last().right() + 1 - nutzbreite());
+    m_versatz = qBound(0, m_rechtecke.at(ziel).left(), ende);
+    update();
+}
+
 void TabStreifen::neu_anordnen()
 {
     m_rechtecke.clear();
-    const QFontMetrics fm = fontMetrics();
     const int h = tabhoehe();
+    const int breite = qMax(1, width() - m_rand_rechts);
     int x = 0, y = 0;
     for (const Tab &t : m_tabs) {
-        const int b = qMax(kMinBreite, fm.horizontalAdvance(t.beschriftung) + 2 * kRand);
-        if (m_mehrzeilig && x > 0 && x + b > width()) {
+        const int b = tabbreite(t);
+        if (m_mehrzeilig && x > 0 && x + b > breite) {
             x = 0;
             y += h;
         }
@@ -39,6 +91,8 @@ void TabStreifen::neu_anordnen()
     }
     if (m_mehrzeilig)
         m_versatz = 0;
+    else if (!m_rechtecke.isEmpty())
+        m_versatz = qBound(0, m_versatz, qMax(0, m_rechtecke.last().right() + 1 - nutzbreite()));
     update();
 }
 
@@ -68,8 +122,8 @@ void TabStreifen::sichtbar_machen(int i)
     const QRect r = m_rechtecke.at(i);
     if (r.left() < m_versatz)
         m_versatz = r.left();
-    else if (r.right() - m_versatz > width())
-        m_versatz = r.right() - width() + 1;
+    else if (r.right() + 1 - m_versatz > nutzbreite())
+        m_versatz = r.right() + 1 - nutzbreite();
     update();
 }
 
@@ -159,10 +213,40 @@ QString TabStreifen::ausgewaehlt() const
 
 int TabStreifen::tab_bei(const QPoint &p) const
 {
+    if (p.x() >= nutzbreite())
+        return -1;  // the arrows or the free edge
     for (int i = 0; i < m_rechtecke.size(); ++i)
         if (tab_rechteck(i).contains(p))
             return i;
     return -1;
+}
+
+void TabStreifen::setze_bildliste(const QVector<QIcon> &bilder)
+{
+    m_bilder = bilder;
+    neu_anordnen();
+}
+
+bool TabStreifen::setze_bild(const QString &s, int bild)
+{
+    const int i = index_von(s);
+    if (i < 0)
+        return false;
+    m_tabs[i].bild = bild;
+    neu_anordnen();
+    return true;
+}
+
+int TabStreifen::bild(int i) const
+{
+    return i >= 0 && i < m_tabs.size() ? m_tabs.at(i).bild : 0;
+}
+
+void TabStreifen::setze_rand_rechts(int pixel)
+{
+    m_rand_rechts = qMax(0, pixel);
+    neu_anordnen();
+    sichtbar_machen(m_aktuell);
 }
 
 void TabStreifen::setze_mehrzeilig(bool an)
@@ -194,6 +278,9 @@ void TabStreifen::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     const QPalette pal = palette();
+    const bool pfeile = pfeile_noetig();
+    p.save();
+    p.setClipRect(QRect(0, 0, pfeile ? nutzbreite() : width(), height()));
     for (int i = 0; i < m_tabs.size(); ++i) {
         const QRect r = tab_rechteck(i).adjusted(0, 0, -1, -1);
         if (!r.intersects(rect()))
@@ -202,18 +289,46 @@ void TabStreifen::paintEvent(QPaintEvent *)
         p.fillRect(r, aktiv ? pal.base() : pal.button());
         p.setPen(pal.color(QPalette::Mid));
         p.drawRect(r);
+        QRect innen = r.adjusted(kRand / 2, 0, -kRand / 2, 0);
+        const QIcon ikon = bild_von(m_tabs.at(i));
+        if (!ikon.isNull()) {
+            ikon.paint(&p, QRect(innen.left(), r.center().y() - kBild / 2 + 1, kBild, kBild));
+            innen.setLeft(innen.left() + kBild + 4);
+        }
         p.setPen(pal.color(aktiv ? QPalette::Text : QPalette::ButtonText));
-        QFont f = font();
-        f.setBold(aktiv);
+        const QFont f = aktiv ? fett(font()) : font();
         p.setFont(f);
-        p.drawText(r.adjusted(kRand / 2, 0, -kRand / 2, 0), Qt::AlignCenter,
-                   fontMetrics().elidedText(m_tabs.at(i).beschriftung, Qt::ElideMiddle, r.width() - kRand));
+        p.drawText(innen, Qt::AlignCenter,
+                   QFontMetrics(f).elidedText(m_tabs.at(i).beschriftung, Qt::ElideMiddle, innen.width()));
+    }
+    p.restore();
+    if (pfeile) {
+        // One row that does not fit: two arrows scroll it a tab at a time.
+        for (bool rechts : {false, true}) {
+            QStyleOption o;
+            o.initFrom(this);
+            o.rect = pfeil_rechteck(rechts);
+            p.fillRect(o.rect, pal.button());
+            p.setPen(pal.color(QPalette::Mid));
+            p.drawRect(o.rect.adjusted(0, 0, -1, -1));
+            style()->drawPrimitive(rechts ? QStyle::PE_IndicatorArrowRight : QStyle::PE_IndicatorArrowLeft, &o, &p,
+                                   this);
+        }
     }
 }
 
 void TabStreifen::mousePressEvent(QMouseEvent *e)
 {
-    const int i = tab_bei(e->position().toPoint());
+    const QPoint pos = e->position().toPoint();
+    if (e->button() == Qt::LeftButton && pfeile_noetig()) {
+        for (bool rechts : {false, true}) {
+            if (pfeil_rechteck(rechts).contains(pos)) {
+                blaettern(rechts ? 1 : -1);
+                return;
+            }
+        }
+    }
+    const int i = tab_bei(pos);
     switch (e->button()) {
     case Qt::LeftButton:
         if (i >= 0) {
@@ -238,7 +353,7 @@ void TabStreifen::wheelEvent(QWheelEvent *e)
 {
     if (m_mehrzeilig || m_rechtecke.isEmpty())
         return;
-    const int ende = m_rechtecke.last().right() + 1 - width();
+    const int ende = m_rechtecke.last().right() + 1 - nutzbreite();
     m_versatz = qBound(0, m_versatz - e->angleDelta().y() / 4, qMax(0, ende));
     update();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QIcon>
 #include <QRect>
 #include <QString>
 #include <QVector>
@@ -32,6 +33,15 @@ public:
     void setze_mehrzeilig(bool an);
     bool mehrzeilig() const { return m_mehrzeilig; }
 
+    // Pictures the tabs can show; a tab's picture is its 1-based number in this list
+    // (0 shows none).
+    void setze_bildliste(const QVector<QIcon> &bilder);
+    bool setze_bild(const QString &schluessel, int bild);
+    int bild(int index) const;
+
+    // Pixels at the right edge that tabs leave free (for a button of the window there).
+    void setze_rand_rechts(int pixel);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -53,13 +63,24 @@ protected:
 private:
     struct Tab {
         QString schluessel, beschriftung, tooltip;
+        int bild = 0;
     };
     void neu_anordnen();
     void sichtbar_machen(int index);
     int tabhoehe() const;
+    int tabbreite(const Tab &t) const;
+    QIcon bild_von(const Tab &t) const;
+    // Width the tabs may use; in one row it leaves room for the two scroll arrows when
+    // the tabs do not fit.
+    int nutzbreite() const;
+    bool pfeile_noetig() const;
+    QRect pfeil_rechteck(bool rechts) const;
+    void blaettern(int richtung);
 
     QVector<Tab> m_tabs;
+    QVector<QIcon> m_bilder;
     QVector<QRect> m_rechtecke;
+    int m_rand_rechts = 0;
     int m_aktuell = -1;
     int m_versatz = 0;  // one row: pixels scrolled to the left
     bool m_mehrzeilig = false;

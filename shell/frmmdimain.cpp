@@ -46,6 +46,7 @@ FrmMDIMain::FrmMDIMain()
     auto *mitte = new QWidget(this);
     setCentralWidget(mitte);
 
+    ImageList1 = {QIcon(QStringLiteral(":/bilder/explorer.png"))};
     picNavigation = new QWidget(mitte);
     tabNavigation = new TabStreifen(picNavigation);
     // The design's placeholder tab; Load removes it.

@@ -1,5 +1,7 @@
 #pragma once
+#include <QIcon>
 #include <QMainWindow>
+#include <QVector>
 #include <QStringList>
 
 #include "shell/dateibereich.h"
@@ -31,6 +33,7 @@ public:
     QMdiArea *mdi = nullptr;               // holds the editor windows
     QWidget *picNavigation = nullptr;      // strip along the top
     TabStreifen *tabNavigation = nullptr;  // one tab per document, plus "Projekt-Explorer"
+    QVector<QIcon> ImageList1;             // pictures of the tab strip; 1 the explorer's
 
     // --- Tab strip popup and session menu -----------------------------------------------
     QMenu *mnuOptionen = nullptr;

@@ -58,10 +58,12 @@ void FrmNavigation::resizeEvent(QResizeEvent *e)
 
 void FrmNavigation::Form_Resize()
 {
-    tabNavigation->setGeometry(0, 0, width(), height());
     btnOptionen->adjustSize();
     btnOptionen->move(width() - btnOptionen->width(), 0);
     btnOptionen->raise();
+    // The strip fills the window, but its tabs stop short of the button over its corner.
+    tabNavigation->setGeometry(0, 0, width(), height());
+    tabNavigation->setze_rand_rechts(btnOptionen->width());
 }
 
 bool FrmNavigation::im_vordergrund() const

@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 #include <QUrl>
 
 #include "explorer/frmprojekt.h"
@@ -42,10 +41,10 @@ FrmStart::FrmStart() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     lblLoad->setGeometry(90, 70, 320, 22);
 
     imgLogo = new QLabel(this);
-    imgLogo->setPixmap(style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(48, 48));
+    imgLogo->setPixmap(QPixmap(QStringLiteral(":/bilder/logo.png")));
     imgLogo->setGeometry(20, 20, 56, 56);
     Image1 = new QLabel(this);
-    Image1->setPixmap(style()->standardIcon(QStyle::SP_DesktopIcon).pixmap(32, 32));
+    Image1->setPixmap(QPixmap(QStringLiteral(":/bilder/seite.png")));
     Image1->setGeometry(28, 170, 40, 40);
 
     Label5 = new QLabel(QStringLiteral("<u>Homepage</u>"), this);

@@ -15,6 +15,7 @@
 #include "shell/frmrecent.h"
 #include "shell/frmstart.h"
 #include "shell/gemeinsam.h"
+#include "shell/iconspeicher.h"
 #include "testumgebung.h"
 
 namespace testumgebung {
@@ -28,6 +29,7 @@ inline void formen_entladen()
     frmRecent_entladen();
     frmNavigation_entladen();
     frmStart_entladen();
+    iconspeicher_entladen();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     fenster.clear();
     fensternamen.clear();

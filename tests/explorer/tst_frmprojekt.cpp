@@ -99,6 +99,13 @@ private slots:
         QCOMPARE(tabs->schluessel(0), QString("Projekt-Explorer"));
         QCOMPARE(tabs->beschriftung(0), QString("Projekt-Explorer"));
         QCOMPARE(tabs->tooltip(0), QString("Projekt-Explorer"));
+        // Its picture is the first of the main window's list, and it is a real picture.
+        QCOMPARE(tabs->bild(0), 1);
+        QVERIFY(!frmMDIMain()->ImageList1.value(0).isNull());
+        QVERIFY(iconspeicher_geladen());
+        QVERIFY(!iconspeicher_geladen()->imgPfeilOben->pixmap().isNull());
+        QVERIFY(!iconspeicher_geladen()->imgPfeilUnten->pixmap().isNull());
+        QVERIFY(iconspeicher_geladen()->isHidden());
         QCOMPARE(tabs->ausgewaehlt(), dokument ? QString("unbenannt 1") : QString("Projekt-Explorer"));
         QVERIFY(!p->einstellungen_geaendert);
         QVERIFY(!p->projekt_geaendert);

@@ -53,6 +53,72 @@ private slots:
         QVERIFY(t.tab_rechteck(11).left() >= 0);
     }
 
+    // Choosing a tab sets its caption in bold: the tab is measured for that face, so the
+    // caption stays whole and the tabs beside it keep their places.
+    void auswahl_verschiebt_nichts()
+    {
+        TabStreifen t;
+        t.resize(800, 30);
+        t.hinzufuegen("a", "Projekt-Explorer");
+        t.hinzufuegen("b", "datenbank_verbindung.html");
+        t.hinzufuegen("c", "x.html");
+        const QRect vorher = t.tab_rechteck(2);
+        QFont fett = t.font();
+        fett.setBold(true);
+        QVERIFY(t.tab_rechteck(0).width() > QFontMetrics(fett).horizontalAdvance("Projekt-Explorer"));
+        t.auswaehlen("b");
+        QCOMPARE(t.tab_rechteck(2), vorher);
+    }
+
+    // A picture from the strip's list by its number (1 the first); it widens the tab.
+    void bilder()
+    {
+        TabStreifen t;
+        t.resize(800, 30);
+        t.hinzufuegen("a", "Projekt-Explorer");
+        const int ohne = t.tab_rechteck(0).width();
+        QPixmap p(16, 16);
+        p.fill(Qt::red);
+        t.setze_bildliste({QIcon(p)});
+        QVERIFY(t.setze_bild("a", 1));
+        QCOMPARE(t.bild(0), 1);
+        QVERIFY(t.tab_rechteck(0).width() > ohne);
+        QVERIFY(!t.setze_bild("fehlt", 1));
+        QVERIFY(t.setze_bild("a", 2));  // beyond the list: no picture, no room for one
+        QCOMPARE(t.tab_rechteck(0).width(), ohne);
+    }
+
+    // One row that does not fit shows two arrows at its right end that scroll a tab at a
+    // time; tabs also stop short of a free right edge (a window's button sits there).
+    void pfeile_und_rand()
+    {
+        TabStreifen t;
+        t.resize(300, 30);
+        t.show();
+        for (int i = 0; i < 10; ++i)
+            t.hinzufuegen(QString::number(i), "Datei Nummer " + QString::number(i));
+        QSignalSpy klick(&t, &TabStreifen::geklickt);
+        QCOMPARE(t.tab_rechteck(0).left(), 0);
+        const QPoint rechts(300 - 8, 10), links(300 - 24, 10);
+        QTest::mouseClick(&t, Qt::LeftButton, {}, rechts);
+        QCOMPARE(t.tab_rechteck(1).left(), 0);
+        QTest::mouseClick(&t, Qt::LeftButton, {}, rechts);
+        QCOMPARE(t.tab_rechteck(2).left(), 0);
+        QTest::mouseClick(&t, Qt::LeftButton, {}, links);
+        QCOMPARE(t.tab_rechteck(1).left(), 0);
+        for (int i = 0; i < 20; ++i)
+            QTest::mouseClick(&t, Qt::LeftButton, {}, rechts);
+        QVERIFY(t.tab_rechteck(9).right() < 300 - 32);  // the last tab ends before the arrows
+        QCOMPARE(klick.count(), 0);                     // arrows choose no tab
+        QCOMPARE(t.ausgewaehlt(), QString("0"));
+
+        t.setze_mehrzeilig(true);
+        t.setze_rand_rechts(100);
+        for (int i = 0; i < t.anzahl(); ++i)
+            QVERIFY(t.tab_rechteck(i).right() < 200);
+        QCOMPARE(t.tab_bei(QPoint(250, 5)), -1);
+    }
+
     void maustasten()
     {
         TabStreifen t;
