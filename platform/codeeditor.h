@@ -182,11 +182,11 @@ public:
 
     // Replaces the text with the file's; no change of the document (no Change event, undo
     // history emptied). The file's encoding is kept for saving. False when unreadable.
-    bool LoadFromFile(const QString &path);
+    Q_INVOKABLE bool LoadFromFile(const QString &path);
     // Writes the text in the document's encoding (UTF-8 when a character does not fit).
     // append: adds to the end of the file. False when the file could not be written; the
     // old file then stays as it was.
-    bool SaveToFile(const QString &path, bool append = false);
+    Q_INVOKABLE bool SaveToFile(const QString &path, bool append = false);
     // Inserts the file's text at the range's start; the selection stays.
     bool InsertFromFile(const QString &path, const EditorRange &range);
     textdatei::Kodierung Encoding() const { return m_kodierung; }
@@ -198,8 +198,8 @@ public:
     int LineTotal() const;
     int CurrentLine() const;
 
-    void UndoEdit();
-    void RedoEdit();
+    Q_INVOKABLE void UndoEdit();
+    Q_INVOKABLE void RedoEdit();
     bool CanUndo() const;
     bool CanRedo() const;
     // Modified since the last load, SetText(…, …) or save.
@@ -210,7 +210,7 @@ public:
     // environment names DRELKAM_PRINT_PDF, prints into that PDF file without a dialog.
     bool PrintText(int hdc = 0, int flags = 12);
 
-    void SetFocus();
+    Q_INVOKABLE void SetFocus();
     void SetReadOnly(bool readOnly);
     bool IsReadOnly() const;
 

@@ -236,6 +236,14 @@ private slots:
         QVERIFY2(w != normal && k != normal && z != normal, qPrintable(QStringLiteral("%1 %2 %3").arg(w.name(), k.name(), z.name())));
     }
 
+    void dokumentanfang_ist_gefaerbt()
+    {
+        CodeEditor ed;
+        ed.SetSyntaxLanguage(QStringLiteral("HTML"));
+        ed.SetText(QStringLiteral("<html>\n<p>x</p>"));
+        QCOMPARE(vordergrund_bei(ed, 0), vordergrund_bei(ed, 8));
+    }
+
     void die_33_namen_sind_bekannt()
     {
         testumgebung::Programmordner ordner;
