@@ -1,6 +1,7 @@
 #include "shell/frmnavigation.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QMenu>
 #include <QPushButton>
 
@@ -94,6 +95,14 @@ void FrmNavigation::mnuTabsblaettern_Click()
         resize(width(), masse::twips_zu_pixel(1035));
     }
     Form_Resize();
+}
+
+void FrmNavigation::closeEvent(QCloseEvent *e)
+{
+    // Closing the window's frame is "Schließen": it stays loaded with its tabs, and the
+    // explorer's entry loses its checkmark.
+    e->ignore();
+    mnuClose_Click();
 }
 
 void FrmNavigation::mnuClose_Click()

@@ -31,6 +31,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
 };
 
 FrmNavigation *frmNavigation();

@@ -69,6 +69,12 @@ FrmStart::~FrmStart() = default;
 void FrmStart::Form_Load()
 {
     lblProductName->setText(programm_info(QStringLiteral("version"), lblProductName->text()));
+    // The product line with its version stays whole: a long version takes a smaller face.
+    QFont f = lblProductName->font();
+    while (f.pointSizeF() > 8
+           && QFontMetrics(f).horizontalAdvance(lblProductName->text()) > lblProductName->width())
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    lblProductName->setFont(f);
 }
 
 QColor FrmStart::bandfarbe(int i)

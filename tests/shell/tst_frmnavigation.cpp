@@ -59,6 +59,36 @@ private slots:
         QCOMPARE(n->tabNavigation->anzahl(), 1);
     }
 
+    // "Schließen" and the window frame's close both hide the window, keep it loaded with
+    // its tabs and clear the explorer's checkmark.
+    void schliessen_data()
+    {
+        QTest::addColumn<bool>("ueber_menue");
+        QTest::newRow("Schließen") << true;
+        QTest::newRow("Fensterrahmen") << false;
+    }
+    void schliessen()
+    {
+        QFETCH(bool, ueber_menue);
+        testumgebung::Formtest t;
+        FrmProjekt *p = t.starten(testumgebung::drelkam_ini());
+        p->Navigation();
+        FrmNavigation *n = frmNavigation();
+        n->tabNavigation->hinzufuegen("/a.htm 1", "/a.htm", "/a.htm");
+        QVERIFY(p->mnuNavigation->isChecked());
+        if (ueber_menue)
+            n->mnuClose->trigger();
+        else
+            n->close();
+        QVERIFY(!n->isVisible());
+        QVERIFY(!p->mnuNavigation->isChecked());
+        QCOMPARE(frmNavigation_geladen(), n);
+        QCOMPARE(n->tabNavigation->anzahl(), 1);
+        p->Navigation();
+        QVERIFY(n->isVisible());
+        QVERIFY(p->mnuNavigation->isChecked());
+    }
+
     // A tab of the navigation window brings its document forward.
     void tab_aktiviert_dokument()
     {
@@ -85,6 +115,10 @@ private slots:
         FrmStart *s = frmStart();
         QVERIFY(s->lblProductName->text().startsWith("Korvane HTML Editor "));
         QVERIFY(s->lblProductName->text().contains(" Build "));
+        // The whole product line is seen, the version included.
+        QVERIFY(s->lblProductName->fontMetrics().horizontalAdvance(s->lblProductName->text())
+                <= s->lblProductName->width());
+        QVERIFY(!s->imgLogo->pixmap().isNull());
         QCOMPARE(s->lblLoad->text(), QString(" Lade Programm ... bitte warten "));
         QCOMPARE(s->btnStart->text(), QString("Start ..."));
         QCOMPARE(s->btnClose->text(), QString("Schließen"));
