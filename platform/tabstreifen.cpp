@@ -154,7 +154,7 @@ bool TabStreifen::umbenennen(const QString &alt, const QString &neu, const QStri
     const int i = index_von(alt);
     if (i < 0)
         return false;
-    m_tabs[i] = {neu, b, t};
+    m_tabs[i] = {neu, b, t, m_tabs.at(i).bild};
     neu_anordnen();
     return true;
 }

@@ -84,7 +84,9 @@ private slots:
         QCOMPARE(t.bild(0), 1);
         QVERIFY(t.tab_rechteck(0).width() > ohne);
         QVERIFY(!t.setze_bild("fehlt", 1));
-        QVERIFY(t.setze_bild("a", 2));  // beyond the list: no picture, no room for one
+        QVERIFY(t.umbenennen("a", "b", "Projekt-Explorer", QString()));
+        QCOMPARE(t.bild(0), 1);  // a new name keeps the picture
+        QVERIFY(t.setze_bild("b", 2));  // beyond the list: no picture, no room for one
         QCOMPARE(t.tab_rechteck(0).width(), ohne);
     }
 
