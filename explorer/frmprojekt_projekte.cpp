@@ -50,6 +50,32 @@ QString projektordner(const FrmProjekt *p)
     return o.isEmpty() ? programmordner::ordner() : o;
 }
 
+// Empties the tree and forgets the marked node with it: a key kept from the old tree
+// would let the next command act on a node of the new one that nobody marked.
+void baum_leeren(FrmProjekt *p)
+{
+    p->trvProjekt->leeren();
+    p->knotenbezug.clear();
+    p->lblKey->clear();
+}
+
+// Adds a file as the last child of the marked node; the message when there is no marked
+// node or the file is in the project already.
+bool datei_unter_markiertem(FrmProjekt *p, const QString &pfad)
+{
+    QTreeWidgetItem *neu =
+        p->trvProjekt->hinzufuegen(p->knotenbezug, ProjektBaum::Kind, pfad, pfad, ProjektBaum::Datei);
+    if (!neu) {
+        meldung("Keine Datei ausgewählt oder schon im Projekt vorhanden oder noch keine Gruppe hinzugefügt bzw. "
+                "ausgewählt !");
+        return false;
+    }
+    // The node opens, so that the user sees the file arrive.
+    p->trvProjekt->scrollToItem(neu);
+    p->projekt_geaendert = true;
+    return true;
+}
+
 }  // namespace
 
 // --- Building ----------------------------------------------------------------------------------------
@@ -123,6 +149,13 @@ void FrmProjekt::projekte_aufbauen(QMenu *menu)
     // A press with either button marks the node, so the pop-up menu acts on the node it
     // was opened over.
     connect(trvProjekt, &QTreeWidget::itemPressed, this, [this](QTreeWidgetItem *i) { trvProjekt_Click(i); });
+    // Moving the mark with the keys marks that node too, so that the commands act on the
+    // node the user sees marked (a current node that is not marked, as the focus gives
+    // one, counts for nothing).
+    connect(trvProjekt, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *i) {
+        if (i && i->isSelected())
+            trvProjekt_Click(i);
+    });
     connect(trvProjekt, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem *i) { trvProjekt_DblClick(i); });
     connect(trvProjekt, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem *i) {
@@ -183,7 +216,7 @@ bool FrmProjekt::projektdatei_einlesen(const QString &pfad)
 
 void FrmProjekt::projekt_laden_intern(bool aus_label, const QString &pfad_vorgabe)
 {
-    trvProjekt->leeren();
+    baum_leeren(this);
     projekt_geaendert = false;
     QString pfad;
     if (aus_label) {
@@ -226,7 +259,7 @@ void FrmProjekt::projekt_laden_pfad(const QString &pfad)
 
 void FrmProjekt::mnuProjektNeu_Click()
 {
-    trvProjekt->leeren();
+    baum_leeren(this);
     lblProjekt->setText(kUnbenannt);
     txtTodo->clear();
     projekt_geaendert = false;
@@ -322,8 +355,10 @@ void FrmProjekt::mnuProjektGruppeHinzu_Click()
         gruppenzeile->hide();
         return;
     }
-    gruppenzeile->setGeometry(lblProjekt->geometry().adjusted(0, 0, 0, qMax(0, txtGruppe->sizeHint().height() -
-                                                                                 lblProjekt->height())));
+    // In place of the project label, ending where the tree begins, so that the tree's first
+    // entries stay in view.
+    const int hoehe = qMax(lblProjekt->height(), gruppenzeile->sizeHint().height());
+    gruppenzeile->setGeometry(lblProjekt->x(), trvProjekt->y() - hoehe, lblProjekt->width(), hoehe);
     gruppenzeile->show();
     gruppenzeile->raise();
     txtGruppe->setFocus();
@@ -359,20 +394,18 @@ void FrmProjekt::mnuProjektDateienHinzu_Click()
     if (dateien.isEmpty())
         return;
     for (const QString &datei : dateien) {
-        if (!trvProjekt->hinzufuegen(knotenbezug, ProjektBaum::Kind, datei, datei, ProjektBaum::Datei)) {
-            meldung("Keine Datei ausgewählt oder schon im Projekt vorhanden oder noch keine Gruppe hinzugefügt "
-                    "bzw. ausgewählt !");
+        if (!datei_unter_markiertem(this, datei))
             break;
-        }
-        projekt_geaendert = true;
     }
 }
 
 void FrmProjekt::mnuProjektDateiHinzu_Click()
 {
+    // The window list may hold several marked entries (the windows activated one after the
+    // other mark theirs); the entry of the current row is the one marked last.
     QListWidgetItem *markiert = lstFenster->currentItem();
-    if (!lstFenster->selectedItems().isEmpty())
-        markiert = lstFenster->selectedItems().first();
+    if (!markiert || !markiert->isSelected())
+        markiert = lstFenster->selectedItems().isEmpty() ? nullptr : lstFenster->selectedItems().first();
     if (!markiert) {
         meldung("Keine Datei ausgewählt oder schon im Projekt vorhanden oder noch keine Gruppe hinzugefügt bzw. "
                 "ausgewählt !");
@@ -391,12 +424,7 @@ void FrmProjekt::mnuProjektDateiHinzu_Click()
         meldung("Ein Ordner bzw. Strukturdatei darf keine Untereinträge haben !");
         return;
     }
-    if (!trvProjekt->hinzufuegen(knotenbezug, ProjektBaum::Kind, pfad, pfad, ProjektBaum::Datei)) {
-        meldung("Keine Datei ausgewählt oder schon im Projekt vorhanden oder noch keine Gruppe hinzugefügt bzw. "
-                "ausgewählt !");
-        return;
-    }
-    projekt_geaendert = true;
+    datei_unter_markiertem(this, pfad);
 }
 
 void FrmProjekt::mnuProjektOrdnerHinzu_Click()
@@ -443,9 +471,16 @@ void FrmProjekt::mnuProjektEintragEntfernen_Click()
         meldung("Erst Eintrag markieren !");
         return;
     }
-    if (!trvProjekt->entfernen(lblKey->text())) {
-        meldung("Eintrag konnte nicht entfernt werden !");
-        return;
+    {
+        // The tree moves its mark to a neighbour of the removed node; nothing is marked
+        // until the user marks a node again.
+        const QSignalBlocker sperre(trvProjekt);
+        if (!trvProjekt->entfernen(lblKey->text())) {
+            meldung("Eintrag konnte nicht entfernt werden !");
+            return;
+        }
+        trvProjekt->setCurrentItem(nullptr);
+        trvProjekt->clearSelection();
     }
     if (!trvProjekt->enthaelt(knotenbezug))
         knotenbezug.clear();

@@ -312,6 +312,54 @@ private slots:
         QVERIFY(p->projekt_geaendert);
     }
 
+    // The commands act on what the user sees marked: the node marked with the keys, the
+    // window-list entry marked last, and nothing left from a tree that was emptied.
+    void markierung_wie_sichtbar()
+    {
+        FrmProjekt *p = starten();
+        p->show();
+        p->fokus_auf_projekttab();
+        for (const char *g : {"A", "B", "C"}) {
+            p->txtGruppe->setText(QString::fromLatin1(g));
+            p->btnGruppe_Click();
+        }
+        QTreeWidgetItem *a = p->trvProjekt->knoten(QStringLiteral("A"));
+        p->trvProjekt->setCurrentItem(a);
+        p->trvProjekt_Click(a);
+        p->trvProjekt->setFocus();
+        QTest::keyClick(p->trvProjekt, Qt::Key_Down);
+        QCOMPARE(p->knotenbezug, QStringLiteral("B"));
+
+        // Windows activated one after the other leave several entries marked.
+        p->lstFenster->addItems({QStringLiteral("/x/a.htm 1"), QStringLiteral("/x/b.htm 2")});
+        p->lstFenster->item(0)->setSelected(true);
+        p->lstFenster->setCurrentRow(1);
+        p->lstFenster->item(1)->setSelected(true);
+        p->mnuProjektDateiHinzu_Click();
+        QCOMPARE(p->trvProjekt->knoten(QStringLiteral("/x/b.htm"))->parent(), p->trvProjekt->knoten(QStringLiteral("B")));
+        QVERIFY(!p->trvProjekt->enthaelt(QStringLiteral("/x/a.htm")));
+        QVERIFY(p->trvProjekt->knoten(QStringLiteral("B"))->isExpanded());
+
+        // After removing, no neighbour stands in for the removed node.
+        p->mnuProjektEintragEntfernen_Click();
+        QVERIFY(!p->trvProjekt->enthaelt(QStringLiteral("B")));
+        QCOMPARE(p->knotenbezug, QString());
+        p->mnuProjektEintragEntfernen_Click();
+        QCOMPARE(m_d->texte().last(), QStringLiteral("Erst Eintrag markieren !"));
+
+        // A new project forgets the mark of the old one, even for a node of the same key.
+        p->trvProjekt_Click(p->trvProjekt->knoten(QStringLiteral("C")));
+        p->mnuProjektNeu_Click();
+        p->txtGruppe->setText(QStringLiteral("C"));
+        p->btnGruppe_Click();
+        p->mnuProjektEintragEntfernen_Click();
+        QCOMPARE(m_d->texte().last(), QStringLiteral("Erst Eintrag markieren !"));
+        QVERIFY(p->trvProjekt->enthaelt(QStringLiteral("C")));
+        m_d->datei_antwort(QStringLiteral("/x/c.htm"));
+        p->mnuProjektDateienHinzu_Click();
+        QVERIFY(!p->trvProjekt->enthaelt(QStringLiteral("/x/c.htm")));
+    }
+
     void strukturdatei()
     {
         zendrik_attrappe(*m_po);
