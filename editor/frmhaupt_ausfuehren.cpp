@@ -37,8 +37,24 @@ bool nicht_leer(const QCheckBox *c)
     return c && c->checkState() != Qt::Unchecked;
 }
 
+// The hourglass is the application's pointer and would stand over a box or dialog too; it
+// gives way while the user is asked and comes back afterwards when the run goes on.
+class ZeigerPause {
+public:
+    ZeigerPause() : m_sanduhr(mauszeiger::ist_sanduhr()) { mauszeiger::normal(); }
+    ~ZeigerPause()
+    {
+        if (m_sanduhr)
+            mauszeiger::sanduhr();
+    }
+
+private:
+    bool m_sanduhr;
+};
+
 void meldung(const char *text)
 {
+    ZeigerPause pause;
     dialoge::hinweis(QString::fromUtf8(text));
 }
 
@@ -248,7 +264,10 @@ void FrmHaupt::run(bool ausgabe_zeigen)
     }
     FrmProjekt *p = frmProjekt();
     if (nicht_leer(p->chkRunSave)) {
-        save_file();
+        {
+            ZeigerPause pause;
+            save_file();
+        }
         QCoreApplication::processEvents();
         if (!fenster)
             return;

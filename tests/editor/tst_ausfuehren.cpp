@@ -19,6 +19,7 @@
 #include "explorer/frmprojekt.h"
 #include "platform/browser.h"
 #include "platform/codeeditor.h"
+#include "platform/mauszeiger.h"
 #include "platform/shelloeffnen.h"
 #include "shell/frmcompile.h"
 #include "shell/gemeinsam.h"
@@ -26,13 +27,31 @@
 
 using testumgebung::Meldung;
 
+// Scripted dialogs that also note whether the hourglass stood over a box or dialog.
+class ZeigerDialoge : public testumgebung::SkriptDialoge {
+public:
+    bool sanduhr_gesehen = false;
+
+    dialoge::Antwort meldung(const QString &text, dialoge::Knoepfe knoepfe, dialoge::Symbol symbol,
+                             const QString &titel) override
+    {
+        sanduhr_gesehen |= mauszeiger::ist_sanduhr();
+        return SkriptDialoge::meldung(text, knoepfe, symbol, titel);
+    }
+    QString datei_speichern(const dialoge::Dateiwahl &wahl) override
+    {
+        sanduhr_gesehen |= mauszeiger::ist_sanduhr();
+        return SkriptDialoge::datei_speichern(wahl);
+    }
+};
+
 // Running, checking and compiling documents: real Tidy and PHP, stand-in scripts for the
 // compilers and user tools, which record the arguments they get.
 class TstAusfuehren : public QObject {
     Q_OBJECT
 
     std::unique_ptr<testumgebung::Programmordner> m_ordner;
-    std::unique_ptr<testumgebung::SkriptDialoge> m_dialoge;
+    std::unique_ptr<ZeigerDialoge> m_dialoge;
     std::unique_ptr<QTemporaryDir> m_dir;
     QStringList m_geoeffnet;  // what the desktop was asked to open
 
@@ -94,7 +113,7 @@ private slots:
     void init()
     {
         m_ordner = std::make_unique<testumgebung::Programmordner>();
-        m_dialoge = std::make_unique<testumgebung::SkriptDialoge>();
+        m_dialoge = std::make_unique<ZeigerDialoge>();
         m_dir = std::make_unique<QTemporaryDir>();
         m_geoeffnet.clear();
         shell_oeffnen_ersetzen([this](const QString &z) {
@@ -110,6 +129,10 @@ private slots:
     }
     void cleanup()
     {
+        // Every box and dialog of a run is shown with the normal pointer, and every run
+        // ends with it.
+        const bool sanduhr = m_dialoge->sanduhr_gesehen || mauszeiger::ist_sanduhr();
+        mauszeiger::normal();
         for (int i = 0; i < fenster.size(); ++i)
             if (FrmHaupt *f = fenster_bei(i)) {
                 f->txtEdit->SetModified(false);
@@ -121,6 +144,7 @@ private slots:
         m_dialoge.reset();
         m_ordner.reset();
         m_dir.reset();
+        QVERIFY(!sanduhr);
     }
 
     void dateinamen_extrahieren_data()
