@@ -136,6 +136,17 @@ void html_pruefen(FrmHaupt &f, const FrmProjekt &p, const QString &pfad)
         meldung("Tidy-Syntaxcheck fehlgeschlagen !");
 }
 
+// The page in the encoding the interpreter wrote, so that a page of a document brought from
+// Windows keeps its characters (and matches what its own head may declare).
+bool seite_schreiben(const QString &seite, const QString &text, textdatei::Kodierung kodierung)
+{
+    bool passt = false;
+    QByteArray bytes = textdatei::kodieren(text + QStringLiteral("\r\n"), kodierung, &passt);
+    if (!passt)
+        bytes = (text + QStringLiteral("\r\n")).toUtf8();
+    return textdatei::bytes_schreiben(seite, bytes);
+}
+
 // The interpreter's output goes to the pane and, with CR LF after it, to "tempphp.htm",
 // which the preview shows.
 void php_ausfuehren(FrmHaupt &f, const FrmProjekt &p, const QString &pfad)
@@ -145,12 +156,12 @@ void php_ausfuehren(FrmHaupt &f, const FrmProjekt &p, const QString &pfad)
         ueber_host_zeigen(f, p.txtPHPHost->text());
         return;
     }
-    const Ausgang a = ausgang(konsole_ausfuehren(werkzeugaufruf(p.txtPHP->text(), pfad), f.txtDebugger));
+    textdatei::Kodierung kodierung = textdatei::Kodierung::Utf8;
+    const Ausgang a = ausgang(konsole_ausfuehren(werkzeugaufruf(p.txtPHP->text(), pfad), f.txtDebugger, &kodierung));
     if (a == Ausgang::FensterWeg)
         return;
     const QString seite = programmordner::pfad(QStringLiteral("tempphp.htm"));
-    if (a == Ausgang::Fehlgeschlagen
-        || !textdatei::bytes_schreiben(seite, (f.txtDebugger->toPlainText() + QStringLiteral("\r\n")).toUtf8())) {
+    if (a == Ausgang::Fehlgeschlagen || !seite_schreiben(seite, f.txtDebugger->toPlainText(), kodierung)) {
         f.php_vorschau = false;
         meldung("Scriptausführung fehlgeschlagen !");
         return;

@@ -35,6 +35,11 @@ QString dekodieren(const QByteArray &bytes, Kodierung *erkannt)
     }
     if (erkannt)
         *erkannt = Kodierung::Windows1252;
+    return aus_windows1252(bytes);
+}
+
+QString aus_windows1252(const QByteArray &bytes)
+{
     QString s;
     s.resize(bytes.size());
     QChar *ziel = s.data();

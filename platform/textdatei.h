@@ -14,6 +14,9 @@ enum class Kodierung { Utf8, Utf8MitBom, Windows1252 };
 // Windows-1252 through a byte-exact table (every byte maps to one character and back).
 QString dekodieren(const QByteArray &bytes, Kodierung *erkannt = nullptr);
 
+// Decodes bytes as Windows-1252 through the same byte-exact table, whatever they hold.
+QString aus_windows1252(const QByteArray &bytes);
+
 // Encodes text in the given encoding. For Windows-1252, a character the encoding cannot
 // hold makes *ok false (the caller then saves as UTF-8); nothing is ever dropped.
 QByteArray kodieren(const QString &text, Kodierung kodierung, bool *ok = nullptr);

@@ -10,6 +10,10 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <utility>
+
+#include "platform/textdatei.h"
+
 Werkzeugaufruf compile_befehl;
 QPointer<QObject> compile_fenster;
 
@@ -55,16 +59,42 @@ private:
     QProcess *m_prozess;
 };
 
-// Appends decoded output at the end of a text box. Line ends become the box's own
-// (a CR LF split across two blocks counts once); zero bytes are dropped rather than
-// cutting the rest of a block.
+// The length of bytes without a UTF-8 sequence that the next block may finish.
+qsizetype ohne_angefangenes_zeichen(const QByteArray &b)
+{
+    const qsizetype n = b.size();
+    for (qsizetype i = n - 1; i >= 0 && i >= n - 3; --i) {
+        const auto c = static_cast<unsigned char>(b.at(i));
+        if ((c & 0xC0) == 0x80)
+            continue;  // a continuation byte: look further back for the lead
+        const qsizetype laenge = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        return laenge > n - i ? i : n;
+    }
+    return n;
+}
+
+// Appends decoded output at the end of a text box. Output is read as UTF-8 until it turns
+// out not to be; from then on as Windows-1252, which is what tools write for documents
+// brought from Windows. Line ends become the box's own (a CR LF split across two blocks
+// counts once); zero bytes are dropped rather than cutting the rest of a block.
 class Anhaenger {
 public:
-    explicit Anhaenger(QPlainTextEdit *box) : m_box(box), m_decoder(QStringDecoder::Utf8) {}
+    explicit Anhaenger(QPlainTextEdit *box) : m_box(box) {}
+
+    textdatei::Kodierung kodierung() const { return m_kodierung; }
+
+    // The tool has ended: an unfinished sequence at the very end is not UTF-8 either.
+    void abschliessen()
+    {
+        if (m_rest.isEmpty())
+            return;
+        m_kodierung = textdatei::Kodierung::Windows1252;
+        anhaengen(std::exchange(m_rest, {}));
+    }
 
     void anhaengen(const QByteArray &bytes)
     {
-        const QString roh = m_decoder.decode(bytes);
+        const QString roh = dekodieren(bytes);
         QString text;
         text.reserve(roh.size());
         for (const QChar c : roh) {
@@ -93,8 +123,25 @@ public:
     }
 
 private:
+    QString dekodieren(const QByteArray &bytes)
+    {
+        if (m_kodierung == textdatei::Kodierung::Windows1252)
+            return textdatei::aus_windows1252(bytes);
+        const QByteArray daten = std::exchange(m_rest, {}) + bytes;
+        const qsizetype ganz = ohne_angefangenes_zeichen(daten);
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        const QString text = utf8.decode(QByteArrayView(daten).first(ganz));
+        if (!utf8.hasError()) {
+            m_rest = daten.mid(ganz);
+            return text;
+        }
+        m_kodierung = textdatei::Kodierung::Windows1252;
+        return textdatei::aus_windows1252(daten);
+    }
+
     QPlainTextEdit *m_box;
-    QStringDecoder m_decoder;
+    textdatei::Kodierung m_kodierung = textdatei::Kodierung::Utf8;
+    QByteArray m_rest;  // the start of a UTF-8 sequence that the next block finishes
     bool m_cr_davor = false;
 };
 
@@ -117,7 +164,7 @@ Werkzeugaufruf werkzeugaufruf(const QString &werkzeug, const QString &pfad)
     return a;
 }
 
-Laufergebnis konsole_ausfuehren(const Werkzeugaufruf &befehl, QPlainTextEdit *ausgabe)
+Laufergebnis konsole_ausfuehren(const Werkzeugaufruf &befehl, QPlainTextEdit *ausgabe, textdatei::Kodierung *kodierung)
 {
     if (!ausgabe)
         return Laufergebnis::NichtGestartet;
@@ -157,8 +204,10 @@ Laufergebnis konsole_ausfuehren(const Werkzeugaufruf &befehl, QPlainTextEdit *au
             }
             continue;
         }
-        if (prozess->state() == QProcess::NotRunning)
+        if (prozess->state() == QProcess::NotRunning) {
+            anhaenger.abschliessen();
             break;
+        }
         // Once the program is ending, loops return at once; then wait for the tool directly.
         if (schleife.exec() != 0)
             prozess->waitForReadyRead(100);
@@ -166,6 +215,8 @@ Laufergebnis konsole_ausfuehren(const Werkzeugaufruf &befehl, QPlainTextEdit *au
     }
     dokument->setUndoRedoEnabled(rueckgaengig);
     delete waechter.data();
+    if (kodierung)
+        *kodierung = anhaenger.kodierung();
     return Laufergebnis::Beendet;
 }
 

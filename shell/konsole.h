@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/textdatei.h"
+
 class QObject;
 class QPlainTextEdit;
 
@@ -32,8 +34,11 @@ enum class Laufergebnis {
 // writes to the text box, which is emptied once the tool has started. Events keep being
 // handled while the tool runs. The box owns the run: when the box (its window) goes away,
 // the tool is ended and the call returns Abgebrochen; the caller must then not touch the
-// window again.
-Laufergebnis konsole_ausfuehren(const Werkzeugaufruf &befehl, QPlainTextEdit *ausgabe);
+// window again. The output is read as UTF-8, or as Windows-1252 once it is not valid
+// UTF-8; *kodierung (when given) tells which, so that the text can be written back as the
+// tool wrote it.
+Laufergebnis konsole_ausfuehren(const Werkzeugaufruf &befehl, QPlainTextEdit *ausgabe,
+                                textdatei::Kodierung *kodierung = nullptr);
 
 // Runs the tool and waits for its end without taking user input meanwhile. Its standard
 // output is collected into *stdout_bytes (when given); what it writes to standard error is

@@ -278,20 +278,31 @@ private slots:
     void php_interpreter_data()
     {
         QTest::addColumn<QString>("sprache");
-        QTest::newRow("php") << "PHP";
-        QTest::newRow("php5") << "PHP5";
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<QString>("ausgabe");
+        QTest::addColumn<QByteArray>("seite");
+        QTest::newRow("php") << "PHP" << QByteArray("<?php echo \"Hallo \", 6 * 7, \"\\n\"; ?>Ende")
+                             << "Hallo 42\nEnde" << QByteArray("Hallo 42\nEnde\r\n");
+        QTest::newRow("php5-utf8") << "PHP5" << QByteArray("<?php echo \"Gr\xc3\xb6\xc3\x9f\x65\"; ?>")
+                                   << "Gr\u00f6\u00dfe" << QByteArray("Gr\xc3\xb6\xc3\x9f\x65\r\n");
+        // A document brought from Windows: the page keeps the interpreter's bytes.
+        QTest::newRow("windows-1252") << "PHP" << QByteArray("<?php echo \"Gr\xf6\xdf\x65 \x80\"; ?>")
+                                      << "Gr\u00f6\u00dfe \u20ac" << QByteArray("Gr\xf6\xdf\x65 \x80\r\n");
     }
     void php_interpreter()
     {
         QFETCH(QString, sprache);
-        FrmHaupt *f = dokument(QStringLiteral("seite.php"), "<?php echo \"Hallo \", 6 * 7, \"\\n\"; ?>Ende", sprache);
+        QFETCH(QByteArray, inhalt);
+        QFETCH(QString, ausgabe);
+        QFETCH(QByteArray, seite);
+        FrmHaupt *f = dokument(QStringLiteral("seite.php"), inhalt, sprache);
         QVERIFY(f);
         f->host_vorschau = true;
         p()->txtPHP->setText(QStringLiteral("php"));
         f->run(false);
         QCOMPARE(meldungen(), QStringList{});
-        QCOMPARE(f->txtDebugger->toPlainText(), QStringLiteral("Hallo 42\nEnde"));
-        QCOMPARE(m_ordner->lesen(QStringLiteral("tempphp.htm")), QByteArray("Hallo 42\nEnde\r\n"));
+        QCOMPARE(f->txtDebugger->toPlainText(), ausgabe);
+        QCOMPARE(m_ordner->lesen(QStringLiteral("tempphp.htm")), seite);
         QCOMPARE(f->lblPHPAdresse->text(), f->MeCaption->text());
         QCOMPARE(f->WebBrowser->adresse(), m_ordner->pfad(QStringLiteral("tempphp.htm")));
         QVERIFY(f->php_vorschau);

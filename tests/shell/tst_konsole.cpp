@@ -11,6 +11,8 @@
 #include "shell/frmcompile.h"
 #include "shell/konsole.h"
 
+Q_DECLARE_METATYPE(textdatei::Kodierung)
+
 // Console capture and the compile runner, driven with small shell scripts as tools.
 class TstKonsole : public QObject {
     Q_OBJECT
@@ -93,6 +95,35 @@ private slots:
         QCOMPARE(konsole_ausfuehren({prog, {}}, &box), Laufergebnis::Beendet);
         QCOMPARE(box.toPlainText(), QStringLiteral("a\nbc\n") + QString(65535, QLatin1Char('x'))
                                         + QStringLiteral("\n\u00e4\n"));
+    }
+
+    // Output is UTF-8 until it proves not to be, then Windows-1252 (what tools write for
+    // documents brought from Windows); no character is lost either way.
+    void erfassen_kodierung_data()
+    {
+        QTest::addColumn<QByteArray>("rumpf");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<textdatei::Kodierung>("kodierung");
+        QTest::newRow("utf8-ueber-zwei-bloecke") << QByteArray("printf 'Gr\\303'\nsleep 0.2\nprintf '\\266\\303\\237e\\n'\n")
+                                                 << QStringLiteral("Gr\u00f6\u00dfe\n") << textdatei::Kodierung::Utf8;
+        QTest::newRow("windows-1252") << QByteArray("printf 'Gr\\366\\337e \\200\\n'\n")
+                                      << QStringLiteral("Gr\u00f6\u00dfe \u20ac\n") << textdatei::Kodierung::Windows1252;
+        QTest::newRow("windows-1252-spaeter") << QByteArray("printf 'abc\\n'\nsleep 0.2\nprintf '\\366\\n'\n")
+                                              << QStringLiteral("abc\n\u00f6\n") << textdatei::Kodierung::Windows1252;
+        QTest::newRow("angefangen-am-ende") << QByteArray("printf 'x\\303'\n") << QStringLiteral("x\u00c3")
+                                            << textdatei::Kodierung::Windows1252;
+    }
+    void erfassen_kodierung()
+    {
+        QFETCH(QByteArray, rumpf);
+        QFETCH(QString, text);
+        QFETCH(textdatei::Kodierung, kodierung);
+        const QString prog = skript(QStringLiteral("kodierung"), rumpf);
+        QPlainTextEdit box;
+        textdatei::Kodierung erkannt = textdatei::Kodierung::Utf8MitBom;
+        QCOMPARE(konsole_ausfuehren({prog, {}}, &box, &erkannt), Laufergebnis::Beendet);
+        QCOMPARE(box.toPlainText(), text);
+        QCOMPARE(erkannt, kodierung);
     }
 
     void nicht_startbar_laesst_box_stehen_data()
