@@ -48,7 +48,12 @@ QIcon TabStreifen::bild_von(const Tab &t) const
 
 bool TabStreifen::pfeile_noetig() const
 {
-    return !m_mehrzeilig && !m_rechtecke.isEmpty() && m_rechtecke.last().right() + 1 > width() - m_rand_rechts;
+    return m_pfeile;
+}
+
+int TabStreifen::sichtbare_zeilen() const
+{
+    return qMax(1, height() / tabhoehe());
 }
 
 int TabStreifen::nutzbreite() const
@@ -63,6 +68,12 @@ QRect TabStreifen::pfeil_rechteck(bool rechts) const
 
 void TabStreifen::blaettern(int richtung)
 {
+    if (m_mehrzeilig) {
+        // Rows that do not fit the height: scroll by one row.
+        m_zeilenversatz = qBound(0, m_zeilenversatz + richtung, qMax(0, zeilen() - sichtbare_zeilen()));
+        update();
+        return;
+    }
     // Scroll by one tab: the first tab that is wholly seen moves out or its left
     // neighbour moves in.
     int erster = 0;
@@ -76,23 +87,39 @@ void TabStreifen::blaettern(int richtung)
 
 void TabStreifen::neu_anordnen()
 {
-    m_rechtecke.clear();
     const int h = tabhoehe();
-    const int breite = qMax(1, width() - m_rand_rechts);
-    int x = 0, y = 0;
-    for (const Tab &t : m_tabs) {
-        const int b = tabbreite(t);
-        if (m_mehrzeilig && x > 0 && x + b > breite) {
-            x = 0;
-            y += h;
+    auto anordnen = [&](int breite) {
+        m_rechtecke.clear();
+        int x = 0, y = 0;
+        for (const Tab &t : m_tabs) {
+            const int b = tabbreite(t);
+            if (m_mehrzeilig && x > 0 && x + b > breite) {
+                x = 0;
+                y += h;
+            }
+            m_rechtecke << QRect(x, y, b, h);
+            x += b;
         }
-        m_rechtecke << QRect(x, y, b, h);
-        x += b;
+    };
+    // Tabs that do not fit get two arrows at the right end; several rows then wrap
+    // before them.
+    const int breite = qMax(1, width() - m_rand_rechts);
+    anordnen(breite);
+    if (!m_mehrzeilig) {
+        m_pfeile = !m_rechtecke.isEmpty() && m_rechtecke.last().right() + 1 > breite;
+    } else {
+        m_pfeile = zeilen() > sichtbare_zeilen();
+        if (m_pfeile)
+            anordnen(qMax(1, breite - 2 * kPfeil));
     }
-    if (m_mehrzeilig)
+    if (m_mehrzeilig) {
         m_versatz = 0;
-    else if (!m_rechtecke.isEmpty())
-        m_versatz = qBound(0, m_versatz, qMax(0, m_rechtecke.last().right() + 1 - nutzbreite()));
+        m_zeilenversatz = qBound(0, m_zeilenversatz, qMax(0, zeilen() - sichtbare_zeilen()));
+    } else {
+        m_zeilenversatz = 0;
+        if (!m_rechtecke.isEmpty())
+            m_versatz = qBound(0, m_versatz, qMax(0, m_rechtecke.last().right() + 1 - nutzbreite()));
+    }
     update();
 }
 
@@ -112,14 +139,23 @@ QRect TabStreifen::tab_rechteck(int i) const
 {
     if (i < 0 || i >= m_rechtecke.size())
         return QRect();
-    return m_rechtecke.at(i).translated(-m_versatz, 0);
+    return m_rechtecke.at(i).translated(-m_versatz, -m_zeilenversatz * tabhoehe());
 }
 
 void TabStreifen::sichtbar_machen(int i)
 {
-    if (m_mehrzeilig || i < 0 || i >= m_rechtecke.size())
+    if (i < 0 || i >= m_rechtecke.size())
         return;
     const QRect r = m_rechtecke.at(i);
+    if (m_mehrzeilig) {
+        const int zeile = r.y() / tabhoehe();
+        if (zeile < m_zeilenversatz)
+            m_zeilenversatz = zeile;
+        else if (zeile >= m_zeilenversatz + sichtbare_zeilen())
+            m_zeilenversatz = zeile - sichtbare_zeilen() + 1;
+        update();
+        return;
+    }
     if (r.left() < m_versatz)
         m_versatz = r.left();
     else if (r.right() + 1 - m_versatz > nutzbreite())
@@ -175,6 +211,7 @@ void TabStreifen::leeren()
     m_tabs.clear();
     m_aktuell = -1;
     m_versatz = 0;
+    m_zeilenversatz = 0;
     neu_anordnen();
 }
 
@@ -311,8 +348,10 @@ void TabStreifen::paintEvent(QPaintEvent *)
             p.fillRect(o.rect, pal.button());
             p.setPen(pal.color(QPalette::Mid));
             p.drawRect(o.rect.adjusted(0, 0, -1, -1));
-            style()->drawPrimitive(rechts ? QStyle::PE_IndicatorArrowRight : QStyle::PE_IndicatorArrowLeft, &o, &p,
-                                   this);
+            const QStyle::PrimitiveElement pfeil =
+                m_mehrzeilig ? (rechts ? QStyle::PE_IndicatorArrowDown : QStyle::PE_IndicatorArrowUp)
+                             : (rechts ? QStyle::PE_IndicatorArrowRight : QStyle::PE_IndicatorArrowLeft);
+            style()->drawPrimitive(pfeil, &o, &p, this);
         }
     }
 }
@@ -351,8 +390,13 @@ void TabStreifen::mousePressEvent(QMouseEvent *e)
 
 void TabStreifen::wheelEvent(QWheelEvent *e)
 {
-    if (m_mehrzeilig || m_rechtecke.isEmpty())
+    if (m_rechtecke.isEmpty())
         return;
+    if (m_mehrzeilig) {
+        if (e->angleDelta().y() != 0)
+            blaettern(e->angleDelta().y() > 0 ? -1 : 1);
+        return;
+    }
     const int ende = m_rechtecke.last().right() + 1 - nutzbreite();
     m_versatz = qBound(0, m_versatz - e->angleDelta().y() / 4, qMax(0, ende));
     update();

@@ -7,7 +7,8 @@
 
 // A tab strip whose tabs are found by key (caption and tool tip apart), as the document
 // tab strips of the main window and the navigation window need. It shows its tabs in one
-// row (scrolled so that the selected tab is seen) or wrapped into as many rows as needed.
+// row or wrapped into rows; what does not fit its size scrolls (two arrows, the wheel),
+// and the selected tab is always seen.
 class TabStreifen : public QWidget {
     Q_OBJECT
 public:
@@ -74,6 +75,7 @@ private:
     // the tabs do not fit.
     int nutzbreite() const;
     bool pfeile_noetig() const;
+    int sichtbare_zeilen() const;
     QRect pfeil_rechteck(bool rechts) const;
     void blaettern(int richtung);
 
@@ -82,6 +84,8 @@ private:
     QVector<QRect> m_rechtecke;
     int m_rand_rechts = 0;
     int m_aktuell = -1;
-    int m_versatz = 0;  // one row: pixels scrolled to the left
+    int m_versatz = 0;        // one row: pixels scrolled to the left
+    int m_zeilenversatz = 0;  // several rows: rows scrolled up
+    bool m_pfeile = false;    // the tabs do not fit: scroll arrows shown
     bool m_mehrzeilig = false;
 };

@@ -121,6 +121,33 @@ private slots:
         QCOMPARE(t.tab_bei(QPoint(250, 5)), -1);
     }
 
+    // Rows beyond the strip's height scroll: the selected tab's row is always seen, and
+    // the arrows move a row at a time.
+    void zeilen_blaettern()
+    {
+        TabStreifen t;
+        t.setze_mehrzeilig(true);
+        for (int i = 0; i < 12; ++i)
+            t.hinzufuegen(QString::number(i), "Datei Nummer " + QString::number(i));
+        const int h = t.tab_rechteck(0).height();
+        t.resize(300, 2 * h);  // two rows seen, more needed
+        t.show();
+        QVERIFY(t.zeilen() > 2);
+        const QRect innen(0, 0, 300, 2 * h);
+        QVERIFY(innen.contains(t.tab_rechteck(0)));
+        t.auswaehlen("11");
+        QVERIFY(innen.contains(t.tab_rechteck(11)));
+        QVERIFY(!innen.contains(t.tab_rechteck(0)));
+        QVERIFY(t.tab_rechteck(11).right() < 300 - 32);  // rows wrap before the arrows
+        const QPoint hoch(300 - 24, 5), runter(300 - 8, 5);
+        for (int i = 0; i < 10; ++i)
+            QTest::mouseClick(&t, Qt::LeftButton, {}, hoch);
+        QVERIFY(innen.contains(t.tab_rechteck(0)));
+        QTest::mouseClick(&t, Qt::LeftButton, {}, runter);
+        QCOMPARE(t.tab_rechteck(0).top(), -h);
+        QCOMPARE(t.ausgewaehlt(), QString("11"));  // arrows choose no tab
+    }
+
     void maustasten()
     {
         TabStreifen t;
