@@ -224,14 +224,18 @@ void FrmHaupt::Form_Activate()
         codebrowser_veraltet = false;
     }
     CursorPosition();
+    const QString name = windowTitle() + QLatin1Char(' ') + Tag;
     if (FrmProjekt *p = frmProjekt_geladen()) {
-        const QString name = windowTitle() + QLatin1Char(' ') + Tag;
         for (int i = 0; i < p->lstFenster->count(); ++i)
             if (p->lstFenster->item(i)->text() == name) {
                 p->lstFenster->setCurrentRow(i);
                 p->lstFenster->item(i)->setSelected(true);
             }
     }
+    // The document tab strips name the document in front, also when it came forward by
+    // another way than its tab (a closed window's successor, the window list, an opening);
+    // their tab menus act on the selected tab.
+    dokumenttab_auswaehlen(name);
 }
 
 void FrmHaupt::aktivieren()

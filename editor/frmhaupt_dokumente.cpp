@@ -75,12 +75,15 @@ FrmHaupt::Speichern FrmHaupt::speichern_unter()
     wahl.ordner = frmProjekt()->txtProjektpfad->text();
     wahl.filter = speicherfilter();
     wahl.ueberschreiben_fragen = true;
+    // The dialog adds the extension itself, so that its overwrite question sees the name
+    // that is written.
+    wahl.standardendung = QStringLiteral("htm");
     QString neu = dialoge::dienst().datei_speichern(wahl);
     if (neu.isEmpty()) {
         txtEdit->SetFocus();
         return Speichern::Abgebrochen;
     }
-    // The dialog's default extension.
+    // A name handed back without the extension gets it as well.
     if (QFileInfo(neu).suffix().isEmpty())
         neu += QStringLiteral(".htm");
     if (!schreiben(neu)) {

@@ -158,6 +158,8 @@ void FrmHaupt::steuerelemente_anlegen()
 
     MeCaption = new QLabel(QStringLiteral("unbenannt"), picCodeleiste);
     MeCaption->setObjectName(QStringLiteral("MeCaption"));
+    // A long path gives way to the toolbar and the other labels.
+    MeCaption->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     lblSprache = new QLabel(picCodeleiste);
     lblSprache->setObjectName(QStringLiteral("lblSprache"));
     lblSprache->setMinimumWidth(masse::twips_zu_pixel(900));
@@ -234,6 +236,11 @@ void FrmHaupt::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     Form_Resize();
+    // The views' tool strips end at the window's right edge, so that the labels behind the
+    // code toolbar stay in sight; a toolbar too long for a narrow window folds its last
+    // buttons into its extension menu.
+    for (QWidget *w : {picCodeleiste, picVorschauleiste, picInternetleiste, picBildviewerleiste, picStarter})
+        w->resize(qMax(0, width() - w->x()), w->height());
 }
 
 void FrmHaupt::icoCloseBig_Click()

@@ -258,9 +258,9 @@ void debug_splitter_loslassen(const Fenster &f, Steuerelemente &s, Zug &z)
     z.splitter_zieht = false;
     const int S = r(s, "picSplitterDebug").H;
     const int E = oberkante_editor(s);
-    // The bounds are tested at the splitter: the pane below it could not follow a fast move
-    // past the bottom (its height would have been negative), the splitter always did.
-    if (f.ScaleHeight - S <= r(s, "picSplitterDebug").T) {
+    // Released at or below the bottom: tested at the pane, and at the splitter too, since the
+    // pane could not follow a move past the bottom (its height would have been negative).
+    if (f.ScaleHeight - S <= r(s, "picDebugger").T || f.ScaleHeight - S <= r(s, "picSplitterDebug").T) {
         T(s, "picSplitterDebug", f.ScaleHeight - S);
         debug_folgen(f, s, f.ScaleHeight - S, E, true);
     }

@@ -236,3 +236,11 @@ void dokumenttabs_entfernen(const QString &schluessel)
     if (FrmMDIMain *m = frmMDIMain_geladen())
         m->tabNavigation->entfernen(schluessel);
 }
+
+void dokumenttab_auswaehlen(const QString &schluessel)
+{
+    if (FrmNavigation *nav = frmNavigation_geladen())
+        nav->tabNavigation->auswaehlen(schluessel);
+    if (FrmMDIMain *m = frmMDIMain_geladen())
+        m->tabNavigation->auswaehlen(schluessel);
+}

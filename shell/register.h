@@ -32,3 +32,5 @@ bool endung_in_liste(const QString &file, const QString &separator, const QStrin
 // window shows the file name, the navigation window the full path), or removed.
 void dokumenttabs_hinzufuegen(const QString &schluessel, const QString &pfad);
 void dokumenttabs_entfernen(const QString &schluessel);
+// Selects a document's tab in both strips, where they exist.
+void dokumenttab_auswaehlen(const QString &schluessel);

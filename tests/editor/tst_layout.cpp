@@ -181,6 +181,8 @@ private slots:
         QTest::newRow("output above editor area") << false << -21000 << false << "oben";
         QTest::newRow("output above editor area, full screen") << false << -21000 << true << "oben";
         QTest::newRow("output below the bottom") << false << 21000 << false << "unten";
+        // The pane's top (splitter + 45) passes the bound before the splitter does.
+        QTest::newRow("output within a splitter's thickness of the bottom") << false << 1720 << false << "unten";
     }
     void splitters_released_past_an_edge_stop_there()
     {
@@ -194,8 +196,9 @@ private slots:
         Zug z;
         splitter_druecken(z, 0, 0);
         // The mouse moves in small steps; each move is relative to the splitter it drags.
-        const int schritt = weg > 0 ? 300 : -300;
-        for (int gezogen = 0; gezogen != weg; gezogen += schritt) {
+        for (int gezogen = 0; gezogen != weg; ) {
+            const int schritt = qBound(-300, weg - gezogen, 300);
+            gezogen += schritt;
             if (code)
                 code_splitter_ziehen(f, s, z, schritt);
             else

@@ -313,10 +313,16 @@ private slots:
         QCOMPARE(frmProjekt()->lstFenster->currentItem()->text(), a->listenname());
         QCOMPARE(a->cboFenster->count(), 2);
         QCOMPARE(a->cboFenster->currentText(), a->listenname());
+        QCOMPARE(frmMDIMain()->tabNavigation->ausgewaehlt(), a->listenname());
+        QCOMPARE(frmNavigation()->tabNavigation->ausgewaehlt(), a->listenname());
         frmMDIMain()->mdi->setActiveSubWindow(b->unterfenster());
         QCOMPARE(int(aktives_fenster), 2);
         QCOMPARE(frmProjekt()->lstFenster->currentItem()->text(), b->listenname());
         QCOMPARE(b->cboFenster->currentText(), b->listenname());
+        // Closing the window in front brings another forward, and the tab strips follow it.
+        QVERIFY(b->schliessen());
+        QCOMPARE(frmMDIMain()->tabNavigation->ausgewaehlt(), a->listenname());
+        QCOMPARE(frmNavigation()->tabNavigation->ausgewaehlt(), a->listenname());
     }
 
     void rename_and_close_keep_every_list_in_step()
