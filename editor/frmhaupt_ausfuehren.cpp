@@ -39,22 +39,9 @@ bool nicht_leer(const QCheckBox *c)
 
 // The hourglass is the application's pointer and would stand over a box or dialog too; it
 // gives way while the user is asked and comes back afterwards when the run goes on.
-class ZeigerPause {
-public:
-    ZeigerPause() : m_sanduhr(mauszeiger::ist_sanduhr()) { mauszeiger::normal(); }
-    ~ZeigerPause()
-    {
-        if (m_sanduhr)
-            mauszeiger::sanduhr();
-    }
-
-private:
-    bool m_sanduhr;
-};
-
 void meldung(const char *text)
 {
-    ZeigerPause pause;
+    mauszeiger::Pause pause;
     dialoge::hinweis(QString::fromUtf8(text));
 }
 
@@ -276,7 +263,7 @@ void FrmHaupt::run(bool ausgabe_zeigen)
     FrmProjekt *p = frmProjekt();
     if (nicht_leer(p->chkRunSave)) {
         {
-            ZeigerPause pause;
+            mauszeiger::Pause pause;
             save_file();
         }
         QCoreApplication::processEvents();

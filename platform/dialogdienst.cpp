@@ -1,5 +1,7 @@
 #include "platform/dialogdienst.h"
 
+#include "platform/mauszeiger.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
@@ -32,10 +34,12 @@ QWidget *elternfenster()
     return QApplication::activeWindow();
 }
 
+// Real dialogs; each gives the normal pointer back while it is up (mauszeiger::Pause).
 class EchteDialoge : public Dialogdienst {
 public:
     Antwort meldung(const QString &text, Knoepfe knoepfe, Symbol symbol, const QString &titel) override
     {
+        mauszeiger::Pause pause;
         QMessageBox box(elternfenster());
         box.setWindowTitle(standardtitel(titel));
         // Some texts separate their lines by a lone CR, which a label does not break at.
@@ -70,6 +74,7 @@ public:
 
     QString eingabe(const QString &text, const QString &titel, const QString &vorgabe, bool *ok) override
     {
+        mauszeiger::Pause pause;
         bool angenommen = false;
         const QString s = QInputDialog::getText(elternfenster(), standardtitel(titel), text,
                                                 QLineEdit::Normal, vorgabe, &angenommen);
@@ -80,16 +85,19 @@ public:
 
     QString datei_oeffnen(const Dateiwahl &wahl) override
     {
+        mauszeiger::Pause pause;
         return QFileDialog::getOpenFileName(elternfenster(), wahl.titel, startpfad(wahl), qt_filter(wahl.filter));
     }
 
     QStringList dateien_oeffnen(const Dateiwahl &wahl) override
     {
+        mauszeiger::Pause pause;
         return QFileDialog::getOpenFileNames(elternfenster(), wahl.titel, startpfad(wahl), qt_filter(wahl.filter));
     }
 
     QString datei_speichern(const Dateiwahl &wahl) override
     {
+        mauszeiger::Pause pause;
         QFileDialog dialog(elternfenster(), wahl.titel, startpfad(wahl), qt_filter(wahl.filter));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setOption(QFileDialog::DontConfirmOverwrite, !wahl.ueberschreiben_fragen);
@@ -104,6 +112,7 @@ public:
 
     QString ordner_waehlen(const QString &titel, const QString &start) override
     {
+        mauszeiger::Pause pause;
         return QFileDialog::getExistingDirectory(elternfenster(), titel, start);
     }
 
