@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -58,13 +59,6 @@ void FrmProjekt::schritt(const char *name)
 FrmProjekt::FrmProjekt()
 {
     setWindowTitle(kExplorer);
-    // The window is only 4200 twips wide: a small, narrow face (where the system has one)
-    // keeps the settings captions whole.
-    QFont klein = font();
-    if (klein.pointSizeF() > 8)
-        klein.setPointSizeF(8);
-    klein.setStretch(QFont::SemiCondensed);
-    setFont(klein);
     auto *mitte = new QWidget(this);
     setCentralWidget(mitte);
 
@@ -115,6 +109,7 @@ FrmProjekt::FrmProjekt()
     lstvProgramme->setRootIsDecorated(false);
 
     einstellungsseiten_aufbauen();
+    schrift_anpassen();
 
     QMenu *mnuDatei = menuBar()->addMenu(QStringLiteral("&Datei"));
     QAction *mnuEnde = mnuDatei->addAction(QStringLiteral("&Beenden"));
@@ -134,6 +129,37 @@ FrmProjekt::FrmProjekt()
 }
 
 FrmProjekt::~FrmProjekt() = default;
+
+void FrmProjekt::schrift_anpassen()
+{
+    // The window is only 4200 twips wide: its face is made small (and narrow, where the
+    // system has a narrow face) until every settings caption fits between the margins.
+    QStringList texte, haken;
+    for (QWidget *seite : {tabConfig, tabRun}) {
+        for (QLabel *l : seite->findChildren<QLabel *>())
+            texte << l->text();
+        for (QCheckBox *c : seite->findChildren<QCheckBox *>())
+            haken << c->text();
+    }
+    const int kasten = style()->pixelMetric(QStyle::PM_IndicatorWidth)
+        + style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing) + 4;
+    const int platz = masse::twips_zu_pixel(kBreite - 240) - 4;
+    QFont f = font();
+    f.setStretch(QFont::SemiCondensed);
+    f.setPointSizeF(qMin(f.pointSizeF(), 8.0));
+    auto breitester = [&](const QFont &schrift) {
+        const QFontMetrics fm(schrift);
+        int b = 0;
+        for (const QString &t : texte)
+            b = qMax(b, fm.horizontalAdvance(t));
+        for (const QString &t : haken)
+            b = qMax(b, fm.horizontalAdvance(t) + kasten);
+        return b;
+    };
+    while (f.pointSizeF() > 6.5 && breitester(f) > platz)
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    setFont(f);
+}
 
 // --- Start ----------------------------------------------------------------------------------
 

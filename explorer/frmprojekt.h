@@ -204,6 +204,7 @@ private:
 
     void schritt(const char *name);
     void einstellungsseiten_aufbauen();
+    void schrift_anpassen();  // a face in which the settings captions fit
     void einstellungen_verbinden();
     void einstellungen_layout(QWidget *seite);
     void splitter_gedrueckt(QPoint p);

@@ -114,6 +114,22 @@ private slots:
         QVERIFY(makro_erster);
     }
 
+    // The window keeps its narrow width, and every caption of the settings tabs is whole.
+    void einstellungstexte_ganz()
+    {
+        testumgebung::Formtest t;
+        FrmProjekt *p = t.starten(testumgebung::drelkam_ini());
+        QCOMPARE(p->width(), 280);  // 4200 twips
+        for (QWidget *seite : {p->tabConfig, p->tabRun}) {
+            p->SSTab1->setCurrentWidget(seite);
+            QCoreApplication::processEvents();
+            for (QLabel *l : seite->findChildren<QLabel *>())
+                QVERIFY2(l->x() + l->fontMetrics().horizontalAdvance(l->text()) <= seite->width(), qPrintable(l->text()));
+            for (QCheckBox *c : seite->findChildren<QCheckBox *>())
+                QVERIFY2(c->x() + c->sizeHint().width() <= seite->width(), qPrintable(c->text()));
+        }
+    }
+
     // Beside the taskbar when it is always shown; the top left corner otherwise.
     void platzierung_data()
     {
