@@ -49,6 +49,15 @@ void nach_einstellung_oeffnen(const QString &pfad, const QString &trenner,
     }
 }
 
+void projektexplorer()
+{
+    FrmProjekt *p = frmProjekt();
+    p->setWindowState(p->windowState() & ~Qt::WindowMinimized);
+    p->show();
+    p->raise();
+    p->activateWindow();
+}
+
 bool struktureditor_starten(const QString &pfad)
 {
     return QProcess::startDetached(programmordner::pfad(QStringLiteral("struktur/zendrik")), {pfad});

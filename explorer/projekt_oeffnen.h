@@ -9,6 +9,10 @@
 // empty.
 void eintrag_oeffnen(const QString &eintrag);
 
+// Brings the project explorer to the front with the focus, shown again when it was
+// minimised or hidden (the editor windows' and the file pane's "explorer" command).
+void projektexplorer();
+
 // Starts the structure editor with the file's path as its one argument, not through a
 // shell. False when it cannot be started.
 bool struktureditor_starten(const QString &pfad);

@@ -72,10 +72,7 @@ bool FrmMDIMain::dateibereich_ordner_setzen(const QString &ordner)
 void FrmMDIMain::ToolbarDateisystem_ButtonClick(const QString &key)
 {
     if (key == QStringLiteral("explorer")) {
-        FrmProjekt *p = frmProjekt();
-        p->show();
-        p->raise();
-        p->activateWindow();
+        projektexplorer();
     } else if (key == QStringLiteral("browsefolder")) {
         arbeitsverzeichnis_waehlen();
     } else if (key == QStringLiteral("recent")) {

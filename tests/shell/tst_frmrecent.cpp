@@ -225,6 +225,20 @@ private slots:
         QCOMPARE(symbole(), (QStringList{"noeditable", "noeditable"}));
     }
 
+    // The pane's "explorer" key brings the explorer back, hidden or minimised as it was.
+    void dateibereich_holt_den_explorer()
+    {
+        starten(ini(".htm"));
+        FrmProjekt *p = frmProjekt();
+        p->showMinimized();
+        frmMDIMain()->ToolbarDateisystem_ButtonClick(QStringLiteral("explorer"));
+        QVERIFY(p->isVisible());
+        QVERIFY(!p->isMinimized());
+        p->hide();
+        frmMDIMain()->ToolbarDateisystem_ButtonClick(QStringLiteral("explorer"));
+        QVERIFY(p->isVisible());
+    }
+
     void dateibereich_doppelklick_data()
     {
         QTest::addColumn<QByteArray>("endungen");
