@@ -99,6 +99,10 @@ Dateibereich::Dateibereich(QWidget *parent) : QWidget(parent)
     icoAusblenden->setPixmap(style()->standardIcon(QStyle::SP_TitleBarCloseButton).pixmap(12, 12));
     icoAusblenden->setToolTip(QStringLiteral("Ausblenden"));
     icoAusblenden->installEventFilter(this);
+    // The pages get their place in the tab control only once it is shown; the controls on
+    // them follow (a pane shown again after it was collapsed).
+    seiteDateisystem->installEventFilter(this);
+    seiteWorkingset->installEventFilter(this);
     // The bars report in their parent's coordinates; the handlers take them relative to
     // the bar, as the mouse events of the bar itself would give them.
     connect(picSplitter, &Ziehleiste::gedrueckt, this, [this](QPoint p) {
@@ -402,6 +406,8 @@ void Dateibereich::anordnen()
 
 bool Dateibereich::eventFilter(QObject *o, QEvent *e)
 {
+    if ((o == seiteDateisystem || o == seiteWorkingset) && (e->type() == QEvent::Move || e->type() == QEvent::Resize))
+        anordnen();
     if (o == picSplitter && e->type() == QEvent::MouseButtonDblClick) {
         picSplitter_DblClick();
         return true;

@@ -133,6 +133,33 @@ private slots:
         QVERIFY(b.TabLeft->isHidden());
     }
 
+    // The rows sit where they were designed, measured from the tab control's top, once the
+    // pane is on screen and again after it was collapsed and restored.
+    void lage_auf_der_seite_data()
+    {
+        QTest::addColumn<bool>("eingeklappt");
+        QTest::newRow("gezeigt") << false;
+        QTest::newRow("wiederhergestellt") << true;
+    }
+    void lage_auf_der_seite()
+    {
+        QFETCH(bool, eingeklappt);
+        QWidget fenster;
+        fenster.resize(1200, 700);
+        Dateibereich b(&fenster);
+        b.resize(b.width(), 700);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        if (eingeklappt) {
+            b.icoAusblenden_Click();
+            b.picSplitter_DblClick();
+        }
+        auto oben = [&b](QWidget *w) { return masse::pixel_zu_twips(w->mapTo(b.TabLeft, QPoint(0, 0)).y()); };
+        QTRY_VERIFY2(qAbs(oben(b.lstDrive) - 780) <= 15, qPrintable(QString::number(oben(b.lstDrive))));
+        QVERIFY2(qAbs(oben(b.cboFilter) - 780) <= 15, qPrintable(QString::number(oben(b.cboFilter))));
+        QVERIFY2(qAbs(oben(b.lstDir) - 1100) <= 15, qPrintable(QString::number(oben(b.lstDir))));
+    }
+
     void ordnersplitter_bleibt_im_bereich()
     {
         Dateibereich b;
