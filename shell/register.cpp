@@ -70,8 +70,9 @@ void fenster_verwerfen(int n, FrmHaupt *f)
     fenster[n] = nullptr;
     if (QMdiSubWindow *u = f->unterfenster()) {
         u->removeEventFilter(f);
-        u->hide();
-        u->deleteLater();
+        // Closed, not only hidden: the document area then hands the front place and the
+        // maximised state back to the window before it.
+        u->close();
     } else {
         f->deleteLater();
     }

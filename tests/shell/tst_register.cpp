@@ -178,6 +178,10 @@ private slots:
         QCOMPARE(fensterliste(), QStringList({"unbenannt 1"}));
         QCOMPARE(dokumenttabs(), QStringList({"unbenannt 1"}));
         QCOMPARE(aktives_editorfenster(), vorhanden);
+        // The window in front stays as it was, maximised and active.
+        QCoreApplication::processEvents();
+        QVERIFY(vorhanden->unterfenster()->isMaximized());
+        QCOMPARE(frmMDIMain()->mdi->activeSubWindow(), vorhanden->unterfenster());
         FrmHaupt *g = datei_oeffnen(datei(QStringLiteral("da.htm")));
         QVERIFY(g);
         QCOMPARE(g->Tag, naechste_nummer);
