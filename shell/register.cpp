@@ -58,7 +58,8 @@ FrmHaupt *fenster_anlegen(int n, const QString &beschriftung)
     f->MeCaption->setText(beschriftung);
     QMdiSubWindow *u = frmMDIMain()->mdi->addSubWindow(f);
     u->setAttribute(Qt::WA_DeleteOnClose);
-    u->setWindowIcon(QIcon());
+    // A page, as the document it holds (without one the title bar shows the toolkit's own).
+    u->setWindowIcon(QIcon(QStringLiteral(":/bilder/seite.png")));
     fenster[n] = f;
     f->Form_Load();
     return f;
