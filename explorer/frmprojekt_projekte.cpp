@@ -109,6 +109,7 @@ void FrmProjekt::projekte_aufbauen(QMenu *menu)
 
     // Group entry row: shown over the project label while a group name is typed.
     gruppenzeile = new QWidget(tabProjekte);
+    gruppenzeile->setAutoFillBackground(true);  // the label beneath does not show through
     auto *zeile = new QHBoxLayout(gruppenzeile);
     zeile->setContentsMargins(0, 0, 0, 0);
     txtGruppe = new QLineEdit(gruppenzeile);
