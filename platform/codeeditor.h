@@ -152,7 +152,7 @@ public:
     // neither built in nor registered is refused (the language stays as it was).
     QString SyntaxLanguage() const;
     void SetSyntaxLanguage(const QString &name);
-    // The 33 language names the control colours without registration (besides "Text").
+    // The 30 language names the control knows without registration ("Text" among them).
     static QStringList BuiltInLanguages();
 
     void RunEditorCommand(EditorCommand cmd, const QVariant &data = {});

@@ -52,9 +52,20 @@ DefinitionsLexer::DefinitionsLexer(const QString &sprache, const SyntaxDefinitio
     for (int c = 0; c < 256; ++c)
         m_wortzeichen[c] = alnum(static_cast<unsigned char>(c));
 
-    auto symbol = [this](const std::string &t, int kategorie) {
-        if (!t.empty())
-            m_symbole[static_cast<unsigned char>(t[0])].push_back({t, kategorie, false});
+    // Where case does not count, a comment or symbol that begins with a letter starts under
+    // either case of it ("REM" and "rem").
+    auto anfaenge = [this](unsigned char c) -> std::vector<unsigned char> {
+        const auto k = static_cast<unsigned char>(klein(char(c)));
+        const auto g = static_cast<unsigned char>((k >= 'a' && k <= 'z') ? k - 32 : k);
+        if (m_ohne_gross_klein && k != g)
+            return {k, g};
+        return {c};
+    };
+    auto symbol = [this, &anfaenge](const std::string &t, int kategorie) {
+        if (t.empty())
+            return;
+        for (unsigned char c : anfaenge(static_cast<unsigned char>(t[0])))
+            m_symbole[c].push_back({t, kategorie, false});
     };
 
     const QStringList operatoren = eintraege(d.Operators, true);
@@ -95,14 +106,16 @@ DefinitionsLexer::DefinitionsLexer(const QString &sprache, const SyntaxDefinitio
 
     for (const QString &k : eintraege(d.SingleComment, true)) {
         m_zeilenkommentare.push_back(utf8(k));
-        m_kommentar_start[static_cast<unsigned char>(m_zeilenkommentare.back()[0])] = true;
+        for (unsigned char c : anfaenge(static_cast<unsigned char>(m_zeilenkommentare.back()[0])))
+            m_kommentar_start[c] = true;
     }
     const QStringList auf = eintraege(d.OpenMultiComment, true);
     const QStringList zu = eintraege(d.CloseMultiComment, true);
     for (int i = 0; i < auf.size(); ++i) {
         const QString ende = i < zu.size() ? zu.at(i) : (zu.isEmpty() ? QString() : zu.last());
         m_blockkommentare.emplace_back(utf8(auf.at(i)), utf8(ende));
-        m_kommentar_start[static_cast<unsigned char>(m_blockkommentare.back().first[0])] = true;
+        for (unsigned char c : anfaenge(static_cast<unsigned char>(m_blockkommentare.back().first[0])))
+            m_kommentar_start[c] = true;
     }
     for (const QString &s : eintraege(d.StringDelimiter, true)) {
         const std::string t = utf8(s);

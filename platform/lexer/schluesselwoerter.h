@@ -32,6 +32,16 @@ inline constexpr const char *vbscript =
     "nothing null on option or preserve private property public randomize redim rem resume select set "
     "step stop sub then to true until wend while with xor";
 
+// PHP inside markup: the hypertext lexer's own list stops at PHP 4 (no "public", "try").
+inline constexpr const char *php =
+    "abstract and array as break callable case catch cfunction class clone const continue declare "
+    "default die do echo else elseif empty enddeclare endfor endforeach endif endswitch endwhile enum "
+    "eval exit extends false final finally fn for foreach function global goto if implements include "
+    "include_once instanceof insteadof interface isset list match namespace new null or parent print "
+    "private protected public readonly require require_once return self static stdclass switch this "
+    "throw trait true try unset use var while xor yield __class__ __dir__ __file__ __function__ "
+    "__line__ __method__ __namespace__ __trait__";
+
 inline constexpr const char *csharp =
     "abstract as base bool break byte case catch char checked class const continue decimal default "
     "delegate do double else enum event explicit extern false finally fixed float for foreach goto if "

@@ -36,6 +36,8 @@ public:
             return m_js;
         if (set == 3 && m_vbs)
             return m_vbs;
+        if (set == 5)
+            return schluesselwoerter::php;
         return QsciLexerHTML::keywords(set);
     }
     void refreshProperties() override

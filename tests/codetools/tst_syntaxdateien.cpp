@@ -236,6 +236,42 @@ private slots:
         QVERIFY2(w != normal && k != normal && z != normal, qPrintable(QStringLiteral("%1 %2 %3").arg(w.name(), k.name(), z.name())));
     }
 
+    // Cases the shipped files and the embedded languages must get right: the colour of one
+    // token is the colour number of its category.
+    void token_hat_seine_farbe_data()
+    {
+        QTest::addColumn<QString>("modus");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<int>("farbnummer");
+        QTest::newRow("php5-apostroph-string") << QStringLiteral("PHP5") << QStringLiteral("$a = 'Welt';")
+                                               << QStringLiteral("'Welt'") << 16;
+        QTest::newRow("rapidq-rem-klein") << QStringLiteral("Rapid-Q") << QStringLiteral("x = 1\nrem Notiz")
+                                          << QStringLiteral("Notiz") << 14;
+        QTest::newRow("rapidq-dword") << QStringLiteral("Rapid-Q") << QStringLiteral("DIM n AS DWORD")
+                                      << QStringLiteral("DWORD") << 8;
+        QTest::newRow("php-private") << QStringLiteral("PHP") << QStringLiteral("<?php private $x; ?>")
+                                     << QStringLiteral("private") << 8;
+        QTest::newRow("html-php-try") << QStringLiteral("HTML") << QStringLiteral("<p><?php try { } ?></p>")
+                                      << QStringLiteral("try") << 8;
+    }
+    void token_hat_seine_farbe()
+    {
+        QFETCH(QString, modus);
+        QFETCH(QString, text);
+        QFETCH(QString, token);
+        QFETCH(int, farbnummer);
+        testumgebung::Programmordner ordner;
+        CodeEditor ed;
+        syntax_php5_laden(&ed);
+        syntax_rapidq_laden(&ed);
+        ed.SetSyntaxLanguage(modus);
+        ed.SetText(text);
+        const quint32 c = ed.GetColorAt(farbnummer);
+        const QColor erwartet(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+        QCOMPARE(vordergrund_bei(ed, int(text.indexOf(token)) + 1), erwartet);
+    }
+
     void dokumentanfang_ist_gefaerbt()
     {
         CodeEditor ed;
