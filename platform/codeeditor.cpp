@@ -755,9 +755,19 @@ bool CodeEditor::eventFilter(QObject *watched, QEvent *event)
             RunEditorCommand(befehl);
             return true;
         }
-        if (code == 114 && shift == 0) {  // F3 finds the next match, as everywhere
+        // The keys every editor has for its dialogs; the menus name Ctrl+F and F3.
+        int eigener = 0;
+        if (code == 114 && shift == 0)
+            eigener = cmdFindNext;
+        else if (code == 'F' && shift == 2)
+            eigener = cmdFindDialog;
+        else if ((code == 'H' && shift == 2) || (code == 114 && shift == 6))
+            eigener = cmdReplaceDialog;
+        else if (code == 'G' && shift == 2)
+            eigener = cmdGoToLine;
+        if (eigener != 0) {
             emit KeyDown(code, shift);
-            RunEditorCommand(cmdFindNext);
+            RunEditorCommand(eigener);
             return true;
         }
         emit KeyDown(code, shift);

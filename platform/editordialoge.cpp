@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "platform/codeeditor.h"
 #include "platform/dialogdienst.h"
@@ -45,7 +46,8 @@ long suchen_in(QsciScintilla *sci, const QByteArray &muster, long von, long bis)
 // The find and replace dialog; one per control, non-modal.
 class SuchDialog : public QDialog {
 public:
-    SuchDialog(CodeEditor *editor, bool mit_ersetzen) : QDialog(editor), m_editor(editor)
+    SuchDialog(CodeEditor *editor, bool mit_ersetzen)
+        : QDialog(editor), m_editor(editor), m_mit_ersetzen(mit_ersetzen)
     {
         setAttribute(Qt::WA_DeleteOnClose);
         setWindowTitle(mit_ersetzen ? QStringLiteral("Ersetzen") : QStringLiteral("Suchen"));
@@ -62,8 +64,8 @@ public:
         g->addWidget(m_ersatz, 1, 1);
         l2->setVisible(mit_ersetzen);
         m_ersatz->setVisible(mit_ersetzen);
-        m_gross = new QCheckBox(QStringLiteral("&Groß-/Kleinschreibung beachten"), this);
-        m_wort = new QCheckBox(QStringLiteral("Nur &ganze Wörter"), this);
+        m_gross = new QCheckBox(QStringLiteral("Groß-/&Kleinschreibung beachten"), this);
+        m_wort = new QCheckBox(QStringLiteral("&Nur ganze Wörter"), this);
         m_regex = new QCheckBox(QStringLiteral("Re&gulärer Ausdruck"), this);
         m_auf = new QRadioButton(QStringLiteral("&Aufwärts"), this);
         auto *ab = new QRadioButton(QStringLiteral("A&bwärts"), this);
@@ -103,6 +105,14 @@ public:
         g->addWidget(knoepfe, 0, 2, 6, 1);
     }
 
+    bool mit_ersetzen() const { return m_mit_ersetzen; }
+    void begriff_zeigen()
+    {
+        m_begriff->setText(letzte_suche().begriff);
+        m_begriff->selectAll();
+        m_begriff->setFocus();
+    }
+
     const Suche &uebernehmen()
     {
         Suche &s = letzte_suche();
@@ -117,6 +127,7 @@ public:
 
 private:
     QPointer<CodeEditor> m_editor;
+    bool m_mit_ersetzen;
     QLineEdit *m_begriff;
     QLineEdit *m_ersatz;
     QCheckBox *m_gross;
@@ -124,6 +135,16 @@ private:
     QCheckBox *m_regex;
     QRadioButton *m_auf;
 };
+
+// The dialog of this kind that the control shows; one closed a moment ago does not count.
+template <typename Dialog>
+Dialog *offener_dialog(CodeEditor *editor)
+{
+    for (Dialog *d : editor->findChildren<Dialog *>(QString(), Qt::FindDirectChildrenOnly))
+        if (d->isVisible())
+            return d;
+    return nullptr;
+}
 
 }  // namespace
 
@@ -230,10 +251,25 @@ void suchen_zeigen(CodeEditor *editor, bool mit_ersetzen)
     const QString auswahl = editor->SelText();
     if (!auswahl.isEmpty() && !auswahl.contains(QLatin1Char('\n')) && !auswahl.contains(QLatin1Char('\r')))
         letzte_suche().begriff = auswahl;
-    auto *d = new SuchDialog(editor, mit_ersetzen);
+    // One dialog per control: a second call brings it forward (in the other form if asked).
+    auto *d = offener_dialog<SuchDialog>(editor);
+    if (d && d->mit_ersetzen() != mit_ersetzen) {
+        d->close();
+        d = nullptr;
+    }
+    if (!d)
+        d = new SuchDialog(editor, mit_ersetzen);
     d->show();
+    d->begriff_zeigen();
     d->raise();
     d->activateWindow();
+    // Callers give the editor the focus right after this; the dialog takes it back once
+    // they are done, so that the user types into the search field.
+    QTimer::singleShot(0, d, [d] {
+        d->raise();
+        d->activateWindow();
+        d->begriff_zeigen();
+    });
 }
 
 void gehe_zu_zeile(CodeEditor *editor)
@@ -256,8 +292,11 @@ void gehe_zu_zeile(CodeEditor *editor)
 
 void eigenschaften_zeigen(CodeEditor *editor)
 {
-    auto *d = new EditorEigenschaften(editor);
-    d->setAttribute(Qt::WA_DeleteOnClose);
+    auto *d = offener_dialog<EditorEigenschaften>(editor);
+    if (!d) {
+        d = new EditorEigenschaften(editor);
+        d->setAttribute(Qt::WA_DeleteOnClose);
+    }
     d->show();
     d->raise();
     d->activateWindow();

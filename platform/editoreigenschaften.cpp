@@ -9,6 +9,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -26,6 +27,17 @@ QColor als_qcolor(quint32 bgr)
 }
 
 quint32 als_bgr(const QColor &c) { return quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16); }
+
+// A small swatch of the colour; "none" is an empty frame.
+QIcon muster(quint32 farbe)
+{
+    QPixmap bild(32, 16);
+    bild.fill(farbe == kKeine ? QColor(Qt::transparent) : als_qcolor(farbe));
+    QPainter maler(&bild);
+    maler.setPen(Qt::darkGray);
+    maler.drawRect(0, 0, bild.width() - 1, bild.height() - 1);
+    return QIcon(bild);
+}
 
 }  // namespace
 
@@ -58,7 +70,7 @@ EditorEigenschaften::EditorEigenschaften(CodeEditor *editor, QWidget *parent)
     m_farbliste = new QListWidget;
     for (int i = 0; i < CodeEditor::ColorCount; ++i) {
         m_farben[i] = editor->GetColorAt(i);
-        m_farbliste->addItem(farbname(i));
+        m_farbliste->addItem(new QListWidgetItem(muster(m_farben[i]), farbname(i)));
     }
     fl->addWidget(m_farbliste, 1);
     auto *rechts = new QVBoxLayout;
@@ -175,6 +187,7 @@ void EditorEigenschaften::setze_farbe(int nummer, quint32 farbe)
     if (nummer < 0 || nummer >= CodeEditor::ColorCount)
         return;
     m_farben[nummer] = farbe;
+    m_farbliste->item(nummer)->setIcon(muster(farbe));
     if (m_farbliste->currentRow() == nummer)
         farbe_zeigen(nummer);
 }
@@ -186,9 +199,7 @@ void EditorEigenschaften::farbe_zeigen(int nummer)
     const quint32 c = m_farben[nummer];
     const QSignalBlocker sperre(m_keine);
     m_keine->setChecked(c == kKeine);
-    QPixmap muster(32, 16);
-    muster.fill(c == kKeine ? QColor(Qt::transparent) : als_qcolor(c));
-    m_farbknopf->setIcon(QIcon(muster));
+    m_farbknopf->setIcon(muster(c));
 }
 
 void EditorEigenschaften::farbe_waehlen()

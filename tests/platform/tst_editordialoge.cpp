@@ -1,5 +1,7 @@
 #include "testumgebung.h"
 
+#include <Qsci/qsciscintilla.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -117,6 +119,34 @@ private slots:
             delete d;
         }
         QCOMPARE(editordialoge::letzte_suche().begriff, QStringLiteral("wort"));
+    }
+
+    // The keys open the dialogs; a control shows one find dialog at a time, in the form
+    // last asked for.
+    void tasten_zeigen_einen_suchdialog()
+    {
+        CodeEditor ed;
+        ed.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ed));
+        const auto offene = [&ed] {
+            QStringList titel;
+            for (QDialog *d : ed.findChildren<QDialog *>())
+                if (d->isVisible())
+                    titel << d->windowTitle();
+            return titel;
+        };
+        struct Taste { Qt::Key key; Qt::KeyboardModifiers mod; const char *titel; };
+        for (const Taste &t : {Taste{Qt::Key_F, Qt::ControlModifier, "Suchen"},
+                               Taste{Qt::Key_F, Qt::ControlModifier, "Suchen"},
+                               Taste{Qt::Key_H, Qt::ControlModifier, "Ersetzen"},
+                               Taste{Qt::Key_F3, Qt::ControlModifier | Qt::AltModifier, "Ersetzen"}}) {
+            QTest::keyClick(ed.scintilla(), t.key, t.mod);
+            QCOMPARE(offene(), QStringList{QString::fromUtf8(t.titel)});
+        }
+        ed.RunEditorCommand(cmdPropertiesDialog);
+        ed.RunEditorCommand(cmdPropertiesDialog);
+        QCOMPARE(offene().size(), 2);
+        qDeleteAll(ed.findChildren<QDialog *>());
     }
 
     void gehe_zu_zeile_fragt()
