@@ -96,7 +96,7 @@ EditorEigenschaften::EditorEigenschaften(CodeEditor *editor, QWidget *parent)
     // Optionen
     auto *optseite = new QWidget;
     auto *ol = new QFormLayout(optseite);
-    m_selBounds = new QCheckBox(QStringLiteral("Cursor an den Text &binden"));
+    m_selBounds = new QCheckBox(QStringLiteral("&Cursor an den Text binden"));
     m_lineNumbering = new QCheckBox(QStringLiteral("&Zeilennummern anzeigen"));
     m_lineToolTips = new QCheckBox(QStringLiteral("Zeilen&nummer beim Rollen anzeigen"));
     m_leftMargin = new QCheckBox(QStringLiteral("&Linken Rand anzeigen"));
