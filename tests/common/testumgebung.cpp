@@ -151,12 +151,14 @@ QString SkriptDialoge::naechste_datei()
 QString SkriptDialoge::datei_oeffnen(const dialoge::Dateiwahl &wahl)
 {
     m_meldungen << Meldung{Meldung::Art::DateiOeffnen, wahl.filter, wahl.titel};
+    m_letzte_wahl = wahl;
     return naechste_datei();
 }
 
 QString SkriptDialoge::datei_speichern(const dialoge::Dateiwahl &wahl)
 {
     m_meldungen << Meldung{Meldung::Art::DateiSpeichern, wahl.filter, wahl.titel};
+    m_letzte_wahl = wahl;
     return naechste_datei();
 }
 

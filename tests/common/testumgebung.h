@@ -99,6 +99,8 @@ public:
     void datei_antwort(const QString &pfad) { m_dateien << pfad; }
 
     const QList<Meldung> &meldungen() const { return m_meldungen; }
+    // The settings of the last file dialog asked for (folder, filter, extension, overwrite).
+    const dialoge::Dateiwahl &letzte_dateiwahl() const { return m_letzte_wahl; }
     QStringList texte() const;
     void leeren() { m_meldungen.clear(); }
 
@@ -115,6 +117,7 @@ private:
     QList<dialoge::Antwort> m_antworten;
     QList<QPair<QString, bool>> m_eingaben;
     QStringList m_dateien;
+    dialoge::Dateiwahl m_letzte_wahl;
 };
 
 }  // namespace testumgebung

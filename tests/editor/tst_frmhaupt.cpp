@@ -357,6 +357,12 @@ private slots:
         QVERIFY(QFile::exists(ziel + QStringLiteral(".htm")));
         const testumgebung::Meldung &m = m_dialoge->meldungen().last();
         QCOMPARE(m.art, testumgebung::Meldung::Art::DateiSpeichern);
+        // The dialog itself adds the extension, so that it asks before replacing the file
+        // that is then written, not one without the extension.
+        const dialoge::Dateiwahl &wahl = m_dialoge->letzte_dateiwahl();
+        QCOMPARE(wahl.standardendung, QStringLiteral("htm"));
+        QVERIFY(wahl.ueberschreiben_fragen);
+        QCOMPARE(wahl.ordner, m_u->pfad(QString()));
         // Cancelling later changes nothing.
         m_dialoge->datei_antwort(QString());
         QVERIFY(!f->save_file_as());
