@@ -19,6 +19,7 @@
 
 #include "editor/frmhaupt.h"
 #include "explorer/frmprojekt.h"
+#include "explorer/projekt_oeffnen.h"
 #include "platform/einzelform.h"
 #include "platform/masse.h"
 #include "platform/tabstreifen.h"
@@ -233,10 +234,7 @@ bool FrmMDIMain::eventFilter(QObject *o, QEvent *e)
 void FrmMDIMain::tabNavigation_Click(const QString &schluessel)
 {
     if (schluessel == kExplorer) {
-        FrmProjekt *p = frmProjekt();
-        p->show();
-        p->raise();
-        p->activateWindow();
+        projektexplorer();
         return;
     }
     for (int i = 1; i < fensternamen.size(); ++i) {
@@ -318,10 +316,7 @@ void FrmMDIMain::mnuOptionenZweireihig_Click()
     masse::setze_hoehe(tabNavigation, zweireihig ? kZweireihig : kEinreihig);
     masse::setze_hoehe(picNavigation, masse::hoehe(tabNavigation));
     mnuOptionenZweireihig->setChecked(zweireihig);
-    FrmProjekt *p = frmProjekt();
-    p->show();
-    p->raise();
-    p->activateWindow();
+    projektexplorer();
     MDIForm_Resize();
 }
 
@@ -333,7 +328,7 @@ void FrmMDIMain::tabNavigation_Mittelklick()
 
 void FrmMDIMain::sitzung_zeigen(int seite)
 {
-    FrmRecent *r = frmRecent();
-    r->SSTab->setCurrentIndex(seite);
-    r->show();
+    // Brought to the front too: a session manager already open behind other windows would
+    // otherwise stay hidden.
+    frmRecent()->zeigen(seite);
 }
