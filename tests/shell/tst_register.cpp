@@ -241,6 +241,14 @@ private slots:
         QCOMPARE(nav->beschriftung(nav->index_von(a + QStringLiteral(" 1"))), a);
         QCOMPARE(nav->tooltip(nav->index_von(a + QStringLiteral(" 1"))), a);
         QVERIFY(!f->geaendert);
+
+        // A second document's entry is marked and current in the window list.
+        FrmHaupt *g = datei_oeffnen(datei(QStringLiteral("zwei.htm")));
+        QVERIFY(g);
+        QListWidget *liste = frmProjekt()->lstFenster;
+        QVERIFY(liste->currentItem());
+        QCOMPARE(liste->currentItem()->text(), fensternamen.at(2));
+        QVERIFY(liste->currentItem()->isSelected());
     }
 
     void the_dispatcher_follows_the_settings_data()
