@@ -1,6 +1,7 @@
 // The editor window's controls and their layout: one model of the panes in twips, laid out
 // by the formulas of editor/layout.h and applied to the widgets.
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -92,6 +93,8 @@ void FrmHaupt::steuerelemente_anlegen()
     picDebugger = merken(leiste(this, "picDebugger"));
     txtDebugger = new QPlainTextEdit(picDebugger);
     txtDebugger->setObjectName(QStringLiteral("txtDebugger"));
+    // Tool output lines up in columns.
+    txtDebugger->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     merken(txtDebugger);
     icoCloseBig = new QLabel(picDebugger);
     icoCloseBig->setObjectName(QStringLiteral("icoCloseBig"));
@@ -245,6 +248,8 @@ void FrmHaupt::resizeEvent(QResizeEvent *event)
 
 void FrmHaupt::icoCloseBig_Click()
 {
+    // The pane is no longer wanted: a later switch back to the code view leaves it closed.
+    ausgabe = false;
     sichtbar_setzen(QStringLiteral("picDebugger"), false);
     sichtbar_setzen(QStringLiteral("picSplitterDebug"), false);
     Form_Resize();

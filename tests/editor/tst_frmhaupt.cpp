@@ -586,9 +586,11 @@ private slots:
         f->unterfenster()->show();
         f->picDebugger->show();
         f->picSplitterDebug->show();
+        f->ausgabe = true;
         f->Form_Resize();
         const int mit = f->txtEdit->height();
         f->icoCloseBig_Click();
+        QVERIFY(!f->ausgabe);
         QVERIFY(f->picDebugger->isHidden());
         QVERIFY(f->picSplitterDebug->isHidden());
         QCOMPARE(f->txtEdit->height(), mit + 120);  // 1755 + 45 twips
