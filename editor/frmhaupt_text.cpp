@@ -12,6 +12,10 @@ QString zeilen_sortieren(const QString &text, bool aufsteigend)
 {
     // Every line takes part, an empty last one after a final line break included.
     static const QRegularExpression umbruch(QStringLiteral("\r\n|\n|\r"));
+    // The lines are joined again by the text's own line break, so that sorting leaves a
+    // document's line ends as they were.
+    const QRegularExpressionMatch erster = umbruch.match(text);
+    const QString trenner = erster.hasMatch() ? erster.captured() : QStringLiteral("\r\n");
     QStringList zeilen = text.split(umbruch);
     QCollator vergleich(QLocale(QLocale::German, QLocale::Germany));
     vergleich.setCaseSensitivity(Qt::CaseInsensitive);
@@ -19,7 +23,7 @@ QString zeilen_sortieren(const QString &text, bool aufsteigend)
                      [&vergleich](const QString &a, const QString &b) { return vergleich.compare(a, b) < 0; });
     if (!aufsteigend)
         std::reverse(zeilen.begin(), zeilen.end());
-    return zeilen.join(QStringLiteral("\r\n"));
+    return zeilen.join(trenner);
 }
 
 void FrmHaupt::AbsatzIndent()

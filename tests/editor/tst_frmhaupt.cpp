@@ -377,13 +377,15 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("aufsteigend");
         QTest::addColumn<QString>("ergebnis");
-        QTest::newRow("case ignored") << "b\nA\na" << true << "A\r\na\r\nb";
-        QTest::newRow("descending") << "b\nA\na" << false << "b\r\na\r\nA";
+        QTest::newRow("case ignored") << "b\nA\na" << true << "A\na\nb";
+        QTest::newRow("descending") << "b\nA\na" << false << "b\na\nA";
         QTest::newRow("umlauts among their letters") << "Zebra\r\nober\r\nÄpfel\r\nApfel\r\nÖl" << true
                                                      << "Apfel\r\nÄpfel\r\nober\r\nÖl\r\nZebra";
-        QTest::newRow("equal lines stay") << "x\nb\nx\nb" << true << "b\r\nb\r\nx\r\nx";
-        QTest::newRow("final break sorts as an empty line") << "b\na\n" << true << "\r\na\r\nb";
-        QTest::newRow("CR alone") << "b\ra" << true << "a\r\nb";
+        QTest::newRow("equal lines stay") << "x\nb\nx\nb" << true << "b\nb\nx\nx";
+        QTest::newRow("final break sorts as an empty line") << "b\na\n" << true << "\na\nb";
+        QTest::newRow("CR alone") << "b\ra" << true << "a\rb";
+        QTest::newRow("mixed breaks take the first") << "c\r\nb\na" << true << "a\r\nb\r\nc";
+        QTest::newRow("one line") << "x" << true << "x";
     }
     void lines_sort_without_regard_to_case()
     {
@@ -399,11 +401,11 @@ private slots:
         f->txtEdit->SetText(QStringLiteral("kopf\nz\ny\nx\nfuss"));
         f->txtEdit->SetSelectionRange(EditorRange{1, 0, 3, 1});
         f->sort_select(true);
-        QCOMPARE(f->txtEdit->Text(), QStringLiteral("kopf\nx\r\ny\r\nz\nfuss"));
+        QCOMPARE(f->txtEdit->Text(), QStringLiteral("kopf\nx\ny\nz\nfuss"));  // line ends kept
         f->sort_all(false);
-        QCOMPARE(f->txtEdit->Text(), QStringLiteral("z\r\ny\r\nx\r\nkopf\r\nfuss"));
+        QCOMPARE(f->txtEdit->Text(), QStringLiteral("z\ny\nx\nkopf\nfuss"));
         f->txtEdit->UndoEdit();
-        QCOMPARE(f->txtEdit->Text(), QStringLiteral("kopf\nx\r\ny\r\nz\nfuss"));
+        QCOMPARE(f->txtEdit->Text(), QStringLiteral("kopf\nx\ny\nz\nfuss"));  // line ends kept
         f->geaendert = false;
     }
 
