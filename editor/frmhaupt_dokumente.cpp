@@ -19,8 +19,6 @@
 
 namespace {
 
-const QString UNBENANNT = QStringLiteral("unbenannt");
-
 // Upper case letter by letter, as the save question always showed it ("ß" stays).
 QString grossbuchstaben(const QString &text)
 {
@@ -53,7 +51,7 @@ bool FrmHaupt::schreiben(const QString &pfad)
 
 bool FrmHaupt::save_file()
 {
-    if (MeCaption->text() == UNBENANNT)
+    if (MeCaption->text() == kUnbenannt)
         return save_file_as();
     if (!schreiben(MeCaption->text()))
         return false;
@@ -102,7 +100,7 @@ FrmHaupt::Speichern FrmHaupt::speichern_unter()
 
 bool FrmHaupt::save_all()
 {
-    if (MeCaption->text() == UNBENANNT)
+    if (MeCaption->text() == kUnbenannt)
         return save_file_as();
     if (!schreiben(MeCaption->text()))
         return false;
@@ -122,7 +120,7 @@ bool FrmHaupt::save_end()
     const QString text = QStringLiteral("Code-Editor: ") + grossbuchstaben(MeCaption->text()) +
                          QStringLiteral(" noch nicht gespeichert !\r\nÄnderungen jetzt speichern ?");
     if (dialoge::frage_ja(text, QStringLiteral("Speicherabfrage"), dialoge::Symbol::Keins)) {
-        if (MeCaption->text() != UNBENANNT) {
+        if (MeCaption->text() != kUnbenannt) {
             // A save the user asked for that fails keeps the window and its text.
             if (!schreiben(MeCaption->text()))
                 return false;

@@ -17,6 +17,7 @@
 #include "platform/browser.h"
 #include "platform/codeeditor.h"
 #include "platform/masse.h"
+#include "shell/gemeinsam.h"
 
 using fensterlayout::Rechteck;
 
@@ -159,7 +160,7 @@ void FrmHaupt::steuerelemente_anlegen()
     auto *vollbildzeile = new QHBoxLayout(picVollbild);
     vollbildzeile->setContentsMargins(0, 0, 0, 0);
 
-    MeCaption = new QLabel(QStringLiteral("unbenannt"), picCodeleiste);
+    MeCaption = new QLabel(kUnbenannt, picCodeleiste);
     MeCaption->setObjectName(QStringLiteral("MeCaption"));
     // A long path gives way to the toolbar and the other labels.
     MeCaption->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

@@ -1,5 +1,7 @@
 #include "explorer/frmprojekt.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -95,7 +97,7 @@ FrmProjekt::FrmProjekt()
     trvProjekt = new ProjektBaum(tabProjekte);
     trvProjekt->setHeaderHidden(true);
     cboProjekte = new QComboBox(tabProjekte);
-    lblProjekt = new QLabel(QStringLiteral("unbenannt"), tabProjekte);
+    lblProjekt = new QLabel(kUnbenannt, tabProjekte);
     txtTodo = new QPlainTextEdit(tabProjekte);
     masse::setze_hoehe(txtTodo, kNotizenHoehe);
     picSplitterProjekt = new Ziehleiste(Qt::Horizontal, tabProjekte);
@@ -305,12 +307,13 @@ bool FrmProjekt::ende()
     frmRecent_entladen();
 
     if (lstFenster->count() > 0) {
-        QStringList eintraege;
+        // In the order of their numbers, the oldest window first.
+        QList<int> nummern;
         for (int k = 0; k < lstFenster->count(); ++k)
-            eintraege << lstFenster->item(k)->text();
-        for (int i = 0; i < fensternamen.size(); ++i) {
-            if (!eintraege.contains(fensternamen.at(i)))
-                continue;
+            if (const int i = fensternummer(lstFenster->item(k)->text()))
+                nummern << i;
+        std::sort(nummern.begin(), nummern.end());
+        for (const int i : nummern) {
             FrmHaupt *f = fenster_bei(i);
             // A confirmed save that failed keeps its window, and the program with it.
             if (f && !f->schliessen())

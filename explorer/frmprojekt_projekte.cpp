@@ -33,7 +33,6 @@
 
 namespace {
 
-const QString kUnbenannt = QStringLiteral("unbenannt");
 const QString kProjektfilter = QStringLiteral("Korvane HTML Editor 32 - Projekt (*.hpj)|*.hpj");
 const QString kOrdner = QStringLiteral("Ordner:");
 const QString kStrukt = QStringLiteral("Strukt:");
@@ -592,14 +591,13 @@ void FrmProjekt::lstFenster_Click()
     QListWidgetItem *markiert = lstFenster->currentItem();
     if (!markiert)
         return;
-    for (int i = 0; i < fensternamen.size(); ++i) {
-        if (fensternamen.at(i) != markiert->text())
-            continue;
-        FrmHaupt *f = fenster_bei(i);
-        if (!f) {
-            meldung("Fensterhandle ungültig !");
-            return;
-        }
-        frmMDIMain()->editor_aktivieren(f);
+    const int i = fensternummer(markiert->text());
+    if (i == 0)
+        return;
+    FrmHaupt *f = fenster_bei(i);
+    if (!f) {
+        meldung("Fensterhandle ungültig !");
+        return;
     }
+    frmMDIMain()->editor_aktivieren(f);
 }

@@ -7,6 +7,7 @@
 #include "explorer/frmprojekt.h"
 #include "platform/dialogdienst.h"
 #include "platform/programmordner.h"
+#include "shell/allgemein.h"
 #include "shell/register.h"
 
 void eintrag_oeffnen(const QString &eintrag)

@@ -160,3 +160,33 @@ long long zahlenwert(const QString &text)
     }
     return negativ ? -wert : wert;
 }
+
+QString text_vor_trenner(const QString &value, const QString &separator)
+{
+    if (value.isEmpty() || separator.isEmpty())
+        return QString();
+    const int pos = value.lastIndexOf(separator);
+    if (pos < 0)
+        return QString();
+    QString vorne = value.left(pos);
+    while (vorne.endsWith(QLatin1Char(' ')))
+        vorne.chop(1);
+    return vorne;
+}
+
+bool endung_in_liste(const QString &file, const QString &separator, const QString &list)
+{
+    if (list.isEmpty())
+        return false;
+    QString einheitlich = list;
+    einheitlich.replace(QLatin1Char(';'), QLatin1Char('|'));
+    if (!separator.isEmpty())
+        einheitlich.replace(separator, QStringLiteral("|"));
+    const QStringList eintraege = einheitlich.split(QLatin1Char('|'));
+    if (eintraege.size() == 1)
+        return true;
+    for (const QString &e : eintraege)
+        if (e.size() >= 2 && e.size() <= 6 && file.endsWith(e, Qt::CaseSensitive))
+            return true;
+    return false;
+}

@@ -54,6 +54,15 @@ extern QString info_text;
 // list none.
 bool praefix_in_liste(const QString &subjekt, const QString &trenner, const QString &liste);
 
+// --- Lists of names ------------------------------------------------------------------------
+// The text in front of the last occurrence of separator, trailing blanks removed; "" when
+// the separator does not occur.
+QString text_vor_trenner(const QString &value, const QString &separator);
+// Does the file's name end with one of the list's extensions (entries of 2 to 6
+// characters, exact case)? The list is split at "|" and ";" alike (and at the separator
+// given); a list with one entry accepts every file, an empty list none.
+bool endung_in_liste(const QString &file, const QString &separator, const QString &list);
+
 // --- Numbers typed into settings fields ---------------------------------------------------
 // The numeric value at the start of a text: leading blanks skipped, an optional sign and
 // digits; 0 when the text does not start with a number ("12abc" gives 12).

@@ -238,14 +238,13 @@ void sitzung_vergessen()
 
 bool sitzung_speichern(FrmProjekt *p, FrmRecent *r)
 {
-    const QString unbenannt = QStringLiteral("unbenannt");
     const QStringList fensterliste = listeneintraege(p->lstFenster);
     const QStringList speicher = r ? listeneintraege(r->lstDateispeicher) : QStringList();
     const QString projekt = p->lblProjekt->text();
 
-    bool etwas = projekt != unbenannt || !speicher.isEmpty();
+    bool etwas = projekt != kUnbenannt || !speicher.isEmpty();
     for (const QString &e : fensterliste)
-        etwas = etwas || !e.startsWith(unbenannt);
+        etwas = etwas || !e.startsWith(kUnbenannt);
     if (!etwas)
         return true;
 
@@ -257,19 +256,15 @@ bool sitzung_speichern(FrmProjekt *p, FrmRecent *r)
 
     QStringList zeilen;
     zeilen << sitzungskopf(QDateTime::currentDateTime());
-    if (projekt != unbenannt)
+    if (projekt != kUnbenannt)
         zeilen << eine_zeile(projekt);
     for (const QString &eintrag : fensterliste) {
-        for (int i = 0; i < fensternamen.size(); ++i) {
-            if (fensternamen.at(i) != eintrag)
-                continue;
-            const FrmHaupt *f = fenster_bei(i);
-            if (f && f->MeCaption && f->MeCaption->text() != unbenannt)
-                zeilen << eine_zeile(f->MeCaption->text());
-        }
+        const FrmHaupt *f = fenster_nach_name(eintrag);
+        if (f && f->MeCaption && f->MeCaption->text() != kUnbenannt)
+            zeilen << eine_zeile(f->MeCaption->text());
     }
     for (const QString &e : speicher)
-        if (e != unbenannt)
+        if (e != kUnbenannt)
             zeilen << e;
     zeilen << QStringLiteral(" ");
 

@@ -237,22 +237,15 @@ void FrmMDIMain::tabNavigation_Click(const QString &schluessel)
         projektexplorer();
         return;
     }
-    for (int i = 1; i < fensternamen.size(); ++i) {
-        if (fensternamen.at(i) == schluessel) {
-            editor_aktivieren(fenster_bei(i));
-            return;
-        }
-    }
+    if (const int i = fensternummer(schluessel))
+        editor_aktivieren(fenster_bei(i));
 }
 
 FrmHaupt *FrmMDIMain::popup_fenster() const
 {
     if (m_popup_schluessel.isEmpty() || m_popup_schluessel == kExplorer)
         return nullptr;
-    for (int i = 1; i < fensternamen.size(); ++i)
-        if (fensternamen.at(i) == m_popup_schluessel)
-            return fenster_bei(i);
-    return nullptr;
+    return fenster_nach_name(m_popup_schluessel);
 }
 
 void FrmMDIMain::optionen_vorbereiten(const QString &schluessel)
@@ -281,7 +274,7 @@ void FrmMDIMain::mnuOptionenDateiClose_Click()
 void FrmMDIMain::mnuOptionenDateispeicher_Click()
 {
     FrmHaupt *f = popup_fenster();
-    if (!f || f->MeCaption->text() == QLatin1String("unbenannt"))
+    if (!f || f->MeCaption->text() == kUnbenannt)
         return;
     FrmRecent *r = frmRecent();
     r->dateispeicher_hinzufuegen(f->MeCaption->text());

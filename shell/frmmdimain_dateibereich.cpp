@@ -11,6 +11,7 @@
 #include "shell/dialoge.h"
 #include "shell/frmmdimain.h"
 #include "shell/frmrecent.h"
+#include "shell/allgemein.h"
 #include "shell/register.h"
 #include "shell/verzeichnisliste.h"
 

@@ -114,11 +114,6 @@ void FrmNavigation::mnuClose_Click()
 
 void FrmNavigation::tabNavigation_Click(const QString &schluessel)
 {
-    for (int i = 0; i < fensternamen.size(); ++i) {
-        if (i > 0 && fensternamen.at(i) == schluessel) {
-            if (FrmHaupt *f = fenster_bei(i))
-                frmMDIMain()->editor_aktivieren(f);
-            return;
-        }
-    }
+    if (FrmHaupt *f = fenster_nach_name(schluessel))
+        frmMDIMain()->editor_aktivieren(f);
 }

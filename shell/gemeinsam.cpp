@@ -15,6 +15,21 @@ FrmHaupt *fenster_bei(int nummer)
     return fenster.at(nummer).data();
 }
 
+int fensternummer(const QString &registername)
+{
+    if (registername.isEmpty())
+        return 0;
+    for (int i = 1; i < fensternamen.size(); ++i)
+        if (fensternamen.at(i) == registername)
+            return i;
+    return 0;
+}
+
+FrmHaupt *fenster_nach_name(const QString &registername)
+{
+    return fenster_bei(fensternummer(registername));
+}
+
 FrmHaupt *aktives_editorfenster()
 {
     return fenster_bei(aktives_fenster);

@@ -20,6 +20,12 @@ extern qint16 aktives_fenster;
 
 // The window at a number, or nullptr for an empty, closed or unknown slot.
 FrmHaupt *fenster_bei(int nummer);
+// The number of the slot (1 and up) that carries the registry name, or 0 when none does.
+int fensternummer(const QString &registername);
+// The window registered under the name, or nullptr (no such name, or its window is closed).
+FrmHaupt *fenster_nach_name(const QString &registername);
+// The path label of a document that has no file yet: its caption, tab and list name.
+inline const QString kUnbenannt = QStringLiteral("unbenannt");
 // The active editor window (fenster(aktives_fenster)) or nullptr.
 FrmHaupt *aktives_editorfenster();
 

@@ -21,7 +21,6 @@
 
 namespace {
 
-const QString UNBENANNT = QStringLiteral("unbenannt");
 
 class Sanduhr {
 public:
@@ -101,19 +100,16 @@ FrmHaupt *oeffnen(const QString &path, bool mit_meldung)
     // Reading the window list first loads the project explorer, and with it the main window.
     QListWidget *liste = frmProjekt()->lstFenster;
     for (int i = 0; i < liste->count(); ++i) {
-        if (text_vor_trenner(liste->item(i)->text(), QStringLiteral(" ")) != path)
+        const QString name = liste->item(i)->text();
+        if (text_vor_trenner(name, QStringLiteral(" ")) != path)
             continue;
-        for (int j = 0; j <= fensternamen_max && j < fensternamen.size(); ++j) {
-            if (text_vor_trenner(fensternamen.at(j), QStringLiteral(" ")) != path)
-                continue;
-            FrmHaupt *f = fenster_bei(j);
-            if (!f)
-                continue;
-            f->aktivieren();
-            f->txtEdit->SetFocus();
-            liste->setCurrentRow(i);
-            return f;
-        }
+        FrmHaupt *f = fenster_nach_name(name);
+        if (!f)
+            continue;
+        f->aktivieren();
+        f->txtEdit->SetFocus();
+        liste->setCurrentRow(i);
+        return f;
     }
 
     const qint16 bisher_aktiv = aktives_fenster;
@@ -184,40 +180,10 @@ FrmHaupt *neues_dokument()
 {
     frmProjekt();
     const int n = nummer_vergeben();
-    FrmHaupt *f = fenster_anlegen(n, UNBENANNT);
-    eintragen(f, n, UNBENANNT);
+    FrmHaupt *f = fenster_anlegen(n, kUnbenannt);
+    eintragen(f, n, kUnbenannt);
     zeigen(f);
     return f;
-}
-
-QString text_vor_trenner(const QString &value, const QString &separator)
-{
-    if (value.isEmpty() || separator.isEmpty())
-        return QString();
-    const int pos = value.lastIndexOf(separator);
-    if (pos < 0)
-        return QString();
-    QString vorne = value.left(pos);
-    while (vorne.endsWith(QLatin1Char(' ')))
-        vorne.chop(1);
-    return vorne;
-}
-
-bool endung_in_liste(const QString &file, const QString &separator, const QString &list)
-{
-    if (list.isEmpty())
-        return false;
-    QString einheitlich = list;
-    einheitlich.replace(QLatin1Char(';'), QLatin1Char('|'));
-    if (!separator.isEmpty())
-        einheitlich.replace(separator, QStringLiteral("|"));
-    const QStringList eintraege = einheitlich.split(QLatin1Char('|'));
-    if (eintraege.size() == 1)
-        return true;
-    for (const QString &e : eintraege)
-        if (e.size() >= 2 && e.size() <= 6 && file.endsWith(e, Qt::CaseSensitive))
-            return true;
-    return false;
 }
 
 void dokumenttabs_hinzufuegen(const QString &schluessel, const QString &pfad)
@@ -227,7 +193,7 @@ void dokumenttabs_hinzufuegen(const QString &schluessel, const QString &pfad)
         nav->auswaehlen(schluessel);
     }
     TabStreifen *haupt = frmMDIMain()->tabNavigation;
-    haupt->hinzufuegen(schluessel, pfad == UNBENANNT ? pfad : dateiname_aus_pfad(pfad), pfad);
+    haupt->hinzufuegen(schluessel, pfad == kUnbenannt ? pfad : dateiname_aus_pfad(pfad), pfad);
     haupt->auswaehlen(schluessel);
 }
 

@@ -20,14 +20,6 @@ void extern_oeffnen(const QString &path);
 // A new untitled document window.
 FrmHaupt *neues_dokument();
 
-// The text in front of the last occurrence of separator, trailing blanks removed; "" when
-// the separator does not occur.
-QString text_vor_trenner(const QString &value, const QString &separator);
-// Does the file's name end with one of the list's extensions (entries of 2 to 6
-// characters, exact case)? The list is split at "|" and ";" alike (and at the separator
-// given); a list with one entry accepts every file, an empty list none.
-bool endung_in_liste(const QString &file, const QString &separator, const QString &list);
-
 // A document's tab in both document tab strips: added at the end and selected (the main
 // window shows the file name, the navigation window the full path), or removed.
 void dokumenttabs_hinzufuegen(const QString &schluessel, const QString &pfad);

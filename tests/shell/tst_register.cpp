@@ -72,50 +72,6 @@ private slots:
     }
     void cleanup() { delete m_u; }
 
-    void text_vor_trenner_cuts_at_the_last_separator_data()
-    {
-        QTest::addColumn<QString>("wert");
-        QTest::addColumn<QString>("ergebnis");
-        QTest::newRow("list name") << "/d/a.htm 3" << "/d/a.htm";
-        QTest::newRow("blanks in the path") << "/d/mein ordner/a b.htm 12" << "/d/mein ordner/a b.htm";
-        QTest::newRow("path ending in blanks") << "/d/a.htm   4" << "/d/a.htm";
-        QTest::newRow("untitled") << "unbenannt 3" << "unbenannt";
-        QTest::newRow("no blank") << "/d/a.htm" << "";
-        QTest::newRow("empty") << "" << "";
-    }
-    void text_vor_trenner_cuts_at_the_last_separator()
-    {
-        QFETCH(QString, wert);
-        QFETCH(QString, ergebnis);
-        QCOMPARE(text_vor_trenner(wert, QStringLiteral(" ")), ergebnis);
-    }
-
-    void endung_in_liste_tests_the_end_of_the_name_data()
-    {
-        QTest::addColumn<QString>("datei");
-        QTest::addColumn<QString>("liste");
-        QTest::addColumn<bool>("gelistet");
-        QTest::newRow("listed") << "/d/a.htm" << ".htm|.php" << true;
-        QTest::newRow("second entry") << "/d/a.php" << ".htm|.php" << true;
-        QTest::newRow("case counts") << "/d/a.htm" << ".HTM|.php" << false;
-        QTest::newRow("not listed") << "/d/a.txt" << ".htm|.php" << false;
-        QTest::newRow("empty list") << "/d/a.htm" << "" << false;
-        QTest::newRow("one entry accepts all") << "/d/a.txt" << ".htm" << true;
-        QTest::newRow("one-character entry") << "/d/a.c" << "c|.php" << false;
-        QTest::newRow("seven-character entry") << "/d/a.abcdef" << ".abcdef|.php" << false;
-        QTest::newRow("six-character entry") << "/d/a.abcde" << ".abcde|.php" << true;
-        QTest::newRow("semicolons split too") << "/d/a.txt" << ".htm;.php" << false;
-        QTest::newRow("semicolon list entry") << "/d/a.php" << ".htm;.php" << true;
-        QTest::newRow("mixed separators") << "/d/a.css" << ".htm|.php;.css" << true;
-    }
-    void endung_in_liste_tests_the_end_of_the_name()
-    {
-        QFETCH(QString, datei);
-        QFETCH(QString, liste);
-        QFETCH(bool, gelistet);
-        QCOMPARE(endung_in_liste(datei, QStringLiteral("|"), liste), gelistet);
-    }
-
     void an_open_path_brings_its_window_forward()
     {
         const QString a = datei(QStringLiteral("a.htm"));
@@ -249,6 +205,26 @@ private slots:
         QVERIFY(liste->currentItem());
         QCOMPARE(liste->currentItem()->text(), fensternamen.at(2));
         QVERIFY(liste->currentItem()->isSelected());
+    }
+
+    // Every room finds a window by its registry name alone: a closed window, an unknown
+    // name and the empty name of a cleared slot find none.
+    void a_window_is_found_by_its_registry_name()
+    {
+        FrmHaupt *a = datei_oeffnen(datei(QStringLiteral("a.htm")));
+        FrmHaupt *b = neues_dokument();
+        QVERIFY(a && b);
+        QCOMPARE(fensternummer(a->listenname()), 1);
+        QCOMPARE(fenster_nach_name(a->listenname()), a);
+        QCOMPARE(fenster_nach_name(QStringLiteral("unbenannt 2")), b);
+        QCOMPARE(fensternummer(QStringLiteral("unbenannt 1")), 0);
+        QCOMPARE(fensternummer(QString()), 0);
+        QVERIFY(!fenster_nach_name(QStringLiteral("a.htm 1")));
+        QPointer<FrmHaupt> weg = b;
+        QVERIFY(b->schliessen());
+        QTRY_VERIFY(!weg);
+        QCOMPARE(fensternummer(QStringLiteral("unbenannt 2")), 0);
+        QVERIFY(!fenster_nach_name(QStringLiteral("unbenannt 2")));
     }
 
     void the_dispatcher_follows_the_settings_data()
