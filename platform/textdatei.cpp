@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace textdatei {
 namespace {
@@ -124,20 +126,45 @@ QStringList zeilen_lesen(const QString &pfad, bool *ok)
     return gelesen ? zeilen_teilen(text) : QStringList();
 }
 
+namespace {
+
+// The file being replaced keeps its owner and group where the process may set them (a
+// file saved by root stays its owner's); the mode is set again, as a change of owner
+// may clear bits of it.
+void eigentuemer_uebernehmen(const QString &pfad, int handle)
+{
+    struct stat alt {};
+    if (handle < 0 || ::stat(QFile::encodeName(pfad).constData(), &alt) != 0 || !S_ISREG(alt.st_mode))
+        return;
+    if (alt.st_uid == ::geteuid() && alt.st_gid == ::getegid())
+        return;
+    if (::fchown(handle, alt.st_uid, alt.st_gid) != 0 && ::fchown(handle, uid_t(-1), alt.st_gid) != 0)
+        return;
+    ::fchmod(handle, alt.st_mode & 07777);
+}
+
+}  // namespace
+
 bool bytes_schreiben(const QString &pfad, const QByteArray &bytes, QString *fehler)
 {
     QSaveFile f(pfad);
+    const auto scheitern = [&] {
+        if (fehler)
+            *fehler = f.errorString();
+        f.cancelWriting();
+        return false;
+    };
     if (!f.open(QIODevice::WriteOnly)) {
         if (fehler)
             *fehler = f.errorString();
         return false;
     }
-    if (f.write(bytes) != bytes.size()) {
-        if (fehler)
-            *fehler = f.errorString();
-        f.cancelWriting();
-        return false;
-    }
+    // commit() may report success when its own last flush failed for lack of space and
+    // then put the short temporary file in place of the old one: everything must be
+    // written and flushed, without error, before committing.
+    if (f.write(bytes) != bytes.size() || !f.flush() || f.error() != QFileDevice::NoError)
+        return scheitern();
+    eigentuemer_uebernehmen(pfad, f.handle());
     if (!f.commit()) {
         if (fehler)
             *fehler = f.errorString();

@@ -8,6 +8,12 @@
 
 #include "platform/programmordner.h"
 
+#include <QStorageInfo>
+#include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
+#include <unistd.h>
+
 namespace testumgebung {
 namespace {
 
@@ -178,6 +184,50 @@ QString skript_schreiben(const QString &pfad, const QByteArray &rumpf)
     f.close();
     f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return pfad;
+}
+
+KleinesDateisystem::KleinesDateisystem(qint64 bytes)
+{
+    if (geteuid() != 0) {
+        m_grund = QStringLiteral("mounting a small tmpfs needs root");
+        return;
+    }
+    const QByteArray optionen = "size=" + QByteArray::number(bytes) + ",mode=0777";
+    if (::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", 0, optionen.constData()) != 0) {
+        m_grund = QStringLiteral("cannot mount a tmpfs: ") + QString::fromLocal8Bit(std::strerror(errno));
+        return;
+    }
+    m_bereit = true;
+}
+
+KleinesDateisystem::~KleinesDateisystem()
+{
+    if (m_bereit && ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH) != 0)
+        qWarning("cannot unmount %s: %s", qPrintable(m_dir.path()), std::strerror(errno));
+}
+
+QString KleinesDateisystem::pfad(const QString &relativ) const
+{
+    return m_dir.path() + QLatin1Char('/') + relativ;
+}
+
+qint64 KleinesDateisystem::fuellen()
+{
+    QFile f(pfad(QStringLiteral("fuellung")));
+    if (f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+        const QByteArray block(4096, 'x');
+        while (f.write(block) == block.size()) {
+        }
+        for (int i = 0; i < 4096 && f.write("x", 1) == 1; ++i) {
+        }
+    }
+    f.close();
+    return QStorageInfo(m_dir.path()).bytesAvailable();
+}
+
+QStringList KleinesDateisystem::namen() const
+{
+    return QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 Stockungsmesser::Stockungsmesser()

@@ -57,6 +57,33 @@ private:
     QTemporaryDir m_dir;
 };
 
+// A small file system of its own (a tmpfs of the given size, mounted on a temporary
+// folder) that a test can fill up, to see what writers do when space runs out. Mounting
+// needs root; bereit() false then, and grund() says why (the test skips with it).
+// The destructor always unmounts.
+class KleinesDateisystem {
+public:
+    explicit KleinesDateisystem(qint64 bytes = 64 * 1024);
+    ~KleinesDateisystem();
+    KleinesDateisystem(const KleinesDateisystem &) = delete;
+    KleinesDateisystem &operator=(const KleinesDateisystem &) = delete;
+
+    bool bereit() const { return m_bereit; }
+    QString grund() const { return m_grund; }
+    QString ordner() const { return m_dir.path(); }
+    QString pfad(const QString &relativ) const;
+    // Fills every byte still free with a file of its own ("fuellung"); returns the
+    // bytes still free afterwards (0 on tmpfs).
+    qint64 fuellen();
+    // The names in the folder (hidden ones too), sorted: shows left-over temporary files.
+    QStringList namen() const;
+
+private:
+    QTemporaryDir m_dir;
+    bool m_bereit = false;
+    QString m_grund;
+};
+
 // One shown message as the service saw it.
 struct Meldung {
     enum class Art { Meldung, Eingabe, DateiOeffnen, DateiSpeichern, Ordner } art;

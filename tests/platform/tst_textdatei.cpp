@@ -1,6 +1,9 @@
 #include "testumgebung.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/programmordner.h"
 #include "platform/textdatei.h"
@@ -78,6 +81,53 @@ private slots:
         QVERIFY(!textdatei::bytes_schreiben(ordner.pfad(QStringLiteral("sub/ordner")), "neu", &fehler));
         QVERIFY(!textdatei::bytes_schreiben(ordner.pfad(QStringLiteral("fehlt/gibtsnicht/x.txt")), "neu"));
         QCOMPARE(ordner.lesen(QStringLiteral("sub/alt.txt")), QByteArray("alt"));
+    }
+
+    // A full file system: the write fails, says why, and the old file and its folder stay
+    // as they were (no empty file in its place, no temporary file left behind).
+    void voller_datentraeger_data()
+    {
+        QTest::addColumn<int>("groesse");
+        for (int n : {24, 4000, 16000, 17000, 200000})
+            QTest::newRow(qPrintable(QString::number(n))) << n;
+    }
+    void voller_datentraeger()
+    {
+        QFETCH(int, groesse);
+        testumgebung::KleinesDateisystem fs;
+        if (!fs.bereit())
+            QSKIP(qPrintable(fs.grund()));
+        const QByteArray alt("alter Inhalt\r\n");
+        QVERIFY(textdatei::bytes_schreiben(fs.pfad(QStringLiteral("dok.htm")), alt));
+        fs.fuellen();
+        const QStringList vorher = fs.namen();
+        QString fehler;
+        QVERIFY(!textdatei::bytes_schreiben(fs.pfad(QStringLiteral("dok.htm")), QByteArray(groesse, 'n'), &fehler));
+        QVERIFY(!fehler.isEmpty());
+        QFile f(fs.pfad(QStringLiteral("dok.htm")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), alt);
+        QCOMPARE(fs.namen(), vorher);
+    }
+
+    // Replacing a file keeps its owner and group, so that saving as root does not take
+    // the file from its owner.
+    void eigentuemer_bleibt()
+    {
+        if (geteuid() != 0)
+            QSKIP("changing a file's owner needs root");
+        testumgebung::Programmordner ordner(false);
+        const QString p = ordner.pfad(QStringLiteral("fremd.txt"));
+        ordner.schreiben(QStringLiteral("fremd.txt"), "alt");
+        QVERIFY(::chown(QFile::encodeName(p).constData(), 4321, 4322) == 0);
+        QVERIFY(::chmod(QFile::encodeName(p).constData(), 0640) == 0);
+        QVERIFY(textdatei::bytes_schreiben(p, "neu"));
+        struct stat st {};
+        QVERIFY(::stat(QFile::encodeName(p).constData(), &st) == 0);
+        QCOMPARE(int(st.st_uid), 4321);
+        QCOMPARE(int(st.st_gid), 4322);
+        QCOMPARE(int(st.st_mode & 07777), 0640);
+        QCOMPARE(ordner.lesen(QStringLiteral("fremd.txt")), QByteArray("neu"));
     }
 };
 
