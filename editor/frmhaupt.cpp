@@ -32,6 +32,7 @@
 #include "platform/tastencodes.h"
 #include "shell/frmmdimain.h"
 #include "shell/gemeinsam.h"
+#include "shell/einstellungsdateien.h"
 #include "shell/register.h"
 
 namespace {
@@ -180,7 +181,7 @@ void FrmHaupt::Form_Load()
     aktives_fenster = static_cast<qint16>(Tag.toInt());
 
     schritt("standardsprache");
-    const QString standard = frmProjekt()->txtStandardsyntax->text();
+    const QString standard = einstellung::text(einstellung::Standardsyntax);
     if (standard.right(4) == QLatin1String(".snx")) {
         syntaxdateien::syntax_benutzerdefiniert(txtEdit, standard, lblSprache);
         btnBenutzer->setText(standard.left(standard.size() - 4));

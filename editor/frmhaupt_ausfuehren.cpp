@@ -20,6 +20,7 @@
 #include "platform/shelloeffnen.h"
 #include "platform/textdatei.h"
 #include "shell/allgemein.h"
+#include "shell/einstellungsdateien.h"
 #include "shell/frmcompile.h"
 #include "shell/gemeinsam.h"
 #include "shell/konsole.h"
@@ -28,13 +29,13 @@ namespace {
 
 // The run settings' check boxes: "ticked" is the value 1 (a full tick); the save option
 // counts for any value but 0.
-bool angekreuzt(const QCheckBox *c)
+bool angekreuzt(einstellung::Zeile zeile)
 {
-    return c && c->checkState() == Qt::Checked;
+    return einstellung::haken(zeile) == Qt::Checked;
 }
-bool nicht_leer(const QCheckBox *c)
+bool nicht_leer(einstellung::Zeile zeile)
 {
-    return c && c->checkState() != Qt::Unchecked;
+    return einstellung::haken(zeile) != Qt::Unchecked;
 }
 
 // The hourglass is the application's pointer and would stand over a box or dialog too; it
@@ -116,9 +117,9 @@ void ueber_host_zeigen(FrmHaupt &f, const QString &host)
     f.fokus_auf_vorschau();
 }
 
-void html_pruefen(FrmHaupt &f, const FrmProjekt &p, const QString &pfad)
+void html_pruefen(FrmHaupt &f, const QString &pfad)
 {
-    if (ausgang(konsole_ausfuehren(werkzeugaufruf(p.txtTidy->text(), pfad), f.txtDebugger))
+    if (ausgang(konsole_ausfuehren(werkzeugaufruf(einstellung::text(einstellung::Tidy), pfad), f.txtDebugger))
         == Ausgang::Fehlgeschlagen)
         meldung("Tidy-Syntaxcheck fehlgeschlagen !");
 }
@@ -136,15 +137,15 @@ bool seite_schreiben(const QString &seite, const QString &text, textdatei::Kodie
 
 // The interpreter's output goes to the pane and, with CR LF after it, to "tempphp.htm",
 // which the preview shows.
-void php_ausfuehren(FrmHaupt &f, const FrmProjekt &p, const QString &pfad)
+void php_ausfuehren(FrmHaupt &f, const QString &pfad)
 {
     f.php_vorschau = true;
-    if (angekreuzt(p.chkPHPHost)) {
-        ueber_host_zeigen(f, p.txtPHPHost->text());
+    if (angekreuzt(einstellung::PHPHostRun)) {
+        ueber_host_zeigen(f, einstellung::text(einstellung::PHPHost));
         return;
     }
     textdatei::Kodierung kodierung = textdatei::Kodierung::Utf8;
-    const Ausgang a = ausgang(konsole_ausfuehren(werkzeugaufruf(p.txtPHP->text(), pfad), f.txtDebugger, &kodierung));
+    const Ausgang a = ausgang(konsole_ausfuehren(werkzeugaufruf(einstellung::text(einstellung::PHP), pfad), f.txtDebugger, &kodierung));
     if (a == Ausgang::FensterWeg)
         return;
     const QString seite = programmordner::pfad(QStringLiteral("tempphp.htm"));
@@ -158,14 +159,14 @@ void php_ausfuehren(FrmHaupt &f, const FrmProjekt &p, const QString &pfad)
     f.fokus_auf_vorschau();
 }
 
-void purebasic_kompilieren(FrmHaupt &f, const FrmProjekt &p, const QString &pfad)
+void purebasic_kompilieren(FrmHaupt &f, const QString &pfad)
 {
-    if (ueber_compile_txt(&f, werkzeugaufruf(p.txtPureBasic->text(), pfad)) == Ausgang::Fehlgeschlagen)
+    if (ueber_compile_txt(&f, werkzeugaufruf(einstellung::text(einstellung::PureBasic), pfad)) == Ausgang::Fehlgeschlagen)
         meldung("Kompilierung fehlgeschlagen !");
 }
 
 // Compiles and starts the program beside the document, named like it before its first dot.
-void rapidq_kompilieren(FrmHaupt &f, const FrmProjekt &p, const QString &pfad)
+void rapidq_kompilieren(FrmHaupt &f, const QString &pfad)
 {
     QPointer<FrmHaupt> fenster(&f);
     QString name;
@@ -178,7 +179,7 @@ void rapidq_kompilieren(FrmHaupt &f, const FrmProjekt &p, const QString &pfad)
     // A failed compile must leave no older program behind to be started.
     if (!programm.isEmpty())
         QFile::remove(ordner + programm);
-    const Ausgang a = ausgang(konsole_ausfuehren(werkzeugaufruf(p.txtRapidQ->text(), pfad), f.txtDebugger));
+    const Ausgang a = ausgang(konsole_ausfuehren(werkzeugaufruf(einstellung::text(einstellung::RapidQ), pfad), f.txtDebugger));
     if (a == Ausgang::FensterWeg)
         return;
     if (a == Ausgang::Fehlgeschlagen) {
@@ -205,7 +206,7 @@ void benutzer_ausfuehren(FrmHaupt &f, const FrmProjekt &p, const QString &pfad)
         return;
     }
     const Werkzeugaufruf befehl = werkzeugaufruf(werkzeug, pfad);
-    const Ausgang a = angekreuzt(p.chkRunWait) ? ueber_compile_txt(&f, befehl)
+    const Ausgang a = angekreuzt(einstellung::RunWait) ? ueber_compile_txt(&f, befehl)
                                                : ausgang(konsole_ausfuehren(befehl, f.txtDebugger));
     if (a == Ausgang::Fehlgeschlagen)
         meldung("Benutzerdefinierte Aktion fehlgeschlagen !");
@@ -260,8 +261,7 @@ void FrmHaupt::run(bool ausgabe_zeigen)
         sichtbar_setzen(QStringLiteral("picDebugger"), true);
         ausgabe = true;
     }
-    FrmProjekt *p = frmProjekt();
-    if (nicht_leer(p->chkRunSave)) {
+    if (nicht_leer(einstellung::RunSave)) {
         {
             mauszeiger::Pause pause;
             save_file();
@@ -275,21 +275,20 @@ void FrmHaupt::run(bool ausgabe_zeigen)
     const QString pfad = MeCaption->text();
     const QString sprache = txtEdit->SyntaxLanguage();
     if (sprache == QLatin1String("HTML"))
-        html_pruefen(*this, *p, pfad);
+        html_pruefen(*this, pfad);
     else if (sprache == QLatin1String("PHP") || sprache == QLatin1String("PHP5"))
-        php_ausfuehren(*this, *p, pfad);
+        php_ausfuehren(*this, pfad);
     else if (sprache == QLatin1String("PureBasic"))
-        purebasic_kompilieren(*this, *p, pfad);
+        purebasic_kompilieren(*this, pfad);
     else if (sprache == QLatin1String("Rapid-Q"))
-        rapidq_kompilieren(*this, *p, pfad);
+        rapidq_kompilieren(*this, pfad);
     else
-        benutzer_ausfuehren(*this, *p, pfad);
+        benutzer_ausfuehren(*this, *frmProjekt(), pfad);
 }
 
 void FrmHaupt::run_benutzerhost()
 {
-    FrmProjekt *p = frmProjekt();
-    const QString host = p->txtBenutzerHost->text();
+    const QString host = einstellung::text(einstellung::BenutzerHost);
     if (host.isEmpty()) {
         meldung("Keine Hostadresse für benutzerdefinierte Syntax eingetragen!");
         return;

@@ -14,6 +14,7 @@
 #include "platform/dialogdienst.h"
 #include "platform/tabstreifen.h"
 #include "shell/allgemein.h"
+#include "shell/einstellungsdateien.h"
 #include "shell/gemeinsam.h"
 #include "shell/register.h"
 
@@ -70,7 +71,7 @@ FrmHaupt::Speichern FrmHaupt::speichern_unter()
 {
     const QString alt = MeCaption->text();
     dialoge::Dateiwahl wahl;
-    wahl.ordner = frmProjekt()->txtProjektpfad->text();
+    wahl.ordner = einstellung::text(einstellung::Projektpfad);
     wahl.filter = speicherfilter();
     wahl.ueberschreiben_fragen = true;
     // The dialog adds the extension itself, so that its overwrite question sees the name

@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 
 #include "editor/frmhaupt.h"
+#include "explorer/frmprojekt.h"
 #include "platform/dialogdienst.h"
 #include "platform/programmordner.h"
 #include "platform/textdatei.h"
@@ -82,30 +83,50 @@ int als_wert(Qt::CheckState z)
 const std::vector<Einstellungszeile> &einstellungszeilen()
 {
     using F = FrmProjekt;
+    using Z = einstellung::Zeile;
     static const std::vector<Einstellungszeile> zeilen = {
-        {1, &F::txtProjektpfad, nullptr, QStringLiteral("Projektordner"), true},
-        {2, &F::txtStartdatei, nullptr, QStringLiteral("HTML-Startdatei für (Projekt-) Website"), true},
-        {3, &F::txtEditorkomponente, nullptr, QStringLiteral("Editorkomponente austauschen mit anderer"), true},
-        {4, &F::txtDateiendungen, nullptr, QStringLiteral("Dateiarten, die bearbeitet werden können"), true},
-        {5, &F::txtCodeBrowser, nullptr, QStringLiteral("Suchbegriffe für den Code-Browser"), true},
-        {6, &F::txtStandardsyntax, nullptr, QStringLiteral("Standardsyntax"), true},
-        {7, &F::txtBenutzerHost, nullptr, QStringLiteral("Hostadresse für benutzerdef. Syntax (ASP, JSP ...)"), true},
-        {8, &F::txtRecentanzahl, nullptr, QStringLiteral("Maximale Einträge im Sitzungs-Manager"), true},
-        {9, &F::txtTidy, nullptr, QStringLiteral("Pfad zu Tidy für HTML - Syntaxcheck"), true},
-        {10, &F::txtPHP, nullptr, QStringLiteral("Pfad zum PHP - Interpreter"), true},
-        {11, &F::txtPHPHost, nullptr, QStringLiteral("PHP - Hostadresse"), true},
-        {12, nullptr, &F::chkPHPHost, QStringLiteral("Run"), true},
-        {13, &F::txtPureBasic, nullptr, QStringLiteral("Pfad + Optionen des PureBasic - Compilers"), true},
-        {14, &F::txtRapidQ, nullptr, QStringLiteral("Pfade: Rapid-Q - Compiler, Libs, Includes, Icons"), true},
-        {15, nullptr, &F::chkFenster, QStringLiteral("Code-Editor mittig laden"), true},
-        {16, &F::txtFensterspalten, nullptr, QStringLiteral("Spalten der Dateiliste"), true},
-        {17, nullptr, &F::chkRunWait, QStringLiteral("benutz. Compiler-/Interpreterprozess abwarten"), true},
-        {18, nullptr, &F::chkRunSave, QStringLiteral("Speichern vor Run"), true},
-        {19, nullptr, &F::chkEditorkomponente, QStringLiteral("Andere Editorkomponente einsetzen"), true},
-        {20, nullptr, &F::chkEditorfenster, QStringLiteral("Neuen Code-Editor beim Programmstart laden"), true},
-        {21, nullptr, &F::chkSitzung, QStringLiteral("Letzte Sitzung beim Programmstart öffnen"), true},
+        {Z::Projektpfad, &F::txtProjektpfad, nullptr, QStringLiteral("Projektordner"), true},
+        {Z::Startdatei, &F::txtStartdatei, nullptr, QStringLiteral("HTML-Startdatei für (Projekt-) Website"), true},
+        {Z::Editorkomponente, &F::txtEditorkomponente, nullptr, QStringLiteral("Editorkomponente austauschen mit anderer"), true},
+        {Z::Dateiendungen, &F::txtDateiendungen, nullptr, QStringLiteral("Dateiarten, die bearbeitet werden können"), true},
+        {Z::CodeBrowser, &F::txtCodeBrowser, nullptr, QStringLiteral("Suchbegriffe für den Code-Browser"), true},
+        {Z::Standardsyntax, &F::txtStandardsyntax, nullptr, QStringLiteral("Standardsyntax"), true},
+        {Z::BenutzerHost, &F::txtBenutzerHost, nullptr, QStringLiteral("Hostadresse für benutzerdef. Syntax (ASP, JSP ...)"), true},
+        {Z::Recentanzahl, &F::txtRecentanzahl, nullptr, QStringLiteral("Maximale Einträge im Sitzungs-Manager"), true},
+        {Z::Tidy, &F::txtTidy, nullptr, QStringLiteral("Pfad zu Tidy für HTML - Syntaxcheck"), true},
+        {Z::PHP, &F::txtPHP, nullptr, QStringLiteral("Pfad zum PHP - Interpreter"), true},
+        {Z::PHPHost, &F::txtPHPHost, nullptr, QStringLiteral("PHP - Hostadresse"), true},
+        {Z::PHPHostRun, nullptr, &F::chkPHPHost, QStringLiteral("Run"), true},
+        {Z::PureBasic, &F::txtPureBasic, nullptr, QStringLiteral("Pfad + Optionen des PureBasic - Compilers"), true},
+        {Z::RapidQ, &F::txtRapidQ, nullptr, QStringLiteral("Pfade: Rapid-Q - Compiler, Libs, Includes, Icons"), true},
+        {Z::FensterMittig, nullptr, &F::chkFenster, QStringLiteral("Code-Editor mittig laden"), true},
+        {Z::Fensterspalten, &F::txtFensterspalten, nullptr, QStringLiteral("Spalten der Dateiliste"), true},
+        {Z::RunWait, nullptr, &F::chkRunWait, QStringLiteral("benutz. Compiler-/Interpreterprozess abwarten"), true},
+        {Z::RunSave, nullptr, &F::chkRunSave, QStringLiteral("Speichern vor Run"), true},
+        {Z::AndereEditorkomponente, nullptr, &F::chkEditorkomponente, QStringLiteral("Andere Editorkomponente einsetzen"), true},
+        {Z::Editorfenster, nullptr, &F::chkEditorfenster, QStringLiteral("Neuen Code-Editor beim Programmstart laden"), true},
+        {Z::Sitzung, nullptr, &F::chkSitzung, QStringLiteral("Letzte Sitzung beim Programmstart öffnen"), true},
     };
     return zeilen;
+}
+
+namespace {
+const Einstellungszeile &zeile_von(einstellung::Zeile z)
+{
+    return einstellungszeilen().at(z - 1);
+}
+}  // namespace
+
+QString einstellung::text(Zeile zeile)
+{
+    const Einstellungszeile &e = zeile_von(zeile);
+    return e.text ? (frmProjekt()->*e.text)->text() : QString();
+}
+
+Qt::CheckState einstellung::haken(Zeile zeile)
+{
+    const Einstellungszeile &e = zeile_von(zeile);
+    return e.haken ? (frmProjekt()->*e.haken)->checkState() : Qt::Unchecked;
 }
 
 bool ini_einstellungen_einlesen(FrmProjekt *p)

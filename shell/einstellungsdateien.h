@@ -3,11 +3,12 @@
 #include <QString>
 #include <vector>
 
-#include "explorer/frmprojekt.h"
 #include "shell/frmrecent.h"
 
+class FrmProjekt;
 class QCheckBox;
 class QLineEdit;
+FrmProjekt *frmProjekt();
 
 // The six settings and list files of the program folder: drelkam.ini, compiler.ini,
 // programmliste.ini, recentlist.ini, favoriten.ini, dateispeicher.ini. Every line ends in
@@ -15,7 +16,20 @@ class QLineEdit;
 // runs the values live in the controls of the project explorer and the session manager.
 // Each procedure takes the form whose controls it uses; by default the shared instance.
 
-// One positional line of drelkam.ini (lines 1 to 21; line 22 is the notes checkmark).
+// The positional lines of drelkam.ini, by what they hold (line 22 is the notes checkmark).
+namespace einstellung {
+enum Zeile : int {
+    Projektpfad = 1, Startdatei, Editorkomponente, Dateiendungen, CodeBrowser, Standardsyntax,
+    BenutzerHost, Recentanzahl, Tidy, PHP, PHPHost, PHPHostRun, PureBasic, RapidQ, FensterMittig,
+    Fensterspalten, RunWait, RunSave, AndereEditorkomponente, Editorfenster, Sitzung,
+};
+// The current value of a text line ("" for a check-box line).
+QString text(Zeile zeile);
+// The current state of a check-box line (unchecked for a text line).
+Qt::CheckState haken(Zeile zeile);
+}  // namespace einstellung
+
+// One positional line of drelkam.ini (lines 1 to 21).
 struct Einstellungszeile {
     int zeile;
     QLineEdit *FrmProjekt::*text;   // a text setting, or

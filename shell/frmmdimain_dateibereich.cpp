@@ -12,6 +12,7 @@
 #include "shell/frmmdimain.h"
 #include "shell/frmrecent.h"
 #include "shell/allgemein.h"
+#include "shell/einstellungsdateien.h"
 #include "shell/register.h"
 #include "shell/verzeichnisliste.h"
 
@@ -25,8 +26,8 @@ void FrmMDIMain::dateibereich_aufbauen()
     picProjekt->breite_geaendert = [this] { MDIForm_Resize(); };
     // Editable is what the settings' extension list names.
     picProjekt->bearbeitbar = [](const QString &name) {
-        const FrmProjekt *p = frmProjekt_geladen();
-        return p && endung_in_liste(name, QStringLiteral("|"), p->txtDateiendungen->text());
+        return frmProjekt_geladen()
+               && endung_in_liste(name, QStringLiteral("|"), einstellung::text(einstellung::Dateiendungen));
     };
     connect(picProjekt, &Dateibereich::ToolbarDateisystem_ButtonClick, this,
             &FrmMDIMain::ToolbarDateisystem_ButtonClick);
@@ -89,7 +90,7 @@ void FrmMDIMain::ToolbarDateisystem_ButtonClick(const QString &key)
 
 void FrmMDIMain::lstView_DblClick(const QString &pfad)
 {
-    if (frmProjekt()->txtDateiendungen->text().isEmpty() || pfad.isEmpty())
+    if (einstellung::text(einstellung::Dateiendungen).isEmpty() || pfad.isEmpty())
         return;
     mauszeiger::sanduhr();
     nach_einstellung_oeffnen(pfad, QStringLiteral("|"), [](const QString &p) { datei_oeffnen(p); });

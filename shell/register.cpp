@@ -15,6 +15,7 @@
 #include "platform/dialogdienst.h"
 #include "platform/tabstreifen.h"
 #include "shell/allgemein.h"
+#include "shell/einstellungsdateien.h"
 #include "shell/frmmdimain.h"
 #include "shell/frmnavigation.h"
 #include "shell/gemeinsam.h"
@@ -147,26 +148,25 @@ FrmHaupt *kommandozeile_oeffnen(const QString &commandline)
 
 void dokument_oeffnen(const QString &path)
 {
-    FrmProjekt *p = frmProjekt();
-    if (p->txtDateiendungen->text().isEmpty())
+    const QString endungen = einstellung::text(einstellung::Dateiendungen);
+    if (endungen.isEmpty())
         return;
     Sanduhr sanduhr;
-    if (p->chkEditorkomponente->isChecked()) {
-        if (p->txtEditorkomponente->text().isEmpty())
+    if (einstellung::haken(einstellung::AndereEditorkomponente) == Qt::Checked) {
+        if (einstellung::text(einstellung::Editorkomponente).isEmpty())
             dialoge::hinweis(QStringLiteral("Gültige Editorkomponente eingetragen?"));
         else
             extern_oeffnen(path);
-    } else if (endung_in_liste(path, QStringLiteral("|"), p->txtDateiendungen->text())) {
+    } else if (endung_in_liste(path, QStringLiteral("|"), endungen)) {
         datei_oeffnen(path);
     }
 }
 
 void extern_oeffnen(const QString &path)
 {
-    FrmProjekt *p = frmProjekt();
-    if (!endung_in_liste(path, QStringLiteral("|"), p->txtDateiendungen->text()))
+    if (!endung_in_liste(path, QStringLiteral("|"), einstellung::text(einstellung::Dateiendungen)))
         return;
-    QStringList befehl = QProcess::splitCommand(p->txtEditorkomponente->text());
+    QStringList befehl = QProcess::splitCommand(einstellung::text(einstellung::Editorkomponente));
     bool gestartet = false;
     if (!befehl.isEmpty()) {
         const QString programm = befehl.takeFirst();

@@ -83,6 +83,35 @@ private slots:
         QCOMPARE(ordner.lesen("drelkam.ini"), datei);
     }
 
+    // The rooms read each setting by its line: every line of the file comes back through
+    // its accessor, whatever kind of control holds it.
+    void einstellung_nach_zeile()
+    {
+        testumgebung::Programmordner ordner;
+        const QList<QByteArray> voll = volle_ini();
+        ordner.schreiben("drelkam.ini", zeilen(voll));
+        testumgebung::SkriptDialoge d;
+        QVERIFY(ini_einstellungen_einlesen(frmProjekt()));
+        QCOMPARE(int(einstellungszeilen().size()), 21);
+        for (int z = 1; z <= 21; ++z) {
+            const auto zeile = einstellung::Zeile(z);
+            const QString gelesen = QString::fromUtf8(voll.at(z - 1));
+            const Einstellungszeile &e = einstellungszeilen().at(z - 1);
+            QCOMPARE(e.zeile, z);
+            if (e.text) {
+                QCOMPARE(einstellung::text(zeile), gelesen);
+            } else {
+                QCOMPARE(einstellung::text(zeile), QString());
+                // Stored as 0 clear, 1 set, 2 greyed.
+                const Qt::CheckState stand[] = {Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked};
+                QCOMPARE(einstellung::haken(zeile), stand[gelesen.trimmed().toInt()]);
+            }
+        }
+        QCOMPARE(einstellung::text(einstellung::Standardsyntax), QString("PHP"));
+        QCOMPARE(einstellung::haken(einstellung::AndereEditorkomponente), Qt::PartiallyChecked);
+        frmProjekt_entladen();
+    }
+
     void ini_speichern_format()
     {
         testumgebung::Programmordner ordner;
