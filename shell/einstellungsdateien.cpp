@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTreeWidget>
+#include <functional>
 
 #include "editor/frmhaupt.h"
 #include "explorer/frmprojekt.h"
@@ -54,6 +55,23 @@ void liste_fuellen(QListWidget *liste, const QString &datei)
 bool zeilen_schreiben(const QString &datei, const QStringList &zeilen)
 {
     return textdatei::zeilen_schreiben(programmordner::pfad(datei), zeilen);
+}
+
+void nicht_gespeichert(const QString &datei)
+{
+    dialoge::hinweis(QStringLiteral("Datei: ") + programmordner::pfad(datei)
+                     + QStringLiteral(" konnte nicht gespeichert werden !"));
+}
+
+// A list of the session manager written whole; a failed write is reported and the list
+// shows again what the file still holds, so that nothing seems gone that comes back.
+bool liste_speichern(QListWidget *liste, const QString &datei, const std::function<void()> &neu_einlesen)
+{
+    if (zeilen_schreiben(datei, listeneintraege(liste)))
+        return true;
+    nicht_gespeichert(datei);
+    neu_einlesen();
+    return false;
 }
 
 // A check box takes 0, 1 or 2 (blanks around the number allowed); anything else is
@@ -173,8 +191,7 @@ bool ini_einstellungen_speichern(FrmProjekt *p)
     zeilen << (p->mnuProjektnotizen->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
     if (zeilen_schreiben(kIni, zeilen))
         return true;
-    dialoge::hinweis(QStringLiteral("Datei: ") + programmordner::pfad(kIni)
-                     + QStringLiteral(" konnte nicht gespeichert werden !"));
+    nicht_gespeichert(kIni);
     return false;
 }
 
@@ -293,8 +310,10 @@ bool sitzung_speichern(FrmProjekt *p, FrmRecent *r)
     for (int i = 1; i <= stand.alte_zeilen.size() && i <= grenze; ++i)
         zeilen << stand.alte_zeilen.at(i - 1);
 
-    if (!zeilen_schreiben(kRecent, zeilen))
+    if (!zeilen_schreiben(kRecent, zeilen)) {
+        nicht_gespeichert(kRecent);
         return false;
+    }
     stand.geschrieben = true;
     return true;
 }
@@ -320,15 +339,15 @@ void dateispeicher_einlesen(FrmRecent *r)
 
 bool FrmRecent::datei_speichern()
 {
-    return zeilen_schreiben(kRecent, listeneintraege(lstRecent));
+    return liste_speichern(lstRecent, kRecent, [this] { sitzungen_einlesen(this); });
 }
 
 bool FrmRecent::favoriten_speichern()
 {
-    return zeilen_schreiben(kFavoriten, listeneintraege(lstFavoriten));
+    return liste_speichern(lstFavoriten, kFavoriten, [this] { favoriten_einlesen(this); });
 }
 
 bool FrmRecent::dateispeicher_speichern()
 {
-    return zeilen_schreiben(kDateispeicher, listeneintraege(lstDateispeicher));
+    return liste_speichern(lstDateispeicher, kDateispeicher, [this] { dateispeicher_einlesen(this); });
 }

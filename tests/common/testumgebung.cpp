@@ -225,6 +225,12 @@ qint64 KleinesDateisystem::fuellen()
     return QStorageInfo(m_dir.path()).bytesAvailable();
 }
 
+bool KleinesDateisystem::nur_lesen()
+{
+    return m_bereit
+        && ::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
 QStringList KleinesDateisystem::namen() const
 {
     return QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);

@@ -75,6 +75,8 @@ public:
     // Fills every byte still free with a file of its own ("fuellung"); returns the
     // bytes still free afterwards (0 on tmpfs).
     qint64 fuellen();
+    // Mounts it again read-only: every write fails from now on.
+    bool nur_lesen();
     // The names in the folder (hidden ones too), sorted: shows left-over temporary files.
     QStringList namen() const;
 

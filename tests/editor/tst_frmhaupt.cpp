@@ -347,6 +347,34 @@ private slots:
         f->geaendert = false;
     }
 
+    // The document on a full disk, the save question answered Yes: the window stays with
+    // its text, the user is told, and the file keeps its old bytes.
+    void closing_onto_a_full_disk_keeps_the_file_and_the_window()
+    {
+        testumgebung::KleinesDateisystem fs;
+        if (!fs.bereit())
+            QSKIP(qPrintable(fs.grund()));
+        const QString pfad = fs.pfad(QStringLiteral("a.htm"));
+        {
+            QFile f(pfad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("<p>alt</p>\r\n");
+        }
+        FrmHaupt *f = datei_oeffnen(pfad);
+        QVERIFY(f);
+        f->txtEdit->SetText(QStringLiteral("<p>neu</p>"));
+        fs.fuellen();
+        m_dialoge->antwort(dialoge::Antwort::Ja);
+        const QPointer<FrmHaupt> w = f;
+        QVERIFY(!f->schliessen());
+        QVERIFY(!w.isNull());
+        QVERIFY(w->geaendert);
+        QCOMPARE(m_dialoge->texte().last(), QStringLiteral("Datei konnte nicht gespeichert werden !"));
+        QCOMPARE(lesen(pfad), QByteArray("<p>alt</p>\r\n"));
+        w->geaendert = false;
+        QVERIFY(w->schliessen());
+    }
+
     void save_as_offers_the_designed_dialog()
     {
         frmProjekt()->txtProjektpfad->setText(m_u->pfad(QString()));

@@ -426,6 +426,22 @@ private slots:
         QCOMPARE(z.at(1), QByteArray("/p/x.htm\r"));
         QCOMPARE(z.at(2), QByteArray(" \r"));
     }
+
+    // The session log at exit: a failed write is reported (it holds no user text, so the
+    // exit goes on), and the old log stays.
+    void sitzung_schreibfehler_wird_gemeldet()
+    {
+        testumgebung::Programmordner ordner;
+        testumgebung::SkriptDialoge d;
+        QDir(ordner.ordner()).mkdir("recentlist.ini");
+        FrmProjekt p;
+        FrmRecent r;
+        r.lstDateispeicher->addItem("/p/x.htm");
+        QVERIFY(!sitzung_speichern(&p, &r));
+        QCOMPARE(d.texte(), QStringList{"Datei: " + QDir::toNativeSeparators(ordner.pfad("recentlist.ini"))
+                                        + " konnte nicht gespeichert werden !"});
+        QVERIFY(QFileInfo(ordner.pfad("recentlist.ini")).isDir());
+    }
 };
 
 KORVANE_TEST_MAIN(TstEinstellungsdateien)

@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 
 #include "explorer/frmprojekt.h"
+#include "platform/programmordner.h"
 #include "platform/taskleiste.h"
 #include "shell/dateibereich.h"
 #include "shell/einstellungsdateien.h"
@@ -85,6 +86,63 @@ private slots:
         QCOMPARE(m_po->lesen(QStringLiteral("dateispeicher.ini")), QByteArray());
         r->toolbar_klick(1, QStringLiteral("listout"));
         QCOMPARE(m_d->texte(), QStringList{"Kein Eintrag markiert oder in der Liste !"});
+    }
+
+    // A list that cannot be written (the disk is full): the user is told, the file keeps
+    // what it held, and the list shows it again, so no entry vanishes only to come back.
+    void schreibfehler_der_listen_data()
+    {
+        QTest::addColumn<QString>("aktion");
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<bool>("nur_lesen");
+        QTest::newRow("listout-voll") << "listout" << "dateispeicher.ini" << false;
+        QTest::newRow("listout-nur-lesen") << "listout" << "recentlist.ini" << true;
+        QTest::newRow("listclear-nur-lesen") << "listclear" << "recentlist.ini" << true;
+        QTest::newRow("in-dateispeicher-voll") << "dateispeicher" << "dateispeicher.ini" << false;
+        QTest::newRow("favoriten-voll") << "favoriten" << "favoriten.ini" << false;
+    }
+    void schreibfehler_der_listen()
+    {
+        QFETCH(QString, aktion);
+        QFETCH(QString, datei);
+        QFETCH(bool, nur_lesen);
+        testumgebung::KleinesDateisystem fs;
+        if (!fs.bereit())
+            QSKIP(qPrintable(fs.grund()));
+        const QByteArray inhalt = "/a\r\n/b\r\n/c\r\n";
+        for (const char *name : {"dateispeicher.ini", "recentlist.ini", "favoriten.ini"})
+            m_po->schreiben(QString::fromLatin1(name), inhalt);
+        m_po->schreiben(QStringLiteral("d.htm"), "d");
+        FrmRecent *r = starten(ini(".htm|.php"));
+        FrmMDIMain *m = frmMDIMain();
+        QVERIFY(datei_oeffnen(m_po->pfad(QStringLiteral("d.htm"))));
+        QFile::copy(m_po->pfad(datei), fs.pfad(datei));
+        programmordner::setzen(fs.ordner());
+        fs.fuellen();
+        if (nur_lesen)
+            QVERIFY(fs.nur_lesen());
+        QListWidget *liste = datei == QStringLiteral("favoriten.ini") ? r->lstFavoriten
+            : datei == QStringLiteral("recentlist.ini")               ? r->lstRecent
+                                                                      : r->lstDateispeicher;
+        const QStringList vorher = eintraege(liste);
+        if (aktion == QStringLiteral("dateispeicher")) {
+            m->optionen_vorbereiten(fensternamen.last());
+            m->mnuOptionenDateispeicher->trigger();
+        } else if (aktion == QStringLiteral("favoriten")) {
+            m->ToolbarDateisystem_ButtonClick(QStringLiteral("favoriten"));
+        } else {
+            markieren(liste, {1});
+            r->toolbar_klick(liste == r->lstRecent ? 0 : 1, aktion);
+        }
+        const QByteArray danach = [&] {
+            QFile f(fs.pfad(datei));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        programmordner::setzen(m_po->ordner());
+        QCOMPARE(m_d->texte(), QStringList{"Datei: " + QDir::toNativeSeparators(fs.pfad(datei))
+                                           + " konnte nicht gespeichert werden !"});
+        QCOMPARE(danach, inhalt);
+        QCOMPARE(eintraege(liste), vorher);
     }
 
     void hinzufuegen_nur_einmal()
