@@ -43,11 +43,24 @@ class Tastenvorschau : public QObject {
 public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::KeyPress)
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
             return false;
         for (QObject *o = watched; o; o = o->parent()) {
             if (auto *f = qobject_cast<FrmHaupt *>(o)) {
                 auto *k = static_cast<QKeyEvent *>(event);
+                // An access key of the window holding the focus: no shortcut of Qt's may take
+                // the key, and the press clicks the button.
+                if (const FrmHaupt::Ziel *ziel = f->zugriffstaste(k)) {
+                    if (event->type() == QEvent::ShortcutOverride) {
+                        event->accept();
+                        return true;
+                    }
+                    if (!k->isAutoRepeat())
+                        f->ausfuehren(*ziel);
+                    return true;
+                }
+                if (event->type() == QEvent::ShortcutOverride)
+                    return false;
                 int shift = 0;
                 if (k->modifiers() & Qt::ShiftModifier)
                     shift |= 1;
@@ -96,9 +109,13 @@ FrmHaupt::FrmHaupt(QWidget *parent) : QWidget(parent)
     steuerelemente_anlegen();
     syntaxpanel_anlegen();
     menues_anlegen();
+    befehle_anlegen();
     ausfuehren_anlegen();
     tastenvorschau_einrichten();
     txtEdit->scintilla()->viewport()->installEventFilter(this);
+    // The right button opens the window's edit menu, not the control's own.
+    txtEdit->scintilla()->setContextMenuPolicy(Qt::NoContextMenu);
+    txtEdit->scintilla()->viewport()->setContextMenuPolicy(Qt::NoContextMenu);
 }
 
 FrmHaupt::~FrmHaupt() = default;
@@ -332,6 +349,8 @@ bool FrmHaupt::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
+    if (watched == TabStrip && event->type() == QEvent::Shortcut)
+        return true;
     if (watched == icoCloseBig) {
         if (event->type() == QEvent::MouseButtonPress) {
             icoCloseBig->setPixmap(leistenbilder::schliessen(true));

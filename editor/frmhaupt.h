@@ -2,6 +2,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QPixmap>
+#include <QSet>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -12,6 +13,7 @@ class Browser;
 class CodeEditor;
 class QAction;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QListWidget;
 class QMdiSubWindow;
@@ -103,6 +105,48 @@ public:
     void sort_select(bool aufsteigend);
     EditorRange CursorPosition(bool einfuegen = false);
 
+    // --- Command dispatch (frmhaupt_leisten.cpp, frmhaupt_befehle.cpp) ------------------
+    // A route's target: the procedure it runs, by name, and how it runs it on a window.
+    struct Ziel {
+        const char *name;
+        void (*aktion)(FrmHaupt &);
+    };
+    // Runs a route's target on this window.
+    void ausfuehren(const Ziel &ziel);
+    // Tests: sees every target a route runs, with its window; returning true stands in for
+    // the target, which then does not run.
+    static std::function<bool(FrmHaupt *, const QString &)> &zielbeobachter();
+
+    // The toolbars' click handlers: the first row of the toolbar's table with this key
+    // runs; an unknown key does nothing.
+    void ToolbarCode_ButtonClick(const QString &schluessel);
+    void ToolbarSonstiges_ButtonClick(const QString &schluessel);
+    void ToolbarVollbild_ButtonClick(const QString &schluessel);
+    void ToolbarBildviewer_ButtonClick(const QString &schluessel);
+    void ToolbarInternet_ButtonClick(const QString &schluessel);
+    void ToolbarVorschau_ButtonClick(const QString &schluessel);
+    // The close question of the key "ende".
+    void schliessen_abfrage();
+    // Opens a popup menu of the window at the mouse position.
+    void popup(QMenu *menue);
+    // The edit menu's entries that other routes call as operations of the window.
+    void mnuBearbeitenAusschneiden_Click();
+    void mnuBearbeitenKopieren_Click();
+    void mnuBearbeitenEinfuegen_Click();
+    void mnuBearbeitenUndo_Click();
+    void mnuBearbeitenRedo_Click();
+    void mnuBearbeitenSuchen_Click();
+    void mnuBearbeitenWeitersuchen_Click();
+    void mnuBearbeitenErsetzen_Click();
+    void mnuBearbeitenInsertFile_Click();
+    // The events of txtEdit (key codes and masks of the forms toolkit: 1 Shift, 2 Ctrl, 4 Alt).
+    void txtEdit_KeyDown(int keyCode, int shift);
+    void txtEdit_KeyUp(int keyCode, int shift);
+    void txtEdit_MouseDown(int button, int shift, int x, int y);
+    // The access keys of the window's buttons and view tabs: the first one showing whose
+    // letter the key event names; null when none. Only the window holding the focus asks.
+    const Ziel *zugriffstaste(const QKeyEvent *taste);
+
     // --- Toolbars and popup menus (frmhaupt_leisten.cpp) --------------------------------
     void IconsCodeeditor();
     void IconsVorschau();
@@ -171,23 +215,72 @@ public:
     QComboBox *cboSyntax = nullptr;
     QPushButton *btnLoad = nullptr, *btnBenutzer = nullptr, *btnRefresh = nullptr, *btnSyntax = nullptr;
 
-    // --- View tabs, side panels, code browser, full screen ------------------------------
-    // (frmhaupt_ansichten.cpp: filled with the work on those views)
+    // --- View tabs and the browser panes, image viewer (frmhaupt_ansichten.cpp) ---------
     void TabStrip_Click();
+    void WebsiteBack();
+    void WebsiteForward();
+    void WebsiteRefresh();
+    void WebsiteRun();
+    void WebsiteStart();
+    void WebsiteStop();
+    void btnBack_Click();
+    void btnForward_Click();
+    void btnRefresh2_Click();
+    void BildPfad();
+    // On the internet strip: "<&<", "&>>", "Seite &neu laden".
+    QPushButton *btnBack = nullptr, *btnForward = nullptr, *btnRefresh2 = nullptr;
+
+    // --- Side panels and code tools (frmhaupt_panels.cpp) --------------------------------
+    void code_manager();
+    void farbpalette();
+    void FarbeHolen();
+    void FunktionsBrowser();
+    void codebrowser_einlesen();
     void code_dateien_einlesen();
     void makro_dateien_einlesen();
     void makro_hotkeys_laden();
-    void codebrowser_einlesen();
+    void btnMatchBrace_Click();
+    void btnIndentline_Click();
+    void btnLineNumber_Click();
+    void btnWhitespace_Click();
+    void btnOptionen_Click();
+    // The command buttons on the tools strip.
+    QPushButton *btnMatchBrace = nullptr, *btnIndentline = nullptr, *btnLineNumber = nullptr,
+                *btnWhitespace = nullptr, *btnOptionen = nullptr;
+
+    // --- Moving between windows, placement, full screen (frmhaupt_navigation.cpp) -------
+    void btnCodeBrowser_Click();
+    void btnDateispeicher_Click();
+    void btnSitzung_Click();
+    void btnDateiBack_Click();
+    void btnDateiVor_Click();
+    void btnEditorTop_Click();
+    void btnEditorBottom_Click();
+    void btnEditorLeft_Click();
+    void btnEditorRight_Click();
+    void ViewStandard();
     void vollbild();
+    void VollbildClose();
+    void VollbildFensterliste();
+    // btnCodeBrowser on the code strip; btnDateispeicher and btnSitzung on the tools strip;
+    // the previous/next and the four placement buttons ("&1<", "&2>", "&3" to "&6") on the
+    // navigation bar.
+    QPushButton *btnCodeBrowser = nullptr, *btnDateispeicher = nullptr, *btnSitzung = nullptr,
+                *btnDateiBack = nullptr, *btnDateiVor = nullptr, *btnEditorTop = nullptr,
+                *btnEditorBottom = nullptr, *btnEditorLeft = nullptr, *btnEditorRight = nullptr;
 
     // --- Running and compiling the document (frmhaupt_ausfuehren.cpp) -------------------
-    // Makes the run buttons and the address label; called once by the constructor.
+    // Makes the address label; called once by the constructor.
     void ausfuehren_anlegen();
     // Checks, runs or compiles the document by its language; true first shows the output
     // pane (btnRunFenster), false leaves it as it is (btnRun).
     void run(bool ausgabe_zeigen);
     // Shows the document through the host address for user-defined syntaxes.
     void run_benutzerhost();
+    // The clicks of the code strip's run buttons "&Run", "&GRun" and "&YRun".
+    void btnRun_Click();
+    void btnRunFenster_Click();
+    void btnRunBenutzer_Click();
     // The part of the path after its last separator. A path without any separator shows
     // "Datei noch nicht gespeichert !" and gives "".
     void dateinamen_extrahieren(const QString &pfad, QString &ergebnis);
@@ -211,6 +304,7 @@ private:
     void steuerelemente_anlegen();
     void syntaxpanel_anlegen();
     void menues_anlegen();
+    void befehle_anlegen();
     void schritt(const char *name);
     void txtEdit_Change();
     void txtEdit_SelChange();
@@ -226,6 +320,7 @@ private:
     fensterlayout::Zug m_zug;
     QHash<QString, QWidget *> m_platziert;  // layout name -> widget
     QHash<QString, QAction *> m_menueintraege;
+    QSet<int> m_gedrueckt;  // keys whose press txtEdit saw, until their release
     bool m_entladen = false;
     int m_aktivierungen = 0;
 };

@@ -1,11 +1,17 @@
-// Steps of the editor window that the view tabs, the side panels' lists, the macros, the
-// code browser and full screen fill in; they keep their place in Load, Activate and the
-// key handling.
+// The view tabs, the browser panes and the image viewer of the editor window. The command
+// routes reach them here; they are filled with the work on those views.
 #include "editor/frmhaupt.h"
 
 void FrmHaupt::TabStrip_Click() {}
-void FrmHaupt::code_dateien_einlesen() {}
-void FrmHaupt::makro_dateien_einlesen() {}
-void FrmHaupt::makro_hotkeys_laden() {}
-void FrmHaupt::codebrowser_einlesen() {}
-void FrmHaupt::vollbild() {}
+
+void FrmHaupt::WebsiteBack() {}
+void FrmHaupt::WebsiteForward() {}
+void FrmHaupt::WebsiteRefresh() {}
+void FrmHaupt::WebsiteRun() {}
+void FrmHaupt::WebsiteStart() {}
+void FrmHaupt::WebsiteStop() {}
+void FrmHaupt::btnBack_Click() {}
+void FrmHaupt::btnForward_Click() {}
+void FrmHaupt::btnRefresh2_Click() {}
+
+void FrmHaupt::BildPfad() {}

@@ -216,22 +216,24 @@ void benutzer_ausfuehren(FrmHaupt &f, const FrmProjekt &p, const QString &pfad)
 
 void FrmHaupt::ausfuehren_anlegen()
 {
-    auto knopf = [this](const char *name, bool fenster_zeigen) {
-        auto *b = new QPushButton(this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->hide();
-        connect(b, &QPushButton::clicked, this, [this, fenster_zeigen] { run(fenster_zeigen); });
-        return b;
-    };
-    btnRun = knopf("btnRun", false);
-    btnRunFenster = knopf("btnRunFenster", true);
-    btnRunBenutzer = new QPushButton(this);
-    btnRunBenutzer->setObjectName(QStringLiteral("btnRunBenutzer"));
-    btnRunBenutzer->hide();
-    connect(btnRunBenutzer, &QPushButton::clicked, this, &FrmHaupt::run_benutzerhost);
     lblPHPAdresse = new QLabel(this);
     lblPHPAdresse->setObjectName(QStringLiteral("lblPHPAdresse"));
     lblPHPAdresse->hide();
+}
+
+void FrmHaupt::btnRun_Click()
+{
+    run(false);
+}
+
+void FrmHaupt::btnRunFenster_Click()
+{
+    run(true);
+}
+
+void FrmHaupt::btnRunBenutzer_Click()
+{
+    run_benutzerhost();
 }
 
 void FrmHaupt::fokus_auf_vorschau() {}

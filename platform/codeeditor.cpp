@@ -771,13 +771,19 @@ bool CodeEditor::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         emit KeyDown(code, shift);
+        // Alt with a character is a command of the window, never text (Ctrl+Alt writes
+        // characters on some keyboards).
+        if ((shift & 6) == 4 && !k->text().isEmpty() && k->text().at(0).isPrint())
+            return true;
         // The caret moves once the editor has handled the key.
         QMetaObject::invokeMethod(this, &CodeEditor::selektion_pruefen, Qt::QueuedConnection);
         break;
     }
     case QEvent::KeyRelease: {
         auto *k = static_cast<QKeyEvent *>(event);
-        emit KeyUp(tastencodes::tastencode(k), shift_maske(k->modifiers()));
+        // A held key repeats its press, but comes up once.
+        if (!k->isAutoRepeat())
+            emit KeyUp(tastencodes::tastencode(k), shift_maske(k->modifiers()));
         break;
     }
     case QEvent::MouseButtonPress:
