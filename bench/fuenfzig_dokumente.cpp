@@ -11,8 +11,10 @@
 #include <QThread>
 #include <cstdio>
 
+#include "benchordner.h"
 #include "editor/frmhaupt.h"
 #include "explorer/frmprojekt.h"
+#include "platform/anwendung.h"
 #include "platform/programmordner.h"
 #include "shell/frmmdimain.h"
 #include "shell/gemeinsam.h"
@@ -23,22 +25,6 @@ namespace {
 constexpr int DOKUMENTE = 50;
 constexpr qint64 DOKUMENT_BYTES = 100 * 1024;
 constexpr qint64 GRENZE_KB = 500 * 1024;
-
-void ordner_kopieren(const QString &quelle, const QString &ziel)
-{
-    const QDir von(QFileInfo(quelle).absoluteFilePath());
-    QDirIterator it(von.path(), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        const QString z = ziel + QLatin1Char('/') + von.relativeFilePath(it.filePath());
-        if (it.fileInfo().isDir()) {
-            QDir().mkpath(z);
-            continue;
-        }
-        QDir().mkpath(QFileInfo(z).absolutePath());
-        QFile::copy(it.filePath(), z);
-    }
-}
 
 QByteArray seite(int nummer)
 {
@@ -89,7 +75,7 @@ qint64 prozessbaum(qint64 wurzel, QStringList *namen)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    anwendung::vorbereiten();
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("drelkam32"));
@@ -101,7 +87,7 @@ int main(int argc, char **argv)
 
     QTemporaryDir arbeit;
     const QString ordner = arbeit.filePath(QStringLiteral("programm"));
-    ordner_kopieren(QString::fromLocal8Bit(argv[1]), ordner);
+    benchordner::kopieren(QString::fromLocal8Bit(argv[1]), ordner);
     programmordner::setzen(ordner);
     // Messages are logged and answered without being shown.
     const QString meldungen = arbeit.filePath(QStringLiteral("meldungen.txt"));

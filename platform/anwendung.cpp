@@ -8,7 +8,8 @@ namespace anwendung {
 
 void vorbereiten()
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Nothing for now. The web views' shared GL context is made with the first of them
+    // (platform/browser.cpp), not here: a start without one loads no GL driver.
 }
 
 void einrichten(QApplication &app, const QString &name)

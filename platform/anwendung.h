@@ -6,7 +6,7 @@ class QApplication;
 // What every program of the system sets up around its application object.
 namespace anwendung {
 
-// Before the application object exists: the web views share one GL context.
+// Before the application object exists: what must be settled before it.
 void vorbereiten();
 
 // After: the program's name (the default title of its message boxes) and the German

@@ -4,12 +4,30 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QOpenGLContext>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include "platform/webmodul/webansicht.h"
 
+// Sets the toolkit's one GL context that all others share (exported by the GUI library, not
+// declared in its public headers).
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
+
 namespace {
+
+// The browser engine draws through a GL context shared with the toolkit's. Made here, just
+// before the engine is loaded, rather than when the application starts: at every start it
+// would load the GL driver for windows that mostly never show a web view.
+void gemeinsamen_gl_kontext_anlegen()
+{
+    if (QOpenGLContext::globalShareContext())
+        return;
+    auto *kontext = new QOpenGLContext;  // lives as long as the process, like the engine
+    kontext->setFormat(QSurfaceFormat::defaultFormat());
+    kontext->create();
+    qt_gl_set_global_share_context(kontext);
+}
 
 // The engine's module, loaded on first use: beside the program, else where the build
 // put it (tests).
@@ -25,6 +43,7 @@ const Webmodul *webmodul()
     static bool versucht = false;
     if (!versucht) {
         versucht = true;
+        gemeinsamen_gl_kontext_anlegen();
         for (const QString &ort : {QCoreApplication::applicationDirPath() + QStringLiteral("/webansicht.so"),
                                    QStringLiteral(KORVANE_WEBMODUL)}) {
             QLibrary lib(ort);

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/anwendung.h"
 #include "platform/programmordner.h"
 
 #include <QStorageInfo>
@@ -40,7 +41,7 @@ void ordner_kopieren(const QString &quelle, const QString &ziel)
 
 void vor_der_anwendung()
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    anwendung::vorbereiten();
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 
