@@ -1,6 +1,9 @@
 // Speed of the code-editor control against stock QScintilla on the same 20 MB files:
-//   (a) typing 1,000 characters one at a time at the end and in the middle of an HTML
-//       document, colouring kept up to date after each key (limit: 1.25 times stock);
+//   (a) keystroke latency: 1,000 real key events at the end and in the middle of an HTML
+//       document in a whole editor window (all its handlers), each followed by the repaint
+//       it causes, beside a bare QsciScintilla with QsciLexerHTML in a program of its own;
+//       median and 99th percentile per key (limits: 99th percentile under 16 ms and at
+//       most 1.25 times stock);
 //   (b) colouring a whole file in a language from a syntax file against the stock C++
 //       lexer on a C file of the same size (limit: 2 times);
 //   (c) loading and colouring a whole HTML file: time and peak memory (limit: 1.25 times).
@@ -12,13 +15,19 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QKeyEvent>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
 
+#include "benchordner.h"
 #include "codetools/syntaxdateien.h"
+#include "editor/frmhaupt.h"
+#include "shell/frmmdimain.h"
+#include "shell/gemeinsam.h"
+#include "shell/register.h"
+#include "tastenmessung.h"
 #include "platform/codeeditor.h"
 #include "platform/programmordner.h"
 
@@ -27,20 +36,6 @@ using S = QsciScintillaBase;
 namespace {
 
 constexpr qsizetype kGroesse = 20 * 1024 * 1024;
-
-QByteArray html_datei()
-{
-    const QByteArray block =
-        "<div class=\"eintrag\" id=\"e1\">\n  <h2>Titel &amp; Untertitel</h2>\n"
-        "  <p align=\"left\">Ein Absatz mit <b>fettem</b> Text und einem <a href=\"seite.html\">Verweis</a>.</p>\n"
-        "  <!-- ein Kommentar -->\n  <img src=\"bild.png\" alt=\"Bild\" width=\"100\" height=\"80\">\n</div>\n"
-        "<script type=\"text/javascript\">\n// Zaehler\nfunction zaehle(n) {\n  var s = \"x\";\n"
-        "  for (var i = 0; i < n; i++) { s += 'y'; }\n  return s.length;\n}\n</script>\n";
-    QByteArray b = "<!DOCTYPE html>\n<html>\n<head><title>Test</title></head>\n<body>\n";
-    while (b.size() < kGroesse)
-        b += block;
-    return b + "</body>\n</html>\n";
-}
 
 QByteArray c_datei()
 {
@@ -84,27 +79,31 @@ long spitzenspeicher_kb()
     return 0;
 }
 
-// Types n characters at a position, as key presses; after each one the text from the
-// line of the change to a screen beyond it is coloured, as painting would ask.
-double tippen(QsciScintilla *sci, long pos, int n)
+int tastenzahl()
 {
-    sci->SendScintilla(S::SCI_GOTOPOS, pos);
-    QElapsedTimer t;
-    t.start();
-    for (int i = 0; i < n; ++i) {
-        const QChar c = QLatin1Char(qEnvironmentVariableIsSet("BENCH_NUR_A") ? "a"[0] : "abcdefghij <>\"="[i % 15]);
-        QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(sci, &druck);
-        QKeyEvent los(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(sci, &los);
-        const long caret = sci->SendScintilla(S::SCI_GETCURRENTPOS);
-        const long zeile = sci->SendScintilla(S::SCI_LINEFROMPOSITION, caret);
-        const long anfang = sci->SendScintilla(S::SCI_POSITIONFROMLINE, zeile);
-        const long ende = qMin(caret + 4000, long(sci->SendScintilla(S::SCI_GETLENGTH)));
-        if (!qEnvironmentVariableIsSet("BENCH_OHNE_FARBE"))
-            sci->SendScintilla(S::SCI_COLOURISE, anfang, ende);
+    const int n = qEnvironmentVariableIntValue("BENCH_ZEICHEN");
+    return n > 0 ? n : 1000;
+}
+
+// The document opened as a user opens it, in an editor window of the main window, on a
+// copy of the built program folder; the keys go to that window.
+int tippen_im_editorfenster(const QString &datei)
+{
+    QTemporaryDir arbeit;
+    const QString ordner = arbeit.filePath(QStringLiteral("programm"));
+    benchordner::kopieren(QStringLiteral(KORVANE_PROGRAMM_ORDNER), ordner);
+    programmordner::setzen(ordner);
+    qputenv("DRELKAM_MELDUNGEN", QFile::encodeName(arbeit.filePath(QStringLiteral("meldungen.txt"))));
+    frmMDIMain()->resize(1200, 850);
+    frmMDIMain()->show();
+    dokument_oeffnen(datei);
+    tastenmessung::ruhe(500);
+    FrmHaupt *f = aktives_editorfenster();
+    if (!f) {
+        fprintf(stderr, "no editor window for %s\n", qPrintable(datei));
+        return 2;
     }
-    return t.nsecsElapsed() / 1e6;
+    return tastenmessung::messen_und_ausgeben(f->txtEdit->scintilla(), tastenzahl());
 }
 
 // One measurement in this process; prints "milliseconds peak-kB".
@@ -112,33 +111,10 @@ int messen(const QString &art, const QString &datei)
 {
     QElapsedTimer t;
     double ms = 0;
-    if (art == QLatin1String("tippen-eigen") || art == QLatin1String("tippen-stock")) {
-        CodeEditor ed;
-        QsciScintilla stock;
-        QsciScintilla *sci = nullptr;
-        if (art.endsWith(QLatin1String("eigen"))) {
-            ed.LoadFromFile(datei);
-            ed.SetSyntaxLanguage(QStringLiteral("HTML"));
-            sci = ed.scintilla();
-        } else {
-            QFile f(datei);
-            f.open(QIODevice::ReadOnly);
-            stock.setUtf8(true);
-            stock.setLexer(new QsciLexerHTML(&stock));
-            stock.setText(QString::fromUtf8(f.readAll()));
-            sci = &stock;
-        }
-        QWidget *fenster = art.endsWith(QLatin1String("eigen")) ? static_cast<QWidget *>(&ed) : &stock;
-        fenster->resize(800, 600);
-        fenster->show();
-        QApplication::processEvents();
-        const long laenge = sci->SendScintilla(S::SCI_GETLENGTH);
-        const int n = qEnvironmentVariableIntValue("BENCH_ZEICHEN") > 0 ? qEnvironmentVariableIntValue("BENCH_ZEICHEN") : 1000;
-        const double ende = tippen(sci, laenge, n);
-        const double mitte = tippen(sci, laenge / 2, n);
-        fprintf(stderr, "%s: end %.1f ms, middle %.1f ms\n", qPrintable(art), ende, mitte);
-        ms = ende + mitte;
-    } else if (art == QLatin1String("laden-eigen")) {
+    if (art == QLatin1String("tippen")) {
+        return tippen_im_editorfenster(datei);
+    }
+    if (art == QLatin1String("laden-eigen")) {
         t.start();
         CodeEditor ed;
         ed.LoadFromFile(datei);
@@ -181,6 +157,19 @@ int messen(const QString &art, const QString &datei)
     }
     printf("%.1f %ld\n", ms, spitzenspeicher_kb());
     return 0;
+}
+
+// One typing measurement in a process of its own: its five figures (see tastenmessung.h).
+QList<double> tastenlauf(const QString &programm, const QStringList &argumente)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(programm, argumente);
+    p.waitForFinished(-1);
+    QList<double> werte;
+    for (const QByteArray &t : p.readAllStandardOutput().trimmed().split(' '))
+        werte << t.toDouble();
+    return werte;
 }
 
 struct Ergebnis {
@@ -232,7 +221,7 @@ int main(int argc, char **argv)
     const QString html = dir.filePath(QStringLiteral("dokument.html"));
     const QString c = dir.filePath(QStringLiteral("quelle.c"));
     const QString pb = dir.filePath(QStringLiteral("quelle.pb"));
-    schreiben(html, html_datei());
+    schreiben(html, tastenmessung::html_datei());
     schreiben(c, c_datei());
     schreiben(pb, purebasic_datei());
 
@@ -246,11 +235,42 @@ int main(int argc, char **argv)
                                  einheit, stock, einheit, v, grenze, ok ? "ok" : "TOO SLOW");
         out.flush();
     };
-    // Typing takes minutes (every key costs the editor core time in proportion to the
-    // caret's place in the document, stock and ours alike): one run each.
-    const Ergebnis ts = bester(QStringLiteral("tippen-stock"), html, 1);
-    const Ergebnis ta = bester(QStringLiteral("tippen-eigen"), html, 1);
-    zeile("(a) typing 2x1000 chars in 20 MB HTML", ta.ms, ts.ms, 1.25, "ms");
+    // (a) Rounds of stock and ours in turn; per figure the median over the rounds.
+    const int runden = qEnvironmentVariableIntValue("BENCH_RUNDEN") > 0 ? qEnvironmentVariableIntValue("BENCH_RUNDEN") : 3;
+    QList<QList<double>> stock(4), eigen(4);
+    int ohne_malen = 0;
+    for (int r = 0; r < runden; ++r) {
+        for (const bool ist_stock : {true, false}) {
+            const QList<double> w = ist_stock
+                ? tastenlauf(QStringLiteral(KORVANE_TIPPEN_STOCK), {html, QString::number(tastenzahl())})
+                : tastenlauf(QCoreApplication::applicationFilePath(), {QStringLiteral("--messen"), QStringLiteral("tippen"), html});
+            if (w.size() != 5) {
+                out << "(a) typing: a measurement failed\n";
+                return 2;
+            }
+            for (int i = 0; i < 4; ++i)
+                (ist_stock ? stock : eigen)[i] << w.at(i);
+            if (!ist_stock)
+                ohne_malen += int(w.at(4));
+        }
+    }
+    const auto median = [](QList<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.at(v.size() / 2);
+    };
+    for (int stelle = 0; stelle < 2; ++stelle) {
+        const double em = median(eigen[2 * stelle]), ep = median(eigen[2 * stelle + 1]);
+        const double sm = median(stock[2 * stelle]), sp = median(stock[2 * stelle + 1]);
+        const double v = sp > 0 ? ep / sp : 0;
+        const bool ok = ep < 16.0 && v <= 1.25;
+        gut = gut && ok;
+        out << QString::asprintf("(a) typing at the %-6s per key: median %6.2f ms  p99 %6.2f ms   stock median %6.2f ms  "
+                                 "p99 %6.2f ms   p99 ratio %5.2f  (limits: p99 < 16 ms, ratio 1.25) %s\n",
+                                 stelle == 0 ? "end," : "middle,", em, ep, sm, sp, v, ok ? "ok" : "TOO SLOW");
+    }
+    if (ohne_malen > 0)
+        out << "(a) keys without a repaint in the editor window: " << ohne_malen << "\n";
+    out.flush();
     const Ergebnis se = bester(QStringLiteral("snx-eigen"), pb);
     const Ergebnis cs = bester(QStringLiteral("cpp-stock"), c);
     zeile("(b) .snx colouring 20 MB vs C++ lexer", se.ms, cs.ms, 2.0, "ms");

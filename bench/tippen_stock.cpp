@@ -1,0 +1,26 @@
+// A bare QsciScintilla with QsciLexerHTML, nothing of ours linked in: the "stock" side of
+// the keystroke benchmark (bench/geschwindigkeit). usage: tippen_stock FILE KEYS
+#include <Qsci/qscilexerhtml.h>
+#include <Qsci/qsciscintilla.h>
+
+#include <QApplication>
+#include <QFile>
+
+#include "tastenmessung.h"
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (argc < 3)
+        return 2;
+    QFile f(QString::fromLocal8Bit(argv[1]));
+    if (!f.open(QIODevice::ReadOnly))
+        return 2;
+    QsciScintilla sci;
+    sci.setUtf8(true);
+    sci.setLexer(new QsciLexerHTML(&sci));
+    sci.setText(QString::fromUtf8(f.readAll()));
+    sci.resize(1000, 700);
+    sci.show();
+    return tastenmessung::messen_und_ausgeben(&sci, atoi(argv[2]));
+}
