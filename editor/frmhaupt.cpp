@@ -30,10 +30,11 @@
 #include "platform/masse.h"
 #include "platform/programmordner.h"
 #include "platform/tastencodes.h"
+#include "shell/einstellungsdateien.h"
 #include "shell/frmmdimain.h"
 #include "shell/gemeinsam.h"
-#include "shell/einstellungsdateien.h"
 #include "shell/register.h"
+#include "shell/sprachmodus.h"
 
 namespace {
 
@@ -203,8 +204,9 @@ void FrmHaupt::Form_Load()
         syntaxdateien::syntax_benutzerdefiniert(txtEdit, standard, lblSprache);
         btnBenutzer->setText(standard.left(standard.size() - 4));
     } else {
-        txtEdit->SetSyntaxLanguage(standard == QLatin1String("Text") ? QString() : standard);
-        lblSprache->setText(standard);
+        const QString sprache = fenstersprache(standard);
+        txtEdit->SetSyntaxLanguage(sprache);
+        lblSprache->setText(sprache);
     }
 
     schritt("CursorPosition");

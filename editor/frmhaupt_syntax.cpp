@@ -91,8 +91,7 @@ void FrmHaupt::syntax_manager()
 
 void FrmHaupt::syntaxliste_einlesen()
 {
-    for (const Sprachlisteneintrag &e : sprachliste())
-        lstSyntax->addItem(QString::fromUtf8(e.eintrag));
+    lstSyntax->addItems(sprachliste());
 }
 
 void FrmHaupt::lstSyntax_DblClick(const QString &eintrag)
@@ -105,12 +104,10 @@ void FrmHaupt::lstSyntax_DblClick(const QString &eintrag)
         txtEdit->SetSyntaxLanguage(QString());
         return;
     }
-    for (const Sprachlisteneintrag &e : sprachliste())
-        if (e.setzen && eintrag == QString::fromUtf8(e.eintrag)) {
-            e.setzen();
-            modus_anwenden();
-            return;
-        }
+    if (const int n = sprachliste_nummer(eintrag); n >= 0) {
+        modus_setzen(n);
+        modus_anwenden();
+    }
 }
 
 void FrmHaupt::btnLoad_Click()
@@ -135,15 +132,11 @@ void FrmHaupt::btnSyntax_Click()
 
 void FrmHaupt::sprachen_modus()
 {
-    for (const Sprachmodus &m : sprachmodi()) {
-        if (*m.flag) {
-            m.setzen();
-            modus_anwenden();
-            return;
-        }
+    const int text = sprache_nummer(QStringLiteral("Text"));
+    for (int n = 0; n < kSprachenAnzahl; ++n) {
         // No colouring stands after "Text" among the flags and sets the mode "Text".
-        if (m.setzen == modus_text && ist_ohne_syntax) {
-            modus_text();
+        if (ist_sprache[n] || (n == text && ist_ohne_syntax)) {
+            modus_setzen(n);
             modus_anwenden();
             return;
         }

@@ -307,64 +307,14 @@ void FrmProjekt::btnClean_Click()
 
 void FrmProjekt::standardsyntax(const QString &name)
 {
-    using Setzer = void (*)();
-    static const QList<QPair<QString, Setzer>> modi = {
-        {QStringLiteral("HTML"), modus_html},
-        {QStringLiteral("PHP"), modus_php},
-        {QStringLiteral("SQL"), modus_sql},
-        {QStringLiteral("XML"), modus_xml},
-        {QStringLiteral("Java"), modus_java},
-        {QStringLiteral("C/C++"), modus_cpp},
-        {QStringLiteral("Basic"), modus_basic},
-        {QStringLiteral("PureBasic"), modus_purebasic},
-        {QStringLiteral("Rapid-Q"), modus_rapidq},
-        {QStringLiteral("Pascal"), modus_pascal},
-        {QStringLiteral("Text"), modus_text},
-        {QStringLiteral("<none>"), modus_text},
-        {QStringLiteral("ActionScript"), modus_actionscript},
-        {QStringLiteral("ASP"), modus_asp},
-        {QStringLiteral("ASP.NET(C#)"), modus_aspnet_cs},
-        {QStringLiteral("ASP.NET(VB.NET)"), modus_aspnet_vb},
-        {QStringLiteral("C#"), modus_csharp},
-        {QStringLiteral("CFML"), modus_cfml},
-        {QStringLiteral("CSS"), modus_css},
-        {QStringLiteral("Debug_Log"), modus_debuglog},
-        {QStringLiteral("JavaScript"), modus_javascript},
-        {QStringLiteral("JSP"), modus_jsp},
-        {QStringLiteral("PHP5"), modus_php5},
-        {QStringLiteral("Perl"), modus_perl},
-        {QStringLiteral("VB.NET"), modus_vbnet},
-        {QStringLiteral("VBScript"), modus_vbscript},
-        {QStringLiteral("VoiceXML"), modus_voicexml},
-        {QStringLiteral("VRML"), modus_vrml},
-        {QStringLiteral("Web.Config"), modus_webconfig},
-        {QStringLiteral("WML"), modus_wml},
-        {QStringLiteral("XHTML"), modus_xhtml},
-        {QStringLiteral("XSD"), modus_xsd},
-        {QStringLiteral("XSL"), modus_xsl},
-        {QStringLiteral("XSLT"), modus_xslt},
-    };
-    for (const auto &m : modi) {
-        if (m.first == name) {
-            m.second();
-            return;
-        }
-    }
+    // "<none>" and a name that is no mode colour nothing, as "Text" does.
+    if (!modus_setzen(name))
+        modus_setzen(QStringLiteral("Text"));
 }
 
 void FrmProjekt::standardsyntaxliste_einlesen()
 {
-    cboSyntax->addItems({QStringLiteral("<none>"), QStringLiteral("ActionScript"), QStringLiteral("ASP"),
-                         QStringLiteral("ASP.NET(C#)"), QStringLiteral("ASP.NET(VB.NET)"), QStringLiteral("Basic"),
-                         QStringLiteral("C#"), QStringLiteral("C/C++"), QStringLiteral("CFML"), QStringLiteral("CSS"),
-                         QStringLiteral("Debug_Log"), QStringLiteral("HTML"), QStringLiteral("Java"),
-                         QStringLiteral("JavaScript"), QStringLiteral("JSP"), QStringLiteral("Pascal"),
-                         QStringLiteral("Perl"), QStringLiteral("PHP"), QStringLiteral("PHP5"),
-                         QStringLiteral("PureBasic"), QStringLiteral("Rapid-Q"), QStringLiteral("SQL"),
-                         QStringLiteral("Text"), QStringLiteral("VB.NET"), QStringLiteral("VBScript"),
-                         QStringLiteral("VoiceXML"), QStringLiteral("VRML"), QStringLiteral("Web.Config"),
-                         QStringLiteral("WML"), QStringLiteral("XHTML"), QStringLiteral("XML"), QStringLiteral("XSD"),
-                         QStringLiteral("XSL"), QStringLiteral("XSLT")});
+    cboSyntax->addItems(standardsprachen());
     cboSyntax->setCurrentIndex(-1);  // no choice shown until the user makes one
 }
 

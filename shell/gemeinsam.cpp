@@ -37,13 +37,6 @@ FrmHaupt *aktives_editorfenster()
 
 QString sprachmodus;
 QString benutzersyntax_datei;
-bool ist_html = false, ist_xml = false, ist_java = false, ist_basic = false, ist_cpp = false,
-     ist_pascal = false, ist_sql = false, ist_text = false, ist_php = false, ist_purebasic = false,
-     ist_rapidq = false, ist_actionscript = false, ist_asp = false, ist_aspnet_cs = false,
-     ist_aspnet_vb = false, ist_csharp = false, ist_cfml = false, ist_css = false, ist_debuglog = false,
-     ist_javascript = false, ist_jsp = false, ist_perl = false, ist_php5 = false, ist_vbnet = false,
-     ist_vbscript = false, ist_voicexml = false, ist_vrml = false, ist_webconfig = false, ist_wml = false,
-     ist_xhtml = false, ist_xsd = false, ist_xsl = false, ist_xslt = false;
 bool ist_benutzersyntax = false;
 bool ist_ohne_syntax = false;
 

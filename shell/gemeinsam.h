@@ -29,13 +29,10 @@ inline const QString kUnbenannt = QStringLiteral("unbenannt");
 // The active editor window (fenster(aktives_fenster)) or nullptr.
 FrmHaupt *aktives_editorfenster();
 
-// --- Language mode (one state for the whole program) -----------------------------------
+// --- Language mode (one state for the whole program; the flags per language are in
+// shell/sprachmodus.h) --------------------------------------------------------------------
 extern QString sprachmodus;
 extern QString benutzersyntax_datei;
-extern bool ist_html, ist_xml, ist_java, ist_basic, ist_cpp, ist_pascal, ist_sql, ist_text, ist_php,
-    ist_purebasic, ist_rapidq, ist_actionscript, ist_asp, ist_aspnet_cs, ist_aspnet_vb, ist_csharp, ist_cfml,
-    ist_css, ist_debuglog, ist_javascript, ist_jsp, ist_perl, ist_php5, ist_vbnet, ist_vbscript,
-    ist_voicexml, ist_vrml, ist_webconfig, ist_wml, ist_xhtml, ist_xsd, ist_xsl, ist_xslt;
 extern bool ist_benutzersyntax;
 extern bool ist_ohne_syntax;  // no colouring; no operation sets it
 

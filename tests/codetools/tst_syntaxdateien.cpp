@@ -9,6 +9,7 @@
 #include "codetools/syntaxdateien.h"
 #include "platform/codeeditor.h"
 #include "shell/gemeinsam.h"
+#include "shell/sprachmodus.h"
 
 using namespace syntaxdateien;
 
@@ -107,7 +108,7 @@ private slots:
     {
         testumgebung::Programmordner ordner(false);
         testumgebung::SkriptDialoge dialoge;
-        ist_html = true;
+        ist_modus("HTML") = true;
         CodeEditor ed;
         QLabel lbl(QStringLiteral("HTML"));
         QPushButton btn;
@@ -119,7 +120,7 @@ private slots:
                                                QStringLiteral("Keine gültige Syntaxdatei!")}));
         for (const auto &m : dialoge.meldungen())
             QCOMPARE(m.symbol, dialoge::Symbol::Ausruf);
-        QVERIFY(ist_html);
+        QVERIFY(ist_modus("HTML"));
         QVERIFY(!ist_benutzersyntax);
         QCOMPARE(lbl.text(), QStringLiteral("HTML"));
     }
@@ -129,7 +130,7 @@ private slots:
         testumgebung::Programmordner ordner(false);
         ordner.schreiben(QStringLiteral("syntax/meine.snx"),
                          "##BEGIN#KEYWORDS##\r\nfoo\r\n##END#KEYWORDS##\r\n");
-        ist_html = ist_xslt = ist_ohne_syntax = true;
+        ist_modus("HTML") = ist_modus("XSLT") = ist_ohne_syntax = true;
         CodeEditor ed;
         QLabel lbl;
         QPushButton btn;
@@ -140,7 +141,7 @@ private slots:
         QCOMPARE(btn.text(), QStringLiteral("meine"));
         QCOMPARE(ed.SyntaxLanguage(), QStringLiteral("meine"));
         QVERIFY(ist_benutzersyntax);
-        QVERIFY(!ist_html && !ist_xslt && !ist_ohne_syntax);
+        QVERIFY(!ist_modus("HTML") && !ist_modus("XSLT") && !ist_ohne_syntax);
 
         CodeEditor zweiter;  // registered once, usable in every control
         zweiter.SetSyntaxLanguage(QStringLiteral("meine"));

@@ -15,6 +15,7 @@
 #include <QToolBar>
 #include <Qsci/qsciscintilla.h>
 
+#include "codetools/codeeinstellungen.h"
 #include "editor/frmhaupt.h"
 #include "explorer/frmprojekt.h"
 #include "platform/browser.h"
@@ -110,7 +111,7 @@ private slots:
         QVERIFY(f->picVorschauleiste->isHidden());
         QVERIFY(f->picInternetleiste->isHidden());
         QCOMPARE(f->lblSprache->text(), QStringLiteral("Text"));
-        QCOMPARE(f->txtEdit->SyntaxLanguage(), QString());
+        QCOMPARE(f->txtEdit->SyntaxLanguage(), QStringLiteral("Text"));
         QCOMPARE(f->lblPositionCursor->text(), QStringLiteral("Zeile: 1   Spalte: 1"));
         QCOMPARE(f->lstSyntax->count(), 35);
         QVERIFY(!knopf(f->ToolbarCode, "save")->isEnabled());
@@ -125,9 +126,15 @@ private slots:
     {
         QTest::addColumn<QString>("standard");
         QTest::addColumn<QString>("sprache");
-        QTest::newRow("Text colours nothing") << "Text" << "";
+        // "Text" reaches the control by its name; what the control does not know colours
+        // nothing and behaves as "Text", never as the language registered last.
+        QTest::newRow("Text colours nothing") << "Text" << "Text";
         QTest::newRow("a language") << "HTML" << "HTML";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("a registered language") << "PureBasic" << "PureBasic";
+        QTest::newRow("empty") << "" << "Text";
+        QTest::newRow("none entry") << "<none>" << "Text";
+        QTest::newRow("misspelt") << "HTLM" << "Text";
+        QTest::newRow("syntax name not registered") << "meine" << "Text";
     }
     void the_default_language_reaches_control_and_label()
     {
@@ -135,13 +142,23 @@ private slots:
         QFETCH(QString, sprache);
         frmProjekt()->txtStandardsyntax->setText(standard);
         sprachmodus = QStringLiteral("CSS");
-        modusflags_setzen(&ist_css);
+        modusflags_setzen(&ist_modus("CSS"));
         FrmHaupt *f = neues_dokument();
         QCOMPARE(f->txtEdit->SyntaxLanguage(), sprache);
-        QCOMPARE(f->lblSprache->text(), standard);
+        QCOMPARE(f->lblSprache->text(), sprache);
+        QCOMPARE(codeeinstellungen::zeilen(f->txtEdit).at(43), sprache);
+        // Rapid-Q's and the markup's words stay plain without a language.
+        const QString text = QStringLiteral("DIM a AS INTEGER ' c\n<b class=\"x\">y</b> 42\n");
+        f->txtEdit->SetText(text);
+        QsciScintilla *sci = f->txtEdit->scintilla();
+        sci->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0, -1L);
+        long gefaerbt = 0;
+        for (long i = 0; i < long(text.size()); ++i)
+            gefaerbt += sci->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, i) != 0 ? 1 : 0;
+        QCOMPARE(gefaerbt == 0, sprache == QLatin1String("Text"));
         // The mode stays the one chosen last.
         QCOMPARE(sprachmodus, QStringLiteral("CSS"));
-        QVERIFY(ist_css);
+        QVERIFY(ist_modus("CSS"));
     }
 
     void toolbars_hold_their_tables()
@@ -466,7 +483,7 @@ private slots:
         if (modus == QLatin1String("CSS"))
             QCOMPARE(f->txtEdit->SyntaxLanguage(), QStringLiteral("CSS"));
         if (modus == QLatin1String("Text"))
-            QCOMPARE(f->txtEdit->SyntaxLanguage(), QString());
+            QCOMPARE(f->txtEdit->SyntaxLanguage(), QStringLiteral("Text"));
     }
 
     void none_switches_colouring_off_and_keeps_the_mode()
@@ -478,7 +495,7 @@ private slots:
         QCOMPARE(f->txtEdit->SyntaxLanguage(), QString());
         QCOMPARE(f->lblSprache->text(), QStringLiteral("HTML"));
         QCOMPARE(sprachmodus, QStringLiteral("HTML"));
-        QVERIFY(ist_html);
+        QVERIFY(ist_modus("HTML"));
     }
 
     void user_syntax_without_a_name_is_refused_data()
@@ -494,7 +511,7 @@ private slots:
         QFETCH(QString, weg);
         QFETCH(QString, meldung);
         FrmHaupt *f = neues_dokument();
-        modus_php();
+        modus_setzen(QStringLiteral("PHP"));
         f->cboSyntax->setEditText(QString());
         if (weg == QLatin1String("liste"))
             f->lstSyntax_DblClick(QStringLiteral("Benutzersyntax"));
@@ -504,17 +521,17 @@ private slots:
             f->btnLoad_Click();
         QCOMPARE(m_dialoge->texte(), QStringList({meldung}));
         QCOMPARE(sprachmodus, QStringLiteral("PHP"));
-        QVERIFY(ist_php);
+        QVERIFY(ist_modus("PHP"));
     }
 
     void choosing_a_user_syntax_names_it_everywhere()
     {
         FrmHaupt *f = neues_dokument();
-        modus_html();
+        modus_setzen(QStringLiteral("HTML"));
         f->cboSyntax->setEditText(QStringLiteral("meine.snx"));
         f->btnLoad_Click();
         QVERIFY(ist_benutzersyntax);
-        QVERIFY(!ist_html);
+        QVERIFY(!ist_modus("HTML"));
         QCOMPARE(benutzersyntax_datei, QStringLiteral("meine"));
         QCOMPARE(f->lblSprache->text(), QStringLiteral("meine"));
         QCOMPARE(f->btnBenutzer->text(), QStringLiteral("meine"));

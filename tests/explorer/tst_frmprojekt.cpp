@@ -25,6 +25,7 @@
 #include "shell/frmrecent.h"
 #include "shell/frmstart.h"
 #include "shell/gemeinsam.h"
+#include "shell/sprachmodus.h"
 #include "shell/register.h"
 #include "editor/frmhaupt.h"
 #include "platform/codeeditor.h"
@@ -218,9 +219,10 @@ private slots:
         QTest::newRow("php") << QByteArray("PHP") << "PHP";
         QTest::newRow("rapid-q") << QByteArray("Rapid-Q") << "Rapid-Q";
         QTest::newRow("none-gibt-text") << QByteArray("<none>") << "Text";
-        QTest::newRow("andere-schreibweise-nichts") << QByteArray("html") << "";
+        QTest::newRow("andere-schreibweise-text") << QByteArray("html") << "Text";
+        QTest::newRow("unbekannt-text") << QByteArray("Klingonisch") << "Text";
         QTest::newRow("syntaxdatei-wird-modusname") << QByteArray("meine.snx") << "meine.snx";
-        QTest::newRow("SNX-gross-nichts") << QByteArray("meine.SNX") << "";
+        QTest::newRow("SNX-gross-text") << QByteArray("meine.SNX") << "Text";
     }
     void standardsprache()
     {
@@ -228,7 +230,7 @@ private slots:
         QFETCH(QString, modus);
         testumgebung::Programmordner ordner;
         ordner.schreiben("drelkam.ini", ini({{6, zeile}}));
-        bool &html = ist_html;
+        bool &html = ist_modus("HTML");
         html = false;
         frmProjekt();
         QCOMPARE(sprachmodus, modus);
@@ -475,6 +477,20 @@ private slots:
         QCOMPARE(p->cboSyntax->count(), 34);
         QCOMPARE(p->cboSyntax->itemText(0), QString("<none>"));
         QCOMPARE(p->cboSyntax->itemText(33), QString("XSLT"));
+        // The pick list is the language table's: every mode once, by the alphabet.
+        QStringList sprachen;
+        for (int i = 0; i < p->cboSyntax->count(); ++i)
+            sprachen << p->cboSyntax->itemText(i);
+        QCOMPARE(sprachen, standardsprachen());
+        for (int i = 1; i < sprachen.size(); ++i) {
+            QVERIFY(sprachen.at(i - 1).compare(sprachen.at(i), Qt::CaseInsensitive) < 0);
+            // ... and each entry, chosen as the default, is a mode of its own.
+            p->standardsyntax(sprachen.at(i));
+            QCOMPARE(sprachmodus, sprachen.at(i));
+            QVERIFY(ist_modus(sprachen.at(i)));
+        }
+        for (const Sprache &s : kSprachen)
+            QVERIFY(sprachen.contains(QString::fromLatin1(s.name)));
         QStringList dateien;
         for (int i = 0; i < p->cboSyntaxdateien->count(); ++i)
             dateien << p->cboSyntaxdateien->itemText(i);
