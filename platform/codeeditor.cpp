@@ -97,48 +97,6 @@ int maustaste(Qt::MouseButton b)
     }
 }
 
-// Strict UTF-8 (no overlong forms, no surrogates, nothing past U+10FFFF), as the text
-// files are judged; checked on the bytes, so that a UTF-8 file goes into the editor as is.
-bool ist_utf8(const QByteArray &b)
-{
-    const auto *p = reinterpret_cast<const unsigned char *>(b.constData());
-    const qsizetype n = b.size();
-    qsizetype i = 0;
-    while (i < n) {
-        const unsigned char c = p[i];
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        int folge;
-        unsigned char min2 = 0x80, max2 = 0xBF;
-        if (c >= 0xC2 && c <= 0xDF)
-            folge = 1;
-        else if (c >= 0xE0 && c <= 0xEF) {
-            folge = 2;
-            if (c == 0xE0)
-                min2 = 0xA0;
-            else if (c == 0xED)
-                max2 = 0x9F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            folge = 3;
-            if (c == 0xF0)
-                min2 = 0x90;
-            else if (c == 0xF4)
-                max2 = 0x8F;
-        } else
-            return false;
-        if (i + folge >= n)
-            return false;
-        if (p[i + 1] < min2 || p[i + 1] > max2)
-            return false;
-        for (int k = 2; k <= folge; ++k)
-            if (p[i + k] < 0x80 || p[i + k] > 0xBF)
-                return false;
-        i += folge + 1;
-    }
-    return true;
-}
 
 QString zahl_zur_basis(long n, long basis)
 {
@@ -240,7 +198,7 @@ QString CodeEditor::bereich(int von, int bis) const
         return QString();
     const auto *p = reinterpret_cast<const char *>(
         m_sci->SendScintilla(S::SCI_GETRANGEPOINTER, von, long(bis - von)));
-    return p ? QString::fromUtf8(p, bis - von) : QString();
+    return p ? textdatei::aus_utf8(QByteArrayView(p, bis - von)) : QString();
 }
 
 int CodeEditor::laenge() const { return int(m_sci->SendScintilla(S::SCI_GETLENGTH)); }
@@ -423,10 +381,10 @@ bool CodeEditor::LoadFromFile(const QString &path)
         return false;
     textdatei::Kodierung kodierung;
     QByteArray utf8;
-    if (ist_utf8(bytes)) {
-        const bool bom = bytes.startsWith("\xEF\xBB\xBF");
+    if (textdatei::ist_utf8(bytes)) {
+        bool bom = false;
+        utf8 = textdatei::ohne_bom(bytes, &bom).toByteArray();
         kodierung = bom ? textdatei::Kodierung::Utf8MitBom : textdatei::Kodierung::Utf8;
-        utf8 = bom ? bytes.mid(3) : bytes;
     } else {
         utf8 = textdatei::dekodieren(bytes, &kodierung).toUtf8();
     }

@@ -172,15 +172,21 @@ bool CodeEditor::makro_schritt(const editormakro::Schritt &s)
     default:
         break;
     }
+    // A position inside a character moves to the character's start: a byte position in
+    // a macro made on another text must not split a character and break the UTF-8.
+    long w = s.wparam;
+    if (s.nachricht == S::SCI_GOTOPOS || (s.nachricht == S::SCI_INSERTTEXT && w > 0)) {
+        while (w > 0 && w < laenge_doc && (int(m_sci->SendScintilla(S::SCI_GETCHARAT, w)) & 0xC0) == 0x80)
+            --w;
+    }
     if (s.nachricht == S::SCI_ADDTEXT || s.nachricht == S::SCI_APPENDTEXT) {
         m_sci->SendScintilla(s.nachricht, uintptr_t(s.text.size()), s.text.constData());
     } else if (editormakro::mit_text(s.nachricht)) {
         const QByteArray text = s.text;  // NUL-terminated copy
-        const long w = (s.nachricht == S::SCI_REPLACESEL) ? 0 : s.wparam;
-        m_sci->SendScintilla(s.nachricht, uintptr_t(w), text.constData());
+        m_sci->SendScintilla(s.nachricht, uintptr_t(s.nachricht == S::SCI_REPLACESEL ? 0 : w), text.constData());
     } else {
-        const long w = (s.nachricht == S::SCI_GOTOPOS || s.nachricht == S::SCI_GOTOLINE) ? s.wparam : 0;
-        m_sci->SendScintilla(s.nachricht, uintptr_t(w), long(0));
+        const bool mit_wert = s.nachricht == S::SCI_GOTOPOS || s.nachricht == S::SCI_GOTOLINE;
+        m_sci->SendScintilla(s.nachricht, uintptr_t(mit_wert ? w : 0), long(0));
     }
     return true;
 }

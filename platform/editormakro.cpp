@@ -2,7 +2,7 @@
 
 #include <Qsci/qsciscintillabase.h>
 
-#include <QStringDecoder>
+#include "platform/textdatei.h"
 
 namespace editormakro {
 namespace {
@@ -54,12 +54,6 @@ bool enthalten(const unsigned int (&liste)[N], unsigned int n)
     return false;
 }
 
-bool ist_utf8(const QByteArray &b)
-{
-    QStringDecoder dec(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString s = dec.decode(b);
-    return !dec.hasError();
-}
 
 }  // namespace
 
@@ -88,10 +82,10 @@ bool dekodieren(const QByteArray &bytes, QList<Schritt> *schritte)
     schritte->clear();
     if (bytes.size() > kHoechstens || !bytes.startsWith(kKopf) || !bytes.endsWith('\n'))
         return false;
-    QList<Schritt> ergebnis;
-    const QList<QByteArray> zeilen = bytes.mid(kKopf.size()).chopped(1).split('\n');
     if (bytes.size() == kKopf.size())
         return false;  // a header without a step is not what recording writes
+    QList<Schritt> ergebnis;
+    const QList<QByteArray> zeilen = bytes.mid(kKopf.size()).chopped(1).split('\n');
     for (const QByteArray &zeile : zeilen) {
         const QList<QByteArray> teile = zeile.split('\t');
         if (teile.size() != 3)
@@ -112,7 +106,7 @@ bool dekodieren(const QByteArray &bytes, QList<Schritt> *schritte)
         s.text = QByteArray::fromHex(hex);
         if (!mit_text(s.nachricht) && !s.text.isEmpty())
             return false;
-        if (s.text.contains('\0') || !ist_utf8(s.text))
+        if (s.text.contains('\0') || !textdatei::ist_utf8(s.text))
             return false;
         ergebnis << s;
     }

@@ -18,22 +18,73 @@ constexpr char16_t kCp1252[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-bool ist_gueltiges_utf8(const QByteArray &bytes)
+}  // namespace
+
+bool ist_utf8(QByteArrayView b)
 {
-    QStringDecoder dec(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString s = dec.decode(bytes);
-    return !dec.hasError();
+    const auto *p = reinterpret_cast<const unsigned char *>(b.data());
+    const qsizetype n = b.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int folge;
+        unsigned char min2 = 0x80, max2 = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
+            folge = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            folge = 2;
+            if (c == 0xE0)
+                min2 = 0xA0;
+            else if (c == 0xED)
+                max2 = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            folge = 3;
+            if (c == 0xF0)
+                min2 = 0x90;
+            else if (c == 0xF4)
+                max2 = 0x8F;
+        } else {
+            return false;
+        }
+        if (folge >= n - i)
+            return false;
+        if (p[i + 1] < min2 || p[i + 1] > max2)
+            return false;
+        for (int k = 2; k <= folge; ++k)
+            if (p[i + k] < 0x80 || p[i + k] > 0xBF)
+                return false;
+        i += folge + 1;
+    }
+    return true;
 }
 
-}  // namespace
+QByteArrayView ohne_bom(QByteArrayView bytes, bool *bom)
+{
+    const bool mit = bytes.startsWith(QByteArrayView("\xEF\xBB\xBF"));
+    if (bom)
+        *bom = mit;
+    return mit ? bytes.sliced(3) : bytes;
+}
+
+QString aus_utf8(QByteArrayView bytes)
+{
+    // QString::fromUtf8 drops a leading U+FEFF: a second mark would be lost.
+    QStringDecoder dec(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return dec.decode(bytes);
+}
 
 QString dekodieren(const QByteArray &bytes, Kodierung *erkannt)
 {
-    const bool bom = bytes.startsWith("\xEF\xBB\xBF");
-    if (ist_gueltiges_utf8(bytes)) {
+    if (ist_utf8(bytes)) {
+        bool bom = false;
+        const QByteArrayView rest = ohne_bom(bytes, &bom);
         if (erkannt)
             *erkannt = bom ? Kodierung::Utf8MitBom : Kodierung::Utf8;
-        return QString::fromUtf8(bom ? bytes.mid(3) : bytes);
+        return aus_utf8(rest);
     }
     if (erkannt)
         *erkannt = Kodierung::Windows1252;

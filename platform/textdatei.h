@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -9,6 +10,18 @@
 namespace textdatei {
 
 enum class Kodierung { Utf8, Utf8MitBom, Windows1252 };
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF, no cut-off
+// sequence. The one check by which files, editor texts and macros are judged.
+bool ist_utf8(QByteArrayView bytes);
+
+// The BOM rule: one leading UTF-8 byte-order mark marks the encoding and is not text;
+// every further U+FEFF (a second mark included) is text and survives load and save.
+// Returns the bytes after the mark; *bom tells whether there was one.
+QByteArrayView ohne_bom(QByteArrayView bytes, bool *bom = nullptr);
+
+// UTF-8 bytes (already checked, or replaced where invalid) as text, every U+FEFF kept.
+QString aus_utf8(QByteArrayView bytes);
 
 // Decodes bytes: valid UTF-8 (with or without BOM) as UTF-8, anything else as
 // Windows-1252 through a byte-exact table (every byte maps to one character and back).

@@ -113,6 +113,10 @@ private slots:
         QTest::newRow("cp1252") << QByteArray("\xE4\x80\x81\r\nZeile \x9D\xFF");
         QTest::newRow("utf8") << QByteArray("Gr\xC3\xBC\xC3\x9F" "e\nx\xE2\x82\xAC");
         QTest::newRow("utf8-bom") << QByteArray("\xEF\xBB\xBF" "a\r\n");
+        QTest::newRow("zwei-bom") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "a\r\n");
+        QTest::newRow("bom-als-text") << QByteArray("\xEF\xBB\xBF" "a");
+        QTest::newRow("bom-mitten") << QByteArray("a\xEF\xBB\xBF");
+        QTest::newRow("drei-bom") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF");
         QTest::newRow("nul") << QByteArray("a\0b", 3);
         QTest::newRow("vier-byte-utf8") << QByteArray("x\xF0\x9F\x98\x80y");
         QTest::newRow("ueberlang") << QByteArray("\xC0\xAF");

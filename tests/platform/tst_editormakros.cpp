@@ -4,6 +4,7 @@
 
 #include "platform/codeeditor.h"
 #include "platform/editormakro.h"
+#include "platform/textdatei.h"
 
 class TstEditorMakros : public QObject {
     Q_OBJECT
@@ -111,6 +112,35 @@ private slots:
         ed.SetText(QStringLiteral("kurz"));
         ed.RunEditorCommand(cmdPlayMacro + 1);
         QCOMPARE(ed.Text(), QStringLiteral("kurz"));
+    }
+
+    // Byte positions in a macro made on another text may fall inside a character: the
+    // step goes to the character's start, and the document stays valid UTF-8.
+    void position_im_zeichen_data()
+    {
+        QTest::addColumn<QByteArray>("makro");
+        QTest::addColumn<QString>("ergebnis");
+        // 2025 goes to a position, 2170 replaces the selection, 2003 inserts at a position.
+        QTest::newRow("gehe-in-euro") << QByteArray("KMAKRO1\n2025\t1\t\n2170\t0\t58\n") << "X€€";
+        QTest::newRow("gehe-ans-ende-von-euro") << QByteArray("KMAKRO1\n2025\t5\t\n2170\t0\t58\n") << "€X€";
+        QTest::newRow("gehe-an-grenze") << QByteArray("KMAKRO1\n2025\t3\t\n2170\t0\t58\n") << "€X€";
+        QTest::newRow("einfuegen-in-euro") << QByteArray("KMAKRO1\n2003\t4\t58\n") << "€X€";
+        QTest::newRow("einfuegen-am-ende") << QByteArray("KMAKRO1\n2003\t6\t58\n") << "€€X";
+    }
+    void position_im_zeichen()
+    {
+        QFETCH(QByteArray, makro);
+        QFETCH(QString, ergebnis);
+        EditorGlobals g;
+        QVERIFY(g.WriteMacroSlot(3, makro));
+        CodeEditor ed;
+        ed.SetText(QStringLiteral("€€"));
+        ed.RunEditorCommand(cmdPlayMacro + 3);
+        const QByteArray bytes(reinterpret_cast<const char *>(ed.scintilla()->SendScintilla(
+                                   QsciScintillaBase::SCI_GETCHARACTERPOINTER)),
+                               ed.scintilla()->SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
+        QVERIFY2(textdatei::ist_utf8(bytes), bytes.toHex().constData());
+        QCOMPARE(ed.Text(), ergebnis);
     }
 
     void falscher_slot()

@@ -25,6 +25,10 @@ private slots:
             alle.append(char(b));
         QTest::newRow("cp1252-jedes-byte") << alle << int(Kodierung::Windows1252);
         QTest::newRow("leer") << QByteArray() << int(Kodierung::Utf8);
+        QTest::newRow("zwei-bom") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx") << int(Kodierung::Utf8MitBom);
+        QTest::newRow("bom-als-einziger-text") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF") << int(Kodierung::Utf8MitBom);
+        QTest::newRow("nur-bom") << QByteArray("\xEF\xBB\xBF") << int(Kodierung::Utf8MitBom);
+        QTest::newRow("kaputte-bom") << QByteArray("\xEF\xBBx") << int(Kodierung::Windows1252);
     }
     void rundreise()
     {
@@ -36,6 +40,28 @@ private slots:
         bool ok = false;
         QCOMPARE(textdatei::kodieren(text, erkannt, &ok), bytes);
         QVERIFY(ok);
+    }
+
+    void utf8_pruefung_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("gueltig");
+        QTest::newRow("ascii") << QByteArray("abc") << true;
+        QTest::newRow("vier-byte") << QByteArray("\xF0\x9F\x98\x80") << true;
+        QTest::newRow("groesstes") << QByteArray("\xF4\x8F\xBF\xBF") << true;
+        QTest::newRow("ueberlang-2") << QByteArray("\xC0\xAF") << false;
+        QTest::newRow("ueberlang-3") << QByteArray("\xE0\x80\xAF") << false;
+        QTest::newRow("surrogat") << QByteArray("\xED\xA0\x80") << false;
+        QTest::newRow("jenseits") << QByteArray("\xF4\x90\x80\x80") << false;
+        QTest::newRow("abgeschnitten") << QByteArray("a\xE2\x82") << false;
+        QTest::newRow("folgebyte-allein") << QByteArray("\x80") << false;
+        QTest::newRow("nul") << QByteArray("a\0b", 3) << true;
+    }
+    void utf8_pruefung()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, gueltig);
+        QCOMPARE(textdatei::ist_utf8(bytes), gueltig);
     }
 
     void cp1252_kann_nicht_alles()
