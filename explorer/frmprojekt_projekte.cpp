@@ -58,10 +58,25 @@ void baum_leeren(FrmProjekt *p)
     p->lblKey->clear();
 }
 
+// A node's text and key are lines of the project file: a line break in a name would shift
+// every later line and make the whole file unreadable. Such a name is refused.
+bool mit_zeilenumbruch(std::initializer_list<QString> namen)
+{
+    for (const QString &n : namen) {
+        if (n.contains(QLatin1Char('\n')) || n.contains(QLatin1Char('\r'))) {
+            meldung("Ein Name mit Zeilenumbruch kann nicht ins Projekt aufgenommen werden !");
+            return true;
+        }
+    }
+    return false;
+}
+
 // Adds a file as the last child of the marked node; the message when there is no marked
 // node or the file is in the project already.
 bool datei_unter_markiertem(FrmProjekt *p, const QString &pfad)
 {
+    if (mit_zeilenumbruch({pfad}))
+        return false;
     QTreeWidgetItem *neu =
         p->trvProjekt->hinzufuegen(p->knotenbezug, ProjektBaum::Kind, pfad, pfad, ProjektBaum::Datei);
     if (!neu) {
@@ -376,6 +391,8 @@ void FrmProjekt::btnGruppe_Click()
         meldung("Kein Gruppenname vergeben !");
         return;
     }
+    if (mit_zeilenumbruch({name}))
+        return;
     if (!trvProjekt->hinzufuegen(name, name, ProjektBaum::Gruppe)) {
         meldung("Gruppe in diesem Projekt schon vorhanden !");
         return;
@@ -430,7 +447,7 @@ void FrmProjekt::mnuProjektDateiHinzu_Click()
 void FrmProjekt::mnuProjektOrdnerHinzu_Click()
 {
     const QString ordner = ordner_waehlen_titel();
-    if (ordner.isEmpty())
+    if (ordner.isEmpty() || mit_zeilenumbruch({ordner}))
         return;
     if (!trvProjekt->hinzufuegen(QStringLiteral("Ordner: ") + ordner, ordner, ProjektBaum::Ordner)) {
         meldung("Verzeichnis schon im Projekt vorhanden !");
@@ -448,6 +465,8 @@ void FrmProjekt::mnuProjektStruktur_Click()
     }
     const QString pfad = projektdatei::struktur_pfad(projekt);
     const QString schluessel = QStringLiteral("Strukt: ") + pfad;
+    if (mit_zeilenumbruch({pfad}))
+        return;
     if (trvProjekt->enthaelt(schluessel)) {
         meldung("Strukturdatei schon im Projekt vorhanden !");
         return;
@@ -500,6 +519,8 @@ void FrmProjekt::lstPosition_Click()
 
 void FrmProjekt::btnNode_Click()
 {
+    if (mit_zeilenumbruch({txtNode->text(), txtPosition->text()}))
+        return;
     if (knotenrelation > 0 && !txtNode->text().isEmpty() && !txtPosition->text().isEmpty()
         && !lblKey->text().isEmpty()) {
         if (!trvProjekt->hinzufuegen(lblKey->text(), ProjektBaum::Relation(knotenrelation), txtPosition->text(),

@@ -122,6 +122,68 @@ private slots:
                  QByteArray("Web\r\nWeb\r\n\r\n/site/index.htm\r\n/site/index.htm\r\nWeb\r\n"));
     }
 
+    // A name with a line break would shift every later line of the project file: it is
+    // refused when added, and the project saves and loads with all its nodes.
+    void name_mit_zeilenumbruch_data()
+    {
+        QTest::addColumn<QString>("weg");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("datei-lf") << "dateien" << "/x/b\n.htm";
+        QTest::newRow("datei-cr") << "dateien" << "/x/b\r.htm";
+        QTest::newRow("fensterliste") << "fenster" << "/x/zwei\nzeilen.htm";
+        QTest::newRow("ordner") << "ordner" << "/ordner\nneu";
+        QTest::newRow("gruppe") << "gruppe" << "G\r\nH";
+        QTest::newRow("knoten") << "knoten" << "K\nL";
+    }
+    void name_mit_zeilenumbruch()
+    {
+        QFETCH(QString, weg);
+        QFETCH(QString, name);
+        FrmProjekt *p = starten();
+        p->txtGruppe->setText(QStringLiteral("Web"));
+        p->btnGruppe_Click();
+        p->trvProjekt_Click(p->trvProjekt->knoten(QStringLiteral("Web")));
+        m_d->datei_antwort(QStringLiteral("/site/a.htm"));
+        p->mnuProjektDateienHinzu_Click();
+        m_d->datei_antwort(pfad(QStringLiteral("p.hpj")));
+        QVERIFY(p->mnuProjektSpeichernAls_Click());
+        const QByteArray vorher = lies(pfad(QStringLiteral("p.hpj")));
+        m_d->leeren();
+
+        p->trvProjekt_Click(p->trvProjekt->knoten(QStringLiteral("Web")));
+        if (weg == QStringLiteral("dateien")) {
+            m_d->datei_antwort(name);
+            p->mnuProjektDateienHinzu_Click();
+        } else if (weg == QStringLiteral("fenster")) {
+            p->lstFenster->addItem(name + QStringLiteral(" 4"));
+            p->lstFenster->setCurrentRow(0);
+            p->mnuProjektDateiHinzu_Click();
+        } else if (weg == QStringLiteral("ordner")) {
+            m_d->datei_antwort(name);
+            p->mnuProjektOrdnerHinzu_Click();
+        } else if (weg == QStringLiteral("gruppe")) {
+            p->txtGruppe->setText(name);
+            p->btnGruppe_Click();
+        } else {
+            p->txtPosition->setText(name);
+            p->txtNode->setText(QStringLiteral("Knoten"));
+            p->btnNode_Click();
+        }
+        QStringList meldungen;
+        for (const testumgebung::Meldung &m : m_d->meldungen())
+            if (m.art == testumgebung::Meldung::Art::Meldung)
+                meldungen << m.text;
+        QCOMPARE(meldungen,
+                 QStringList{QStringLiteral("Ein Name mit Zeilenumbruch kann nicht ins Projekt aufgenommen werden !")});
+        QCOMPARE(p->trvProjekt->anzahl(), 2);
+        QVERIFY(p->mnuProjektSpeichern_Click());
+        QCOMPARE(lies(pfad(QStringLiteral("p.hpj"))), vorher);
+        p->mnuProjektNeu_Click();
+        p->projekt_laden_pfad(pfad(QStringLiteral("p.hpj")));
+        QCOMPARE(p->trvProjekt->anzahl(), 2);
+        QVERIFY(m_d->texte().filter(QStringLiteral("Projektdatei")).isEmpty());
+    }
+
     void unbenannt_speichern_abgebrochen()
     {
         FrmProjekt *p = starten();
