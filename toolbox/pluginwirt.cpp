@@ -24,26 +24,6 @@ struct Antwort {
     QHash<QByteArray, QByteArray> felder;
 };
 
-// Reads "<key> <length>\n<bytes>" fields; false when the answer is cut short or garbled,
-// as when a library ended the helper itself.
-bool felder_lesen(const QByteArray &daten, QHash<QByteArray, QByteArray> *felder)
-{
-    qsizetype pos = 0;
-    while (pos < daten.size()) {
-        const qsizetype zeilenende = daten.indexOf('\n', pos);
-        if (zeilenende < 0)
-            return false;
-        const QList<QByteArray> kopf = daten.mid(pos, zeilenende - pos).split(' ');
-        bool ok = false;
-        const qsizetype laenge = kopf.size() == 2 ? kopf.at(1).toLongLong(&ok) : -1;
-        if (!ok || laenge < 0 || zeilenende + 1 + laenge > daten.size())
-            return false;
-        felder->insert(kopf.at(0), daten.mid(zeilenende + 1, laenge));
-        pos = zeilenende + 1 + laenge;
-    }
-    return felder->contains(p::FELD_ENDE);
-}
-
 Antwort helfer_fragen(const char *modus, const QString &bibliothek, const QByteArray &eingabe)
 {
     Antwort a;
@@ -63,7 +43,7 @@ Antwort helfer_fragen(const char *modus, const QString &bibliothek, const QByteA
         return a;
     switch (prozess.exitCode()) {
     case 0:
-        if (felder_lesen(prozess.readAllStandardOutput(), &a.felder))
+        if (antwort_lesen(prozess.readAllStandardOutput(), &a.felder))
             a.ausgang = Ausgang::Ok;
         break;
     case p::EXIT_NICHT_GELADEN: a.ausgang = Ausgang::NichtGeladen; break;
@@ -80,6 +60,33 @@ QString text(const QByteArray &bytes)
 }
 
 }  // namespace
+
+bool antwort_lesen(const QByteArray &daten, QHash<QByteArray, QByteArray> *felder)
+{
+    qsizetype pos = 0;
+    while (pos < daten.size()) {
+        const qsizetype zeilenende = daten.indexOf('\n', pos);
+        if (zeilenende < 0)
+            return false;
+        const QList<QByteArray> kopf = daten.mid(pos, zeilenende - pos).split(' ');
+        bool ok = false;
+        const qlonglong laenge = kopf.size() == 2 ? kopf.at(1).toLongLong(&ok) : -1;
+        // What is left after the header line, compared without adding to the length.
+        const qsizetype rest = daten.size() - (zeilenende + 1);
+        if (!ok || laenge < 0 || laenge > rest)
+            return false;
+        felder->insert(kopf.at(0), daten.mid(zeilenende + 1, laenge));
+        pos = zeilenende + 1 + qsizetype(laenge);
+    }
+    if (felder->contains(p::FELD_ART)) {
+        // The return kind is a 32-bit decimal number, as pluginbackvalue returns it.
+        bool ok = false;
+        felder->value(p::FELD_ART).toInt(&ok);
+        if (!ok)
+            return false;
+    }
+    return felder->contains(p::FELD_ENDE);
+}
 
 QString helfer()
 {

@@ -1,4 +1,6 @@
 #pragma once
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -42,6 +44,11 @@ Lauf ausfuehren(const QString &bibliothek, const QString &text);
 // The entries of a plug-in folder matching the pattern: files, folders and hidden entries
 // alike, sorted by name ignoring case. A missing folder gives none.
 QStringList bibliotheken(const QString &ordner, const QString &muster);
+
+// Reads the helper's answer, fields "<key> <length>\n<bytes>" closed by "ende". False when
+// it is cut short or garbled (a library may write into the channel itself); the lengths
+// are checked without ever adding past what the answer holds.
+bool antwort_lesen(const QByteArray &daten, QHash<QByteArray, QByteArray> *felder);
 
 // The text of a return kind ("" for a kind without one).
 QString art_text(int art);

@@ -65,6 +65,34 @@ class TstPluginlauf : public QObject {
     }
 
 private slots:
+    // The helper's answer as bytes: a library can write into the channel itself, so the
+    // reader takes nothing on trust, least of all a length.
+    void antwort_lesen_data()
+    {
+        QTest::addColumn<QByteArray>("daten");
+        QTest::addColumn<bool>("gelesen");
+        QTest::newRow("vollstaendig") << QByteArray("name 3\nabcart 1\n1ende 0\n") << true;
+        QTest::newRow("ohne-ende") << QByteArray("name 3\nabc") << false;
+        QTest::newRow("laenge-zu-gross") << QByteArray("name 9\nabcende 0\n") << false;
+        QTest::newRow("laenge-ueberlauf") << QByteArray("ende 9223372036854775807\n") << false;
+        QTest::newRow("laenge-ueberlauf-nach-feld") << QByteArray("name 1\naende 9223372036854775806\nx") << false;
+        QTest::newRow("laenge-negativ") << QByteArray("name -1\nende 0\n") << false;
+        QTest::newRow("kopf-ohne-laenge") << QByteArray("ende\n") << false;
+        QTest::newRow("art-keine-zahl") << QByteArray("art 2\nx1ende 0\n") << false;
+        QTest::newRow("art-zu-gross") << QByteArray("art 10\n4294967296ende 0\n") << false;
+        QTest::newRow("art-negativ") << QByteArray("art 2\n-5ende 0\n") << true;
+        QTest::newRow("leer") << QByteArray() << false;
+    }
+    void antwort_lesen()
+    {
+        QFETCH(QByteArray, daten);
+        QFETCH(bool, gelesen);
+        QHash<QByteArray, QByteArray> felder;
+        QCOMPARE(pluginwirt::antwort_lesen(daten, &felder), gelesen);
+        if (gelesen)
+            QVERIFY(felder.contains("ende"));
+    }
+
     void initTestCase()
     {
         pluginwirt::setze_helfer(QStringLiteral(WIRT));
