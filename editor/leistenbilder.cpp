@@ -68,6 +68,13 @@ const QHash<QString, Motiv> &motive()
         {QStringLiteral("forward"), {"\u2192", 0x7b3fa0}},
         {QStringLiteral("refresh"), {"\u21bb", 0x7b3fa0}},
         {QStringLiteral("siterun"), {"W", 0x7b3fa0}},
+        // The explorer's toolbars: toolbox starts green-teal, insertions teal, lists grey-blue.
+        {QStringLiteral("toolbox"), {"\u2692", 0x2e7d6b}},
+        {QStringLiteral("toolbox_code"), {"T\u2192", 0x2e7d6b}},
+        {QStringLiteral("toolbox_datei"), {"D\u2192", 0x2e7d6b}},
+        {QStringLiteral("script_editor"), {"\u21b5", 0x2a8a8a}},
+        {QStringLiteral("toolbox_paste"), {"\u25a5", 0x2a8a8a}},
+        {QStringLiteral("aktualisieren"), {"\u21bb", 0x4f6f8f}},
     };
     return m;
 }

@@ -105,10 +105,8 @@ FrmProjekt::FrmProjekt()
     connect(picSplitterProjekt, &Ziehleiste::bewegt, this, &FrmProjekt::splitter_bewegt);
     connect(picSplitterProjekt, &Ziehleiste::losgelassen, this, &FrmProjekt::splitter_losgelassen);
 
-    lstvProgramme = new QTreeWidget(tabProgramme);
-    lstvProgramme->setColumnCount(2);
-    lstvProgramme->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Pfad")});
-    lstvProgramme->setRootIsDecorated(false);
+    programmtab_aufbauen();
+    plugintab_aufbauen();
 
     einstellungsseiten_aufbauen();
     schrift_anpassen();
@@ -429,8 +427,10 @@ void FrmProjekt::Form_Resize()
         masse::platzieren(SSTabPlugin, 60, 360 - kopf, tb - 120, th - 440);
         QWidget *innenseite = SSTabPlugin->currentWidget();
         const int ib2 = masse::breite(innenseite), ih2 = masse::hoehe(innenseite);
-        for (QWidget *liste : innenseite->findChildren<QTreeWidget *>(Qt::FindDirectChildrenOnly))
-            masse::platzieren(liste, 60, masse::oben(liste), ib2 - 120, ih2 - masse::oben(liste) - 60);
+        // A page with a layout of its own places its controls itself.
+        if (!innenseite->layout())
+            for (QWidget *liste : innenseite->findChildren<QTreeWidget *>(Qt::FindDirectChildrenOnly))
+                masse::platzieren(liste, 60, masse::oben(liste), ib2 - 120, ih2 - masse::oben(liste) - 60);
     }
 }
 

@@ -17,6 +17,7 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 class Ziehleiste;
@@ -178,8 +179,37 @@ public:
     // Saves the program list; false when it could not be written.
     bool btnProgrammListeINISave_Click();
 
-    // --- Program list -------------------------------------------------------------------
+    // --- Plug-in tab "Plugin-&Toolbox" (frmprojekt_plugins.cpp) ---------------------------
+    QToolBar *ToolbarToolbox = nullptr;
+    QLineEdit *txtDateifilter = nullptr;  // file pattern of the output-file list
+    QTreeWidget *lstvPlugins = nullptr;   // text = file name, column 1 = full path
+    void lstvPlugins_Click();
+    void lstvPlugins_DblClick();
+    // Enter in the filter box lists the output files anew with its text.
+    void txtDateifilter_KeyPress(int KeyAscii);
+    void ToolbarToolbox_ButtonClick(const QString &key);
+    // What the toolbar's keys run.
+    void toolbox_ohne_parameter();
+    void toolbox_mit_markierung();
+    void toolbox_mit_dateiname();
+    void toolbox_einfuegen();  // the clipboard into the active editor
+    void plugindateien_neu();  // clears headers and rows, lists with the filter box's text
+
+    // --- Program list "Progra&mme" (frmprojekt_programme.cpp) ----------------------------
     QTreeWidget *lstvProgramme = nullptr;  // text = name, column 1 = path
+    QPushButton *btnProgrammListeEdit = nullptr, *btnProgrammListeINISave = nullptr;
+    QCheckBox *chkMitDateiname = nullptr;
+    QWidget *picProgrammListeEdit = nullptr;  // edit panel, hidden at start
+    QLineEdit *txtProgrammName = nullptr, *txtProgrammListe = nullptr;
+    QPushButton *btnProgrammListe = nullptr, *btnProgrammListeSave = nullptr, *btnProgrammListeDelete = nullptr;
+    // The last clicked row's text without its leading blanks: the row the next save replaces.
+    QString programmname;
+    void lstvProgramme_Click();
+    void lstvProgramme_DblClick();
+    void btnProgrammListe_Click();
+    void btnProgrammListeEdit_Click();
+    void btnProgrammListeSave_Click();
+    void btnProgrammListeDelete_Click();
 
     // --- Menus --------------------------------------------------------------------------
     QMenu *mnuAnsicht = nullptr;
@@ -211,6 +241,9 @@ private:
     void splitter_bewegt(QPoint p);
     void splitter_losgelassen(QPoint p);
     void projekte_layout();
+    // The plug-in and program tabs: their controls, built once with the window.
+    void plugintab_aufbauen();
+    void programmtab_aufbauen();
 
     bool m_ziehen = false;
     QPoint m_ziehpunkt;
