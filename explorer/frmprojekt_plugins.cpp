@@ -143,7 +143,8 @@ void FrmProjekt::lstvPlugins_DblClick()
         dialoge::hinweis(meldung);
         return;
     }
-    const EditorRange auswahl = f->txtEdit->GetSelectionRange(false);
+    // The start of the selection, whichever way it was made, or the caret.
+    const EditorRange auswahl = f->txtEdit->GetSelectionRange(true);
     EditorRange punkt;
     punkt.StartLine = auswahl.StartLine;
     punkt.StartColumn = auswahl.StartColumn;

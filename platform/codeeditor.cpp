@@ -441,7 +441,18 @@ bool CodeEditor::InsertFromFile(const QString &path, const EditorRange &range)
         return false;
     const QByteArray b = text.toUtf8();
     const int pos = position_aus_zeile_spalte(range.StartLine, range.StartColumn);
+    // The editor core empties the selection on an insertion; the selected text stays
+    // selected instead, also when the insertion stands right before it.
+    const long anker = m_sci->SendScintilla(S::SCI_GETANCHOR);
+    const long caret = m_sci->SendScintilla(S::SCI_GETCURRENTPOS);
+    const long laenge = long(b.size());
+    auto verschoben = [&](long p) {
+        const bool davor = p == pos && anker != caret && p == qMin(anker, caret);
+        return p > pos || davor ? p + laenge : p;
+    };
+    const long neuer_anker = verschoben(anker), neuer_caret = verschoben(caret);
     m_sci->SendScintilla(S::SCI_INSERTTEXT, pos, b.constData());
+    m_sci->SendScintilla(S::SCI_SETSEL, neuer_anker, neuer_caret);
     selektion_pruefen();
     return true;
 }

@@ -144,6 +144,17 @@ private slots:
         QCOMPARE(ed.GetSelectionRange(true), (EditorRange{1, 1, 1, 3}));
         QVERIFY(ed.InsertFromFile(pfad, r));
         QCOMPARE(ed.Text(), QStringLiteral("ab\r\ncdäüXe"));
+        // The selection is kept on its text, whether the insertion stands after it ...
+        QCOMPARE(ed.SelText(), QStringLiteral("dä"));
+        QCOMPARE(ed.GetSelectionRange(false), (EditorRange{1, 3, 1, 1}));
+        // ... before it, or, with nothing selected, after the caret.
+        QVERIFY(ed.InsertFromFile(pfad, EditorRange{1, 1, 1, 1}));
+        QCOMPARE(ed.Text(), QStringLiteral("ab\r\ncüXdäüXe"));
+        QCOMPARE(ed.GetSelectionRange(false), (EditorRange{1, 5, 1, 3}));
+        ed.SetSelStart(2);
+        QVERIFY(ed.InsertFromFile(pfad, EditorRange{0, 2, 0, 2}));
+        QCOMPARE(ed.Text(), QStringLiteral("abüX\r\ncüXdäüXe"));
+        QCOMPARE(ed.SelStart(), 2);
         QVERIFY(!ed.InsertFromFile(dir.filePath(QStringLiteral("fehlt")), r));
     }
 
