@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <csignal>
+#include <sys/resource.h>
 
 #include "editor/frmhaupt.h"
 #include "explorer/frmprojekt.h"
@@ -48,6 +50,29 @@ void ausfuehrbar(const QString &pfad, bool ja)
     QFile::Permissions r = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     QFile(pfad).setPermissions(ja ? r | QFileDevice::ExeOwner : r);
 }
+
+// While it lives no file can grow: every write to a file fails, as on a full disk. (The
+// tests run as root, whom a read-only folder does not stop.)
+class KeinPlatz {
+public:
+    KeinPlatz()
+    {
+        getrlimit(RLIMIT_FSIZE, &m_alt);
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit r = m_alt;
+        r.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &r);
+    }
+    ~KeinPlatz()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_alt);
+        std::signal(SIGXFSZ, m_signal);
+    }
+
+private:
+    rlimit m_alt{};
+    void (*m_signal)(int) = nullptr;
+};
 
 const QString rot = "#ff0000", blau = "#0000ff";
 
@@ -212,6 +237,28 @@ private slots:
         const QStringList alle = zeilen(p->lstvProgramme);
         QCOMPARE(alle.mid(alle.indexOf("Fremd-Programme||" + rot) + 1), danach);
         QCOMPARE(p->programmliste_geaendert, geaendert);
+    }
+
+    // A list that could not be written stays marked as changed, and the old file stays.
+    void speichern_fehlgeschlagen()
+    {
+        testumgebung::Formtest t;
+        t.ordner.schreiben("programmliste.ini", "  Alt@/alt\r\n");
+        FrmProjekt *p = t.starten(testumgebung::drelkam_ini());
+        p->txtProgrammName->setText("Neu");
+        p->txtProgrammListe->setText("/neu");
+        p->btnProgrammListeSave_Click();
+        {
+            KeinPlatz k;
+            QVERIFY(!p->btnProgrammListeINISave_Click());
+        }
+        QCOMPARE(t.dialoge.texte(), QStringList{"Programmliste konnte nicht gespeichert werden!"});
+        QVERIFY(p->programmliste_geaendert);
+        QCOMPARE(t.ordner.lesen("programmliste.ini"), QByteArray("  Alt@/alt\r\n"));
+        QCOMPARE(QDir(t.ordner.ordner()).entryList({"programmliste.ini*"}, QDir::Files),
+                 QStringList{"programmliste.ini"});
+        QVERIFY(p->btnProgrammListeINISave_Click());
+        QCOMPARE(t.ordner.lesen("programmliste.ini"), QByteArray("  Alt@/alt\r\n  Neu@/neu\r\n"));
     }
 
     // A click fills both fields from the row and remembers its name; a click beside the
