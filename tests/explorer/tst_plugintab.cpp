@@ -1,6 +1,6 @@
 #include "testumgebung.h"
 #include "hauptformen.h"
-#include "zeuge.h"
+#include "tabhilfen.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -128,9 +128,7 @@ private slots:
         t.ordner.schreiben("pluginausgabe/a.plg", "A");
         t.ordner.schreiben("pluginausgabe/b.plg", "B");
         FrmProjekt *p = t.starten(testumgebung::drelkam_ini());
-        p->SSTab1->setCurrentWidget(p->tabPlugins);
-        p->SSTabPlugin->setCurrentWidget(p->tabToolbox);
-        QCoreApplication::processEvents();
+        seite_zeigen(p, p->tabToolbox);
         plugin_pfad = "vorher";
         QTest::mouseClick(p->lstvPlugins->viewport(), Qt::LeftButton, {},
                           QPoint(5, p->lstvPlugins->viewport()->height() - 5));
@@ -162,9 +160,7 @@ private slots:
         t.ordner.schreiben("pluginausgabe/a.plg", "A");
         t.ordner.schreiben("pluginausgabe/ergebnis.plg", "Zeile 1\r\nZeile 2 ä");
         FrmProjekt *p = t.starten(testumgebung::drelkam_ini());
-        p->SSTab1->setCurrentWidget(p->tabPlugins);
-        p->SSTabPlugin->setCurrentWidget(p->tabToolbox);
-        QCoreApplication::processEvents();
+        seite_zeigen(p, p->tabToolbox);
         FrmHaupt *f = neues_dokument();
         f->txtEdit->SetText("eins\r\nabcXYZdef");
         // "XYZ", selected from left to right or from right to left.

@@ -1,6 +1,6 @@
 #include "testumgebung.h"
 #include "hauptformen.h"
-#include "zeuge.h"
+#include "tabhilfen.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -321,9 +321,7 @@ private slots:
         if (mit_dateiname)
             p->chkMitDateiname->click();
         const int fenster_vorher = fenster.size();
-        p->SSTab1->setCurrentWidget(p->tabPlugins);
-        p->SSTabPlugin->setCurrentWidget(p->tabProgramme);
-        QCoreApplication::processEvents();
+        seite_zeigen(p, p->tabProgramme);
         if (zeile.isEmpty()) {
             QTest::mouseDClick(p->lstvProgramme->viewport(), Qt::LeftButton, {},
                                QPoint(5, p->lstvProgramme->viewport()->height() - 5));

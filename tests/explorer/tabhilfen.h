@@ -1,14 +1,25 @@
 #pragma once
-// The stand-in program (zeuge.cpp) put where the explorer starts a program: it records the
-// arguments it got and the clipboard text it found.
+// Helpers of the tests of the plug-in and program tabs.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTabWidget>
 #include <QTest>
 
-#include "platform/textdatei.h"
+#include "explorer/frmprojekt.h"
 
+// Brings a page of the tab "P&lugins" to the front, laid out, as the user sees it.
+inline void seite_zeigen(FrmProjekt *p, QWidget *seite)
+{
+    p->SSTab1->setCurrentWidget(p->tabPlugins);
+    p->SSTabPlugin->setCurrentWidget(seite);
+    QCoreApplication::processEvents();
+}
+
+// The stand-in program (zeuge.cpp) put where the explorer starts a program: it records the
+// arguments it got and the clipboard text it found.
 class Zeuge {
 public:
     Zeuge() { qputenv("ZEUGE_PROTOKOLL", protokoll().toUtf8()); }
