@@ -67,11 +67,7 @@ QString notizen_lesen(const QString &pfad, bool *ok)
 
 bool notizen_schreiben(const QString &pfad, const QString &text)
 {
-    QString t = text;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return textdatei::bytes_schreiben(pfad, (t + QStringLiteral("\r\n")).toUtf8());
+    return textdatei::bytes_schreiben(pfad, (textdatei::mit_crlf(text) + QStringLiteral("\r\n")).toUtf8());
 }
 
 QString notizen_pfad(const QString &projektpfad)

@@ -155,6 +155,41 @@ QStringList zeilen_teilen(const QString &text)
     return zeilen;
 }
 
+QString mit_crlf(const QString &text)
+{
+    // Replacing in place would move the rest of the text at every line end (hundreds of
+    // megabytes from a plug-in took minutes): count, then copy once.
+    const qsizetype n = text.size();
+    const auto *q = reinterpret_cast<const char16_t *>(text.constData());
+    qsizetype zusatz = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (q[i] == u'\r') {
+            if (i + 1 < n && q[i + 1] == u'\n')
+                ++i;
+            else
+                ++zusatz;
+        } else if (q[i] == u'\n') {
+            ++zusatz;
+        }
+    }
+    if (zusatz == 0)
+        return text;
+    QString aus(n + zusatz, Qt::Uninitialized);
+    char16_t *z = reinterpret_cast<char16_t *>(aus.data());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = q[i];
+        if (c == u'\r' || c == u'\n') {
+            *z++ = u'\r';
+            *z++ = u'\n';
+            if (c == u'\r' && i + 1 < n && q[i + 1] == u'\n')
+                ++i;
+        } else {
+            *z++ = c;
+        }
+    }
+    return aus;
+}
+
 QString lesen(const QString &pfad, bool *ok, Kodierung *kodierung)
 {
     QFile f(pfad);

@@ -37,6 +37,9 @@ QByteArray kodieren(const QString &text, Kodierung kodierung, bool *ok = nullptr
 // Splits text into lines at CR LF, LF or CR; a final line end yields no empty last line.
 QStringList zeilen_teilen(const QString &text);
 
+// Every line end (CR LF, LF or a lone CR) as CR LF; one pass, linear in the text's length.
+QString mit_crlf(const QString &text);
+
 // Reads a whole file as text. *ok false (and "" returned) when it cannot be opened.
 QString lesen(const QString &pfad, bool *ok = nullptr, Kodierung *kodierung = nullptr);
 

@@ -32,12 +32,9 @@ namespace {
 const QString kKeinPlugin = QStringLiteral("Kein Plugin ausgewählt!");
 
 // The pane's line ends, which plug-ins receive and result files hold.
-QString mit_crlf(QString text)
+QString mit_crlf(const QString &text)
 {
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return text;
+    return textdatei::mit_crlf(text);
 }
 
 // Failures during a run are shown as errors; the other messages are plain boxes.

@@ -1,5 +1,6 @@
 #include "testumgebung.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <sys/stat.h>
@@ -87,6 +88,39 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QStringList, zeilen);
         QCOMPARE(textdatei::zeilen_teilen(text), zeilen);
+    }
+
+    void crlf_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("lf") << "a\nb\n" << "a\r\nb\r\n";
+        QTest::newRow("cr") << "a\rb" << "a\r\nb";
+        QTest::newRow("crlf-bleibt") << "a\r\nb" << "a\r\nb";
+        QTest::newRow("lf-cr") << "\n\r" << "\r\n\r\n";
+        QTest::newRow("cr-cr-lf") << "\r\r\n" << "\r\n\r\n";
+        QTest::newRow("ende-cr") << "x\r" << "x\r\n";
+        QTest::newRow("ohne") << "abc" << "abc";
+        QTest::newRow("leer") << "" << "";
+    }
+    void crlf()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, erwartet);
+        QCOMPARE(textdatei::mit_crlf(text), erwartet);
+    }
+
+    // A plug-in's answer of hundreds of megabytes: linear, so 32 million line ends take
+    // a moment, not minutes.
+    void crlf_ist_linear()
+    {
+        const QString text = QString(QStringLiteral("x\n")).repeated(16 * 1024 * 1024);
+        QElapsedTimer uhr;
+        uhr.start();
+        const QString aus = textdatei::mit_crlf(text);
+        QVERIFY2(uhr.elapsed() < 5000, qPrintable(QString::number(uhr.elapsed())));
+        QCOMPARE(aus.size(), text.size() / 2 * 3);
+        QVERIFY(aus.endsWith(QStringLiteral("x\r\n")));
     }
 
     void schreiben_mit_crlf()
