@@ -149,7 +149,7 @@ void php_ausfuehren(FrmHaupt &f, const QString &pfad)
     if (a == Ausgang::FensterWeg)
         return;
     const QString seite = programmordner::pfad(QStringLiteral("tempphp.htm"));
-    if (a == Ausgang::Fehlgeschlagen || !seite_schreiben(seite, f.txtDebugger->toPlainText(), kodierung)) {
+    if (a == Ausgang::Fehlgeschlagen || !seite_schreiben(seite, konsole_text(f.txtDebugger), kodierung)) {
         f.php_vorschau = false;
         meldung("Scriptausführung fehlgeschlagen !");
         return;

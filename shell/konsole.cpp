@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QStringDecoder>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -73,41 +74,19 @@ qsizetype ohne_angefangenes_zeichen(const QByteArray &b)
     return n;
 }
 
-// Appends decoded output at the end of a text box. Output is read as UTF-8 until it turns
-// out not to be; from then on as Windows-1252, which is what tools write for documents
-// brought from Windows. Line ends become the box's own (a CR LF split across two blocks
-// counts once); zero bytes are dropped rather than cutting the rest of a block.
+// A line longer than this goes into the box as several blocks, each after the first
+// marked as continuing the line: the box lays out the whole block that text is added to,
+// so a block must stay short however long the tool's lines are.
+constexpr qsizetype kStueck = 4096;
+constexpr int kFortsetzung = 1;
+
+// Appends decoded output at the end of a text box.
 class Anhaenger {
 public:
     explicit Anhaenger(QPlainTextEdit *box) : m_box(box) {}
 
-    textdatei::Kodierung kodierung() const { return m_kodierung; }
-
-    // The tool has ended: an unfinished sequence at the very end is not UTF-8 either.
-    void abschliessen()
+    void anhaengen(const QString &text)
     {
-        if (m_rest.isEmpty())
-            return;
-        m_kodierung = textdatei::Kodierung::Windows1252;
-        anhaengen(std::exchange(m_rest, {}));
-    }
-
-    void anhaengen(const QByteArray &bytes)
-    {
-        const QString roh = dekodieren(bytes);
-        QString text;
-        text.reserve(roh.size());
-        for (const QChar c : roh) {
-            if (c == QLatin1Char('\n') && m_cr_davor) {
-                m_cr_davor = false;
-                continue;
-            }
-            m_cr_davor = c == QLatin1Char('\r');
-            if (m_cr_davor)
-                text.append(QLatin1Char('\n'));
-            else if (!c.isNull())
-                text.append(c);
-        }
         if (text.isEmpty())
             return;
         QTextCursor ende(m_box->document());
@@ -115,7 +94,24 @@ public:
         // The caret follows the output while it stands at the end; a user who moved it
         // elsewhere keeps it there, and the output still lands at the end.
         const bool folgen = m_box->textCursor().atEnd() && !m_box->textCursor().hasSelection();
-        ende.insertText(text);
+        ende.beginEditBlock();
+        qsizetype von = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text.at(i) == QLatin1Char('\n')) {
+                m_spalte = 0;
+                continue;
+            }
+            if (m_spalte == kStueck) {
+                ende.insertText(text.mid(von, i - von));
+                ende.insertBlock();
+                ende.block().setUserState(kFortsetzung);
+                von = i;
+                m_spalte = 0;
+            }
+            ++m_spalte;
+        }
+        ende.insertText(text.mid(von));
+        ende.endEditBlock();
         if (folgen) {
             m_box->moveCursor(QTextCursor::End);
             m_box->ensureCursorVisible();
@@ -123,29 +119,71 @@ public:
     }
 
 private:
-    QString dekodieren(const QByteArray &bytes)
-    {
-        if (m_kodierung == textdatei::Kodierung::Windows1252)
-            return textdatei::aus_windows1252(bytes);
-        const QByteArray daten = std::exchange(m_rest, {}) + bytes;
-        const qsizetype ganz = ohne_angefangenes_zeichen(daten);
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-        const QString text = utf8.decode(QByteArrayView(daten).first(ganz));
-        if (!utf8.hasError()) {
-            m_rest = daten.mid(ganz);
-            return text;
-        }
-        m_kodierung = textdatei::Kodierung::Windows1252;
-        return textdatei::aus_windows1252(daten);
-    }
-
     QPlainTextEdit *m_box;
-    textdatei::Kodierung m_kodierung = textdatei::Kodierung::Utf8;
-    QByteArray m_rest;  // the start of a UTF-8 sequence that the next block finishes
-    bool m_cr_davor = false;
+    qsizetype m_spalte = 0;  // characters in the box's last block
 };
 
 }  // namespace
+
+QString Ausgabedekodierer::weiter(const QByteArray &bytes)
+{
+    return zeilenenden(dekodieren(bytes));
+}
+
+QString Ausgabedekodierer::abschliessen()
+{
+    if (m_rest.isEmpty())
+        return QString();
+    m_kodierung = textdatei::Kodierung::Windows1252;
+    return zeilenenden(textdatei::aus_windows1252(std::exchange(m_rest, {})));
+}
+
+QString Ausgabedekodierer::zeilenenden(const QString &roh)
+{
+    QString text;
+    text.reserve(roh.size());
+    for (const QChar c : roh) {
+        if (c == QLatin1Char('\n') && m_cr_davor) {
+            m_cr_davor = false;
+            continue;
+        }
+        m_cr_davor = c == QLatin1Char('\r');
+        if (m_cr_davor)
+            text.append(QLatin1Char('\n'));
+        else if (!c.isNull())
+            text.append(c);
+    }
+    return text;
+}
+
+QString Ausgabedekodierer::dekodieren(const QByteArray &bytes)
+{
+    if (m_kodierung == textdatei::Kodierung::Windows1252)
+        return textdatei::aus_windows1252(bytes);
+    const QByteArray daten = std::exchange(m_rest, {}) + bytes;
+    const qsizetype ganz = ohne_angefangenes_zeichen(daten);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    const QString text = utf8.decode(QByteArrayView(daten).first(ganz));
+    if (!utf8.hasError()) {
+        m_rest = daten.mid(ganz);
+        return text;
+    }
+    m_kodierung = textdatei::Kodierung::Windows1252;
+    return textdatei::aus_windows1252(daten);
+}
+
+QString konsole_text(const QPlainTextEdit *box)
+{
+    const QTextDocument *dokument = box->document();
+    QString text;
+    text.reserve(dokument->characterCount());
+    for (QTextBlock b = dokument->begin(); b.isValid(); b = b.next()) {
+        if (b != dokument->begin() && b.userState() != kFortsetzung)
+            text += QLatin1Char('\n');
+        text += b.text();
+    }
+    return text;
+}
 
 Werkzeugaufruf werkzeugaufruf(const QString &werkzeug, const QString &pfad)
 {
@@ -183,6 +221,7 @@ Laufergebnis konsole_ausfuehren(const Werkzeugaufruf &befehl, QPlainTextEdit *au
     // Output is not an edit the user could undo, and an undo stack of megabytes helps nobody.
     dokument->setUndoRedoEnabled(false);
     Anhaenger anhaenger(ausgabe);
+    Ausgabedekodierer dekodierer;
 
     QEventLoop schleife;
     QObject::connect(prozess, &QProcess::readyRead, &schleife, &QEventLoop::quit);
@@ -197,7 +236,7 @@ Laufergebnis konsole_ausfuehren(const Werkzeugaufruf &befehl, QPlainTextEdit *au
         if (!waechter || !box)
             return Laufergebnis::Abgebrochen;
         if (prozess->bytesAvailable() > 0) {
-            anhaenger.anhaengen(prozess->read(kBlock));
+            anhaenger.anhaengen(dekodierer.weiter(prozess->read(kBlock)));
             if (seit_ereignissen.elapsed() >= kEreignisseNachMs) {
                 QCoreApplication::processEvents();
                 seit_ereignissen.restart();
@@ -205,7 +244,7 @@ Laufergebnis konsole_ausfuehren(const Werkzeugaufruf &befehl, QPlainTextEdit *au
             continue;
         }
         if (prozess->state() == QProcess::NotRunning) {
-            anhaenger.abschliessen();
+            anhaenger.anhaengen(dekodierer.abschliessen());
             break;
         }
         // Once the program is ending, loops return at once; then wait for the tool directly.
@@ -216,7 +255,7 @@ Laufergebnis konsole_ausfuehren(const Werkzeugaufruf &befehl, QPlainTextEdit *au
     dokument->setUndoRedoEnabled(rueckgaengig);
     delete waechter.data();
     if (kodierung)
-        *kodierung = anhaenger.kodierung();
+        *kodierung = dekodierer.kodierung();
     return Laufergebnis::Beendet;
 }
 

@@ -23,6 +23,31 @@ struct Werkzeugaufruf {
 // An empty tool text gives a call without a program, which cannot start.
 Werkzeugaufruf werkzeugaufruf(const QString &werkzeug, const QString &pfad);
 
+// Turns a tool's output, block by block as it arrives, into text. The output is read as
+// UTF-8 until it turns out not to be; from then on as Windows-1252, which is what tools
+// write for documents brought from Windows. Line ends become "\n" (a CR LF split across
+// two blocks counts once); zero bytes are dropped rather than cutting the rest of a block.
+class Ausgabedekodierer {
+public:
+    QString weiter(const QByteArray &bytes);
+    // The tool has ended: an unfinished sequence at the very end is not UTF-8 either.
+    QString abschliessen();
+    textdatei::Kodierung kodierung() const { return m_kodierung; }
+
+private:
+    QString dekodieren(const QByteArray &bytes);
+    QString zeilenenden(const QString &roh);
+
+    textdatei::Kodierung m_kodierung = textdatei::Kodierung::Utf8;
+    QByteArray m_rest;  // the start of a UTF-8 sequence that the next block finishes
+    bool m_cr_davor = false;
+};
+
+// The text of a box that konsole_ausfuehren filled, as the tool wrote it: the box shows
+// a very long line in pieces (laying out one line of megabytes again at every block would
+// freeze the window), and this joins them again.
+QString konsole_text(const QPlainTextEdit *box);
+
 // What a tool run came to.
 enum class Laufergebnis {
     NichtGestartet,  // the program could not be started; nothing was changed

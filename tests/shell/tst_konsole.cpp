@@ -93,8 +93,8 @@ private slots:
                                     "printf '\\r\\n\\303'\nsleep 0.2\nprintf '\\244\\r\\n'\n");
         QPlainTextEdit box;
         QCOMPARE(konsole_ausfuehren({prog, {}}, &box), Laufergebnis::Beendet);
-        QCOMPARE(box.toPlainText(), QStringLiteral("a\nbc\n") + QString(65535, QLatin1Char('x'))
-                                        + QStringLiteral("\n\u00e4\n"));
+        QCOMPARE(konsole_text(&box), QStringLiteral("a\nbc\n") + QString(65535, QLatin1Char('x'))
+                                         + QStringLiteral("\n\u00e4\n"));
     }
 
     // Output is UTF-8 until it proves not to be, then Windows-1252 (what tools write for
@@ -188,6 +188,42 @@ private slots:
         messer.stoppen();
         qInfo("50 MB in %lld ms, longest stall %lld ms", messer.gesamt_ms(), messer.laengste_ms());
         QCOMPARE(qint64(box.toPlainText().size()), groesse);
+        QVERIFY2(messer.laengste_ms() < 500, qPrintable(QString::number(messer.laengste_ms())));
+    }
+
+    // Output without line breaks (a minified page through a tool), or with lines of a
+    // megabyte: everything arrives, byte for byte, and the interface never stalls for long.
+    void lange_zeilen_data()
+    {
+        QTest::addColumn<QByteArray>("rumpf");
+        QTest::addColumn<qint64>("groesse");
+        QTest::addColumn<int>("zeilenenden");
+        const QByteArray zwanzig = QByteArray::number(20LL * 1024 * 1024);
+        QTest::newRow("eine-zeile-20mb") << QByteArray("yes 'ein-Wort-ohne-Ende' | tr -d '\\n' | head -c " + zwanzig + "\n")
+                                         << 20LL * 1024 * 1024 << 0;
+        QTest::newRow("zeilen-1mb")
+            << QByteArray("i=0\nwhile [ $i -lt 20 ]; do yes 'x' | tr -d '\\n' | head -c 1048575; echo; i=$((i+1)); done\n")
+            << 20LL * 1024 * 1024 << 20;
+        QTest::newRow("crlf-an-stueckgrenze")
+            << QByteArray("yes 'a' | tr -d '\\n' | head -c 4095; printf '\\r\\nb'; yes 'c' | tr -d '\\n' | head -c 8192\n")
+            << qint64(4095 + 1 + 1 + 8192) << 1;
+    }
+    void lange_zeilen()
+    {
+        QFETCH(QByteArray, rumpf);
+        QFETCH(qint64, groesse);
+        QFETCH(int, zeilenenden);
+        const QString prog = skript(QStringLiteral("lang_zeilen"), rumpf);
+        QPlainTextEdit box;
+        box.show();
+        testumgebung::Stockungsmesser messer;
+        QCOMPARE(konsole_ausfuehren({prog, {}}, &box), Laufergebnis::Beendet);
+        messer.stoppen();
+        qInfo("%lld characters in %lld ms, longest stall %lld ms", groesse, messer.gesamt_ms(), messer.laengste_ms());
+        const QString text = konsole_text(&box);
+        QCOMPARE(qint64(text.size()), groesse);
+        QCOMPARE(int(text.count(QLatin1Char('\n'))), zeilenenden);
+        QVERIFY(!text.contains(QLatin1Char('\r')));
         QVERIFY2(messer.laengste_ms() < 500, qPrintable(QString::number(messer.laengste_ms())));
     }
 
