@@ -1,0 +1,336 @@
+#include "fernsteuerung.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+
+namespace fernsteuerung {
+namespace {
+
+QString xdotool(const QStringList &argumente, bool *ok = nullptr)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::SeparateChannels);
+    p.start(QStringLiteral("xdotool"), argumente);
+    const bool fertig = p.waitForFinished(10000);
+    if (ok)
+        *ok = fertig && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+}  // namespace
+
+bool moeglich(QString *grund)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        *grund = QStringLiteral("no X display");
+        return false;
+    }
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
+        *grund = QStringLiteral("xdotool is not installed");
+        return false;
+    }
+    return true;
+}
+
+Programm::Programm(const QString &pfad, const QStringList &argumente, const QString &meldungen,
+                   const QString &arbeitsordner)
+{
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("DRELKAM_MELDUNGEN"), meldungen);
+    umgebung.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    m_prozess.setProcessEnvironment(umgebung);
+    if (!arbeitsordner.isEmpty())
+        m_prozess.setWorkingDirectory(arbeitsordner);
+    m_prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_prozess.start(pfad, argumente);
+    m_prozess.waitForStarted(10000);
+}
+
+Programm::~Programm()
+{
+    if (m_prozess.state() != QProcess::NotRunning) {
+        m_prozess.kill();
+        m_prozess.waitForFinished(5000);
+    }
+}
+
+bool Programm::endet(int ms)
+{
+    return m_prozess.state() == QProcess::NotRunning || m_prozess.waitForFinished(ms);
+}
+
+int Programm::status() const
+{
+    if (m_prozess.state() != QProcess::NotRunning || m_prozess.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return m_prozess.exitCode();
+}
+
+namespace {
+
+QString suchen(qint64 pid, const std::function<bool(const QString &)> &passt, int ms)
+{
+    const QDeadlineTimer frist(ms);
+    do {
+        const QStringList ids = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                         QStringLiteral("--pid"), QString::number(pid)})
+                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString &id : ids) {
+            QString name = xdotool({QStringLiteral("getwindowname"), id});
+            if (name.endsWith(QLatin1Char('\n')))
+                name.chop(1);
+            if (passt(name))
+                return id;
+        }
+        QThread::msleep(100);
+    } while (!frist.hasExpired());
+    return QString();
+}
+
+}  // namespace
+
+QString fenster(qint64 pid, const QString &titel, int ms)
+{
+    return suchen(pid, [&titel](const QString &name) { return name == titel; }, ms);
+}
+
+QString fenster_mit_anfang(qint64 pid, const QString &anfang, int ms)
+{
+    return suchen(pid, [&anfang](const QString &name) { return name.startsWith(anfang); }, ms);
+}
+
+bool fokus(const QString &fenster)
+{
+    // A program still starting may give the focus to another of its windows: ask again
+    // until the display names this window.
+    const QDeadlineTimer frist(10000);
+    do {
+        xdotool({QStringLiteral("windowfocus"), fenster});
+        QThread::msleep(300);
+        QString hat = xdotool({QStringLiteral("getwindowfocus")});
+        if (hat.trimmed() == fenster) {
+            // The program takes the focus when it reads the event.
+            QThread::msleep(200);
+            return true;
+        }
+    } while (!frist.hasExpired());
+    return false;
+}
+
+bool klicken(const QString &fenster, int x, int y, int taste)
+{
+    bool ok = false;
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), fenster, QString::number(x), QString::number(y),
+             QStringLiteral("click"), QString::number(taste)},
+            &ok);
+    return ok;
+}
+
+bool warten(const std::function<bool()> &bedingung, int ms)
+{
+    const QDeadlineTimer frist(ms);
+    while (!bedingung()) {
+        if (frist.hasExpired())
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+QStringList meldungen(const QString &protokoll)
+{
+    QFile f(protokoll);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+bool Ablauf::ausfuehren(const QStringList &schritte, QString *fehler)
+{
+    for (const QString &schritt : schritte) {
+        const int blank = schritt.indexOf(QLatin1Char(' '));
+        const QString wort = blank < 0 ? schritt : schritt.left(blank);
+        const QString rest = blank < 0 ? QString() : schritt.mid(blank + 1);
+        bool ok = false;
+        if (wort == QLatin1String("fenster")) {
+            m_fenster = fenster_mit_anfang(m_programm.pid(), rest);
+            ok = !m_fenster.isEmpty();
+        } else if (wort == QLatin1String("fokus")) {
+            ok = fokus(m_fenster);
+        } else if (wort == QLatin1String("tasten")) {
+            ok = tasten(m_fenster, rest.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+        } else if (wort == QLatin1String("tippen")) {
+            ok = tippen(m_fenster, rest);
+        } else if (wort == QLatin1String("warte")) {
+            ok = !fenster_mit_anfang(m_programm.pid(), rest).isEmpty();
+        } else if (wort == QLatin1String("schliessen")) {
+            ok = schliessen(m_fenster);
+        } else if (wort == QLatin1String("klick")) {
+            const QStringList z = rest.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            ok = z.size() >= 2 && klicken(m_fenster, z.at(0).toInt(), z.at(1).toInt(), z.size() > 2 ? z.at(2).toInt() : 1);
+        } else if (wort == QLatin1String("bild")) {
+            ok = QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), rest}) == 0;
+        } else if (wort == QLatin1String("pause")) {
+            QThread::msleep(rest.toULong());
+            ok = true;
+        }
+        if (!ok) {
+            *fehler = QStringLiteral("step failed: ") + schritt;
+            return false;
+        }
+    }
+    return true;
+}
+
+namespace {
+
+// Key events go to the window itself, as a window event, never through the display's
+// input devices: with several programs on one display the focus may lie anywhere, and a
+// key pressed on the device stays pressed for the next program if its release is lost.
+class Tastatur {
+public:
+    explicit Tastatur(const QString &fenster) : m_d(XOpenDisplay(nullptr)), m_w(fenster.toULong()) {}
+    ~Tastatur()
+    {
+        if (m_d) {
+            XFlush(m_d);
+            XCloseDisplay(m_d);
+        }
+    }
+    bool offen() const { return m_d && m_w; }
+
+    // "alt+shift+n", "ctrl+f", "Return", "F11", "less".
+    bool kombination(const QString &text)
+    {
+        const QStringList teile = text.split(QLatin1Char('+'));
+        unsigned int zustand = 0;
+        QList<KeyCode> gedrueckt;
+        for (int i = 0; i + 1 < teile.size(); ++i) {
+            const QString m = teile.at(i).toLower();
+            KeySym sym = NoSymbol;
+            unsigned int maske = 0;
+            if (m == QLatin1String("ctrl")) {
+                sym = XK_Control_L;
+                maske = ControlMask;
+            } else if (m == QLatin1String("alt")) {
+                sym = XK_Alt_L;
+                maske = Mod1Mask;
+            } else if (m == QLatin1String("shift")) {
+                sym = XK_Shift_L;
+                maske = ShiftMask;
+            } else {
+                return false;
+            }
+            const KeyCode code = XKeysymToKeycode(m_d, sym);
+            senden(KeyPress, code, zustand);
+            zustand |= maske;
+            gedrueckt.prepend(code);
+        }
+        const KeySym sym = XStringToKeysym(teile.last().toLatin1().constData());
+        if (sym == NoSymbol || !taste(sym, zustand))
+            return false;
+        for (const KeyCode code : gedrueckt) {
+            senden(KeyRelease, code, zustand);
+            // The state of an event names the modifiers held before it.
+            if (code == XKeysymToKeycode(m_d, XK_Control_L))
+                zustand &= ~ControlMask;
+            else if (code == XKeysymToKeycode(m_d, XK_Alt_L))
+                zustand &= ~Mod1Mask;
+            else
+                zustand &= ~ShiftMask;
+        }
+        return true;
+    }
+
+    bool text(const QString &text)
+    {
+        for (const QChar c : text) {
+            const char32_t u = c.unicode();
+            const KeySym sym = u < 0x100 ? KeySym(u) : KeySym(0x01000000 | u);
+            if (!taste(sym, 0))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    // Presses and releases the key of the symbol, with Shift where the symbol needs it.
+    bool taste(KeySym sym, unsigned int zustand)
+    {
+        const KeyCode code = XKeysymToKeycode(m_d, sym);
+        if (!code)
+            return false;
+        if (XkbKeycodeToKeysym(m_d, code, 0, 0) != sym && XkbKeycodeToKeysym(m_d, code, 0, 1) == sym)
+            zustand |= ShiftMask;
+        senden(KeyPress, code, zustand);
+        senden(KeyRelease, code, zustand);
+        return true;
+    }
+
+    void senden(int art, KeyCode code, unsigned int zustand)
+    {
+        XEvent e{};
+        e.xkey.type = art;
+        e.xkey.display = m_d;
+        e.xkey.window = m_w;
+        e.xkey.root = DefaultRootWindow(m_d);
+        e.xkey.subwindow = None;
+        e.xkey.time = CurrentTime;
+        e.xkey.same_screen = True;
+        e.xkey.keycode = code;
+        e.xkey.state = zustand;
+        XSendEvent(m_d, m_w, True, art == KeyPress ? KeyPressMask : KeyReleaseMask, &e);
+        XFlush(m_d);
+        // The program reads each key as a user's, one after the other.
+        QThread::msleep(5);
+    }
+
+    Display *m_d;
+    Window m_w;
+};
+
+}  // namespace
+
+bool tasten(const QString &fenster, const QStringList &tasten)
+{
+    Tastatur t(fenster);
+    if (!t.offen())
+        return false;
+    for (const QString &k : tasten)
+        if (!t.kombination(k))
+            return false;
+    return true;
+}
+
+bool tippen(const QString &fenster, const QString &text)
+{
+    Tastatur t(fenster);
+    return t.offen() && t.text(text);
+}
+
+bool schliessen(const QString &fenster)
+{
+    Display *anzeige = XOpenDisplay(nullptr);
+    if (!anzeige)
+        return false;
+    XEvent ereignis{};
+    ereignis.xclient.type = ClientMessage;
+    ereignis.xclient.window = fenster.toULong();
+    ereignis.xclient.message_type = XInternAtom(anzeige, "WM_PROTOCOLS", False);
+    ereignis.xclient.format = 32;
+    ereignis.xclient.data.l[0] = long(XInternAtom(anzeige, "WM_DELETE_WINDOW", False));
+    ereignis.xclient.data.l[1] = CurrentTime;
+    const Status gesendet = XSendEvent(anzeige, ereignis.xclient.window, False, NoEventMask, &ereignis);
+    XFlush(anzeige);
+    XCloseDisplay(anzeige);
+    return gesendet != 0;
+}
+
+}  // namespace fernsteuerung

@@ -1,0 +1,85 @@
+#pragma once
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// Drives a program started as a process under the test display, as a user would from
+// outside: finds its windows by their titles, gives a window the input focus (there is no
+// window manager under Xvfb), sends it keys and text (as events aimed at the window, so that
+// other windows on the display do not matter) and clicks (xdotool), asks it to close as a
+// window manager would, and reads what it wrote.
+namespace fernsteuerung {
+
+// False (with the reason) when there is no X display or no xdotool.
+bool moeglich(QString *grund);
+
+// A started program, ended when the object goes.
+class Programm {
+public:
+    // Logs and auto-answers the program's boxes into `meldungen` (DRELKAM_MELDUNGEN).
+    Programm(const QString &pfad, const QStringList &argumente, const QString &meldungen,
+             const QString &arbeitsordner = QString());
+    ~Programm();
+    Programm(const Programm &) = delete;
+    Programm &operator=(const Programm &) = delete;
+
+    bool laeuft() const { return m_prozess.state() != QProcess::NotRunning; }
+    qint64 pid() const { return m_prozess.processId(); }
+    // True when the program ended by itself within the time.
+    bool endet(int ms);
+    // The exit status of an ended program; -1 after a crash or while it runs.
+    int status() const;
+
+private:
+    QProcess m_prozess;
+};
+
+// The visible window of the process whose title is exactly `titel`; "" after the time.
+QString fenster(qint64 pid, const QString &titel, int ms = 15000);
+// The same for a title that begins with `anfang` (a main window adds its document's name).
+QString fenster_mit_anfang(qint64 pid, const QString &anfang, int ms = 15000);
+
+// Gives the window the input focus, which makes it the program's active window.
+bool fokus(const QString &fenster);
+
+// Keys as X names them, modifiers joined by "+" ("Down", "Tab", "shift+Tab", "alt+s",
+// "space"), and text; sent to the window as its own events, wherever the focus lies.
+bool tasten(const QString &fenster, const QStringList &tasten);
+bool tippen(const QString &fenster, const QString &text);
+// A click of the mouse button (1 left, 3 right) at the point of the window.
+bool klicken(const QString &fenster, int x, int y, int taste = 1);
+
+// The close request of the window's close box.
+bool schliessen(const QString &fenster);
+
+// Waits until the test holds; false after the time.
+bool warten(const std::function<bool()> &bedingung, int ms = 10000);
+
+// The lines of the message log (DRELKAM_MELDUNGEN), each "icon|title|text"; none when the
+// program showed nothing.
+QStringList meldungen(const QString &protokoll);
+
+// A whole-program case as a list of steps, each a word and its argument:
+//   "fenster <title start>"  wait for the window and make it the one the next steps use
+//   "fokus"                   give that window the input focus
+//   "tasten <keys ...>"       xdotool key names, separated by blanks
+//   "tippen <text>"           type the text
+//   "klick <x> <y> [button]"  click at the point of the window (1 left, 3 right)
+//   "warte <title start>"     wait until a window with that title shows
+//   "schliessen"              close the window as its close box would
+//   "pause <ms>"              let the program work
+//   "bild <file>"             a picture of the whole display, for looking at a failing case
+// Runs the steps in order; the first that fails ends the run with its reason.
+class Ablauf {
+public:
+    explicit Ablauf(const Programm &programm) : m_programm(programm) {}
+    bool ausfuehren(const QStringList &schritte, QString *fehler);
+    QString aktuelles_fenster() const { return m_fenster; }
+
+private:
+    const Programm &m_programm;
+    QString m_fenster;
+};
+
+}  // namespace fernsteuerung

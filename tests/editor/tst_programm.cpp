@@ -1,0 +1,108 @@
+// The whole program, started from a copy of its folder with a document on its command line
+// and driven by keyboard under the test display: each row is a route as a user takes it
+// and what it leaves behind (the message log, the document's bytes, the exit status).
+// Every room adds the rows of the routes it makes.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "fernsteuerung.h"
+#include "hauptformen.h"
+#include "testumgebung.h"
+
+namespace {
+
+QByteArray lesen(const QString &pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
+}
+
+bool schreiben(const QString &pfad, const QByteArray &inhalt)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(inhalt) == inhalt.size();
+}
+
+// The main window's title begins with the program's name and version.
+const QString HAUPTFENSTER = QStringLiteral("fenster Korvane HTML Editor 1");
+
+const QByteArray DOKUMENT("Grüße\r\nzweite Zeile: äöü\r\n\tdritte\r\n");
+
+const QString SAVE_QUESTION = QStringLiteral("0|Speicherabfrage|Code-Editor: %1 noch nicht gespeichert !\\n"
+                                             "Änderungen jetzt speichern ?");
+
+}  // namespace
+
+class TstProgramm : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        QString grund;
+        if (!fernsteuerung::moeglich(&grund))
+            QSKIP(qPrintable(grund));
+    }
+
+    void routes_from_outside_data()
+    {
+        QTest::addColumn<QStringList>("schritte");   // %DATEI%: the document's path
+        // %DATEI%: the path as the questions write it; a line ending in "…" gives its start
+        QTest::addColumn<QStringList>("meldungen");
+        QTest::addColumn<QByteArray>("danach");      // the document's bytes at the end
+        QTest::addColumn<int>("status");
+
+        QTest::newRow("typing then Alt+S saves the document byte for byte")
+            << QStringList{HAUPTFENSTER, "fokus", "tippen xy", "tasten alt+s", "schliessen"} << QStringList()
+            << QByteArray("xy") + DOKUMENT << 0;
+        QTest::newRow("Ctrl+F shows the find dialog")
+            << QStringList{HAUPTFENSTER, "fokus", "tasten ctrl+f", "warte Suchen", HAUPTFENSTER, "schliessen"}
+            << QStringList() << DOKUMENT << 0;
+        QTest::newRow("Alt+N opens an untitled document, which closing asks about")
+            << QStringList{HAUPTFENSTER, "fokus", "tasten alt+n", "tippen abc", "schliessen"}
+            << QStringList{SAVE_QUESTION.arg(QStringLiteral("UNBENANNT")),
+                           QStringLiteral("speichern||*.html|*.html|*.htm|*.htm|…")}
+            << DOKUMENT << 0;
+        QTest::newRow("Alt+Shift+N opens nothing: the text goes into the document")
+            << QStringList{HAUPTFENSTER, "fokus", "tasten alt+shift+n", "tippen abc", "schliessen"}
+            << QStringList{SAVE_QUESTION.arg(QStringLiteral("%DATEI%"))} << QByteArray("abc") + DOKUMENT << 0;
+    }
+    void routes_from_outside()
+    {
+        QFETCH(QStringList, schritte);
+        QFETCH(QStringList, meldungen);
+        QFETCH(QByteArray, danach);
+        QFETCH(int, status);
+
+        testumgebung::ProgrammKopie kopie;
+        QVERIFY(schreiben(kopie.pfad(QStringLiteral("drelkam.ini")), testumgebung::drelkam_ini()));
+        QTemporaryDir ablage;
+        const QString datei = ablage.filePath(QStringLiteral("grüße.htm"));
+        QVERIFY(schreiben(datei, DOKUMENT));
+        const QString protokoll = ablage.filePath(QStringLiteral("meldungen.txt"));
+
+        QString gross = datei;
+        for (QChar &c : gross)
+            c = c.toUpper();  // letter by letter, as the question writes it
+        for (QString &s : schritte)
+            s.replace(QLatin1String("%DATEI%"), datei);
+        for (QString &m : meldungen)
+            m.replace(QLatin1String("%DATEI%"), gross);
+
+        fernsteuerung::Programm programm(kopie.pfad(QStringLiteral("drelkam32")), {datei}, protokoll);
+        fernsteuerung::Ablauf ablauf(programm);
+        QString fehler;
+        QVERIFY2(ablauf.ausfuehren(schritte, &fehler), qPrintable(fehler));
+        QVERIFY2(programm.endet(20000), "the program did not end");
+        QCOMPARE(programm.status(), status);
+        QCOMPARE(lesen(datei), danach);
+        QStringList gezeigt = fernsteuerung::meldungen(protokoll);
+        for (int i = 0; i < qMin(gezeigt.size(), meldungen.size()); ++i)
+            if (meldungen.at(i).endsWith(QChar(0x2026)) && gezeigt.at(i).startsWith(meldungen.at(i).chopped(1)))
+                gezeigt[i] = meldungen.at(i);
+        QCOMPARE(gezeigt, meldungen);
+    }
+};
+
+KORVANE_TEST_MAIN(TstProgramm)
+#include "tst_programm.moc"
