@@ -376,30 +376,6 @@ bool FrmHaupt::eventFilter(QObject *watched, QEvent *event)
             d->acceptProposedAction();
         return true;
     }
-    if (watched == picSplitterCode || watched == picSplitterDebug) {
-        auto *m = static_cast<QMouseEvent *>(event);
-        const bool code = watched == picSplitterCode;
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            splitter_maus_runter(masse::pixel_zu_twips(m->position().toPoint().x()),
-                                 masse::pixel_zu_twips(m->position().toPoint().y()));
-            return true;
-        case QEvent::MouseMove:
-            if (code)
-                code_splitter_maus_bewegt(masse::pixel_zu_twips(m->position().toPoint().x()));
-            else
-                debug_splitter_maus_bewegt(masse::pixel_zu_twips(m->position().toPoint().y()));
-            return true;
-        case QEvent::MouseButtonRelease:
-            if (code)
-                code_splitter_maus_hoch();
-            else
-                debug_splitter_maus_hoch();
-            return true;
-        default:
-            break;
-        }
-    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -7,10 +7,12 @@
 #include <QWidget>
 #include <functional>
 
+#include "codetools/seitenpanel.h"
 #include "editor/layout.h"
 
 class Browser;
 class CodeEditor;
+class Codemanager;
 class QAction;
 class QComboBox;
 class QKeyEvent;
@@ -161,7 +163,7 @@ public:
     QAction *menueintrag(const QString &name) const;
 
     QWidget *picCodeleiste = nullptr, *picVorschauleiste = nullptr, *picInternetleiste = nullptr,
-            *picBildviewerleiste = nullptr, *picStarter = nullptr, *picVollbild = nullptr;
+            *picBildviewerleiste = nullptr, *picStarter = nullptr;
     QToolBar *ToolbarCode = nullptr, *ToolbarVorschau = nullptr, *ToolbarInternet = nullptr,
              *ToolbarBildviewer = nullptr, *ToolbarSonstiges = nullptr, *ToolbarVollbild = nullptr;
     QHash<QString, QIcon> ImageListCode, ImageListSonstiges;
@@ -209,7 +211,6 @@ public:
     void btnSyntax_Click();
     void sprachen_modus();
 
-    QWidget *picBearbeiten = nullptr;
     QTabWidget *tabSyntax = nullptr;
     QListWidget *lstSyntax = nullptr;
     QComboBox *cboSyntax = nullptr;
@@ -239,6 +240,9 @@ public:
     void code_dateien_einlesen();
     void makro_dateien_einlesen();
     void makro_hotkeys_laden();
+    // The opening rule of every side panel, with the window's editor top and inner width.
+    // True when the panel opened.
+    bool panel_oeffnen(Seitenpanel *panel);
     void btnMatchBrace_Click();
     void btnIndentline_Click();
     void btnLineNumber_Click();
@@ -247,6 +251,14 @@ public:
     // The command buttons on the tools strip.
     QPushButton *btnMatchBrace = nullptr, *btnIndentline = nullptr, *btnLineNumber = nullptr,
                 *btnWhitespace = nullptr, *btnOptionen = nullptr;
+    bool whitespace_sichtbar = false;  // last set by btnWhitespace
+
+    // The side panels, each with its header, arrow and close icon (Seitenpanel); the
+    // code manager's tools live in their own widget.
+    Seitenpanel *picTags = nullptr, *picFarben = nullptr, *picBearbeiten = nullptr,
+                *picFunktionsbrowser = nullptr, *picVollbild = nullptr, *picFarbe = nullptr;
+    Codemanager *codemanager = nullptr;
+    Panelzug panelzug;  // one drag state for all panel headers
 
     // --- Moving between windows, placement, full screen (frmhaupt_navigation.cpp) -------
     void btnCodeBrowser_Click();
@@ -303,6 +315,7 @@ private:
     bool entladen();
     void steuerelemente_anlegen();
     void syntaxpanel_anlegen();
+    void seitenpanele_anlegen();
     void menues_anlegen();
     void befehle_anlegen();
     void schritt(const char *name);

@@ -17,6 +17,7 @@
 #include "platform/browser.h"
 #include "platform/codeeditor.h"
 #include "platform/masse.h"
+#include "platform/ziehleiste.h"
 #include "shell/gemeinsam.h"
 
 using fensterlayout::Rechteck;
@@ -30,14 +31,15 @@ QWidget *leiste(QWidget *eltern, const char *name)
     return w;
 }
 
-// The two splitter bars: plain bars with the sizing pointer; the window handles the drag.
-QWidget *splitter(QWidget *eltern, const char *name, Qt::CursorShape zeiger)
+// The two splitter bars; the window handles the drag, positions in the bar's own twips.
+Ziehleiste *splitter(QWidget *eltern, const char *name, Qt::Orientation richtung)
 {
-    auto *w = leiste(eltern, name);
-    w->setCursor(zeiger);
-    w->setAutoFillBackground(true);
+    auto *w = new Ziehleiste(richtung, eltern);
+    w->setObjectName(QLatin1String(name));
+    w->setze_bezug(Ziehleiste::Bezug::Selbst);
+    w->setze_alle_tasten(true);
     QPalette p = w->palette();
-    p.setColor(QPalette::Window, QColor(192, 192, 192));
+    p.setColor(QPalette::Button, QColor(192, 192, 192));
     w->setPalette(p);
     return w;
 }
@@ -88,8 +90,8 @@ void FrmHaupt::steuerelemente_anlegen()
     lstvCodeBrowser->setRootIsDecorated(false);
     lstvCodeBrowser->header()->hide();
     merken(lstvCodeBrowser);
-    merken(splitter(this, "picSplitterCode", Qt::SplitHCursor));
-    picSplitterCode = m_platziert.value(QStringLiteral("picSplitterCode"));
+    auto *code_splitter = splitter(this, "picSplitterCode", Qt::Vertical);
+    picSplitterCode = merken(code_splitter);
 
     picDebugger = merken(leiste(this, "picDebugger"));
     txtDebugger = new QPlainTextEdit(picDebugger);
@@ -103,7 +105,18 @@ void FrmHaupt::steuerelemente_anlegen()
     icoCloseBig->setGeometry(masse::twips_zu_pixel(60), masse::twips_zu_pixel(60), 18, 18);
     icoCloseBig->setToolTip(QStringLiteral("Ausgabe schließen"));
     icoCloseBig->installEventFilter(this);
-    picSplitterDebug = merken(splitter(this, "picSplitterDebug", Qt::SplitVCursor));
+    auto *debug_splitter = splitter(this, "picSplitterDebug", Qt::Horizontal);
+    picSplitterDebug = merken(debug_splitter);
+    for (Ziehleiste *z : {code_splitter, debug_splitter})
+        connect(z, &Ziehleiste::gedrueckt, this, [this](QPoint p) {
+            splitter_maus_runter(masse::pixel_zu_twips(p.x()), masse::pixel_zu_twips(p.y()));
+        });
+    connect(code_splitter, &Ziehleiste::bewegt, this,
+            [this](QPoint p) { code_splitter_maus_bewegt(masse::pixel_zu_twips(p.x())); });
+    connect(code_splitter, &Ziehleiste::losgelassen, this, [this] { code_splitter_maus_hoch(); });
+    connect(debug_splitter, &Ziehleiste::bewegt, this,
+            [this](QPoint p) { debug_splitter_maus_bewegt(masse::pixel_zu_twips(p.y())); });
+    connect(debug_splitter, &Ziehleiste::losgelassen, this, [this] { debug_splitter_maus_hoch(); });
 
     WebBrowser = new Browser(this);
     WebBrowser->setObjectName(QStringLiteral("WebBrowser"));
@@ -156,9 +169,8 @@ void FrmHaupt::steuerelemente_anlegen()
         zeile->setSpacing(6);
         w->hide();
     }
-    picVollbild = merken(leiste(this, "picVollbild"));
-    auto *vollbildzeile = new QHBoxLayout(picVollbild);
-    vollbildzeile->setContentsMargins(0, 0, 0, 0);
+    seitenpanele_anlegen();
+    merken(picVollbild);
 
     MeCaption = new QLabel(kUnbenannt, picCodeleiste);
     MeCaption->setObjectName(QStringLiteral("MeCaption"));
@@ -193,7 +205,8 @@ void FrmHaupt::platz_anwenden()
 {
     for (auto it = m_platz.cbegin(); it != m_platz.cend(); ++it) {
         QWidget *w = m_platziert.value(it.key());
-        if (!w)
+        // A side panel keeps the place it was opened or dragged to.
+        if (!w || qobject_cast<Seitenpanel *>(w))
             continue;
         const Rechteck &r = it.value();
         const QRect neu(masse::twips_zu_pixel(r.L), masse::twips_zu_pixel(r.T), masse::twips_zu_pixel(r.W),
@@ -205,11 +218,16 @@ void FrmHaupt::platz_anwenden()
     const bool vollbildleiste = m_platz.value(QStringLiteral("picVollbild")).sichtbar;
     if (picVollbild->isHidden() == vollbildleiste)
         picVollbild->setVisible(vollbildleiste);
-    // The tool strips and side panels lie over the panes.
+    // The tool strips lie over the panes, the side panels over both, in the order the
+    // user brought them forward.
     for (QWidget *w : {static_cast<QWidget *>(picCodeleiste), picVorschauleiste, picInternetleiste,
-                       picBildviewerleiste, picStarter, picNavigate, picVollbild, picBearbeiten})
+                       picBildviewerleiste, picStarter, picNavigate})
         if (w)
             w->raise();
+    const QObjectList kinder = children();
+    for (QObject *o : kinder)
+        if (auto *panel = qobject_cast<Seitenpanel *>(o))
+            panel->raise();
 }
 
 void FrmHaupt::sichtbar_setzen(const QString &name, bool sichtbar)

@@ -194,8 +194,10 @@ void FrmHaupt::IconsSonstiges()
 
 void FrmHaupt::IconsVollbild()
 {
-    ToolbarVollbild = fuellen(picVollbild, "ToolbarVollbild", ImageListCode, LEISTE_VOLLBILD, this,
+    ToolbarVollbild = fuellen(picVollbild->inhalt(), "ToolbarVollbild", ImageListCode, LEISTE_VOLLBILD, this,
                               &FrmHaupt::ToolbarVollbild_ButtonClick);
+    // The bar is two buttons wide.
+    leiste_in_spalten(ToolbarVollbild, picVollbild->inhalt(), 2);
 }
 
 // The three menus are designed with their entries; they open only as popups.

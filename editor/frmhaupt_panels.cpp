@@ -1,10 +1,48 @@
 // The side panels and code tools of the editor window: the tag and snippet panel, the
 // colour tools, the function and code browsers, the lists read at load and the command
-// buttons of the tools strip. The command routes, Load and Activate reach them here; they
-// are filled with the work on the panels and tools.
-#include "editor/frmhaupt.h"
+// buttons of the tools strip. The panels' tools are widgets of the code tools; the window
+// places, opens and wires them.
+#include <QBoxLayout>
 
-void FrmHaupt::code_manager() {}
+#include "codetools/codemanager.h"
+#include "codetools/seitenpanel.h"
+#include "editor/frmhaupt.h"
+#include "platform/codeeditor.h"
+#include "platform/masse.h"
+
+void FrmHaupt::seitenpanele_anlegen()
+{
+    auto panel = [this](const char *name, bool *offen) {
+        return new Seitenpanel(seitenpanel::art(QLatin1String(name)), panelzug, offen, this);
+    };
+    picTags = panel("picTags", &tags_offen);
+    picFarben = panel("picFarben", &farben_offen);
+    picBearbeiten = panel("picBearbeiten", &bearbeiten_offen);
+    picFunktionsbrowser = panel("picFunktionsbrowser", &funktionsbrowser_offen);
+    picVollbild = panel("picVollbild", nullptr);
+    picFarbe = panel("picFarbe", nullptr);
+
+    auto *vollbildzeile = new QHBoxLayout(picVollbild->inhalt());
+    vollbildzeile->setContentsMargins(0, 0, 0, 0);
+
+    codemanager = new Codemanager(picTags->inhalt());
+    auto *tags = new QVBoxLayout(picTags->inhalt());
+    tags->setContentsMargins(2, 2, 2, 2);
+    tags->addWidget(codemanager);
+    codemanager->setze_editor(txtEdit);
+}
+
+bool FrmHaupt::panel_oeffnen(Seitenpanel *panel)
+{
+    return panel->oeffnen_umschalten(m_platz.value(QStringLiteral("txtEdit")).T, masse::pixel_zu_twips(width()));
+}
+
+void FrmHaupt::code_manager()
+{
+    if (panel_oeffnen(picTags))
+        codemanager->geoeffnet();
+}
+
 void FrmHaupt::farbpalette() {}
 void FrmHaupt::FarbeHolen() {}
 void FrmHaupt::FunktionsBrowser() {}
@@ -14,8 +52,35 @@ void FrmHaupt::code_dateien_einlesen() {}
 void FrmHaupt::makro_dateien_einlesen() {}
 void FrmHaupt::makro_hotkeys_laden() {}
 
-void FrmHaupt::btnMatchBrace_Click() {}
-void FrmHaupt::btnIndentline_Click() {}
-void FrmHaupt::btnLineNumber_Click() {}
-void FrmHaupt::btnWhitespace_Click() {}
-void FrmHaupt::btnOptionen_Click() {}
+void FrmHaupt::btnMatchBrace_Click()
+{
+    txtEdit->RunEditorCommand(cmdMatchBrace);
+    txtEdit->SetFocus();
+}
+
+void FrmHaupt::btnIndentline_Click()
+{
+    txtEdit->RunEditorCommand(cmdIndentLine);
+    txtEdit->SetFocus();
+}
+
+void FrmHaupt::btnOptionen_Click()
+{
+    txtEdit->RunEditorCommand(cmdPropertiesDialog);
+}
+
+void FrmHaupt::btnWhitespace_Click()
+{
+    if (whitespace_sichtbar) {
+        txtEdit->RunEditorCommand(cmdHideWhitespace);
+        whitespace_sichtbar = false;
+    } else {
+        txtEdit->RunEditorCommand(cmdShowWhitespace);
+        whitespace_sichtbar = true;
+    }
+}
+
+void FrmHaupt::btnLineNumber_Click()
+{
+    txtEdit->SetLineNumbering(!txtEdit->LineNumbering());
+}

@@ -1,7 +1,6 @@
 // The syntax panel of the editor window: the language list, the user syntax files and the
 // start of the syntax-file editor.
 #include <QComboBox>
-#include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -16,23 +15,13 @@
 #include "shell/gemeinsam.h"
 #include "shell/sprachmodus.h"
 
-namespace {
-constexpr int PANEL_BREITE = 3600;
-constexpr int PANEL_HOEHE = 4500;
-}  // namespace
-
 void FrmHaupt::syntaxpanel_anlegen()
 {
-    picBearbeiten = new QFrame(this);
-    picBearbeiten->setObjectName(QStringLiteral("picBearbeiten"));
-    static_cast<QFrame *>(picBearbeiten)->setFrameShape(QFrame::StyledPanel);
-    picBearbeiten->setAutoFillBackground(true);
-    picBearbeiten->resize(masse::twips_zu_pixel(PANEL_BREITE), masse::twips_zu_pixel(PANEL_HOEHE));
-    picBearbeiten->hide();
-    auto *rahmen = new QVBoxLayout(picBearbeiten);
+    // The panel itself is one of the window's side panels (seitenpanele_anlegen).
+    auto *rahmen = new QVBoxLayout(picBearbeiten->inhalt());
     rahmen->setContentsMargins(2, 2, 2, 2);
 
-    tabSyntax = new QTabWidget(picBearbeiten);
+    tabSyntax = new QTabWidget(picBearbeiten->inhalt());
     tabSyntax->setObjectName(QStringLiteral("tabSyntax"));
     rahmen->addWidget(tabSyntax);
 
@@ -76,17 +65,7 @@ void FrmHaupt::syntaxpanel_anlegen()
 
 void FrmHaupt::syntax_manager()
 {
-    if (picBearbeiten->isHidden()) {
-        picBearbeiten->move(masse::twips_zu_pixel(masse::pixel_zu_twips(width()) -
-                                                  masse::pixel_zu_twips(picBearbeiten->width())),
-                            txtEdit->y());
-        picBearbeiten->raise();
-        picBearbeiten->show();
-        bearbeiten_offen = true;
-    } else {
-        picBearbeiten->hide();
-        bearbeiten_offen = false;
-    }
+    panel_oeffnen(picBearbeiten);
 }
 
 void FrmHaupt::syntaxliste_einlesen()

@@ -197,7 +197,7 @@ Steuerelemente entwurf()
     setze("verScroll", 11745, 0, 255, 5745);
     setze("horScroll", FILEMANAGER_BREITE, 5745, 8070, 255);
     setze("picScrolleck", 11745, 6525, 255, 255, false);
-    setze("picVollbild", 0, 0, 4200, 420, false);
+    setze("picVollbild", 0, 0, 775, 1680, false);
     return s;
 }
 

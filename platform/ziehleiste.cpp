@@ -9,25 +9,42 @@ Ziehleiste::Ziehleiste(Qt::Orientation richtung, QWidget *parent) : QWidget(pare
     setBackgroundRole(QPalette::Button);
 }
 
-QPoint Ziehleiste::im_elternteil(QMouseEvent *e) const
+Ziehleiste::Ziehleiste(QWidget *parent) : QWidget(parent)
 {
-    return mapToParent(e->position().toPoint());
+    setAutoFillBackground(true);
+}
+
+QPoint Ziehleiste::position(QMouseEvent *e) const
+{
+    const QPoint p = e->position().toPoint();
+    return m_bezug == Bezug::Selbst ? p : mapToParent(p);
+}
+
+bool Ziehleiste::zaehlt(Qt::MouseButtons tasten) const
+{
+    return m_alle_tasten ? tasten != Qt::NoButton : bool(tasten & Qt::LeftButton);
 }
 
 void Ziehleiste::mousePressEvent(QMouseEvent *e)
 {
-    if (e->button() == Qt::LeftButton)
-        emit gedrueckt(im_elternteil(e));
+    if (zaehlt(e->button()))
+        emit gedrueckt(position(e));
 }
 
 void Ziehleiste::mouseMoveEvent(QMouseEvent *e)
 {
-    if (e->buttons() & Qt::LeftButton)
-        emit bewegt(im_elternteil(e));
+    if (zaehlt(e->buttons()))
+        emit bewegt(position(e));
 }
 
 void Ziehleiste::mouseReleaseEvent(QMouseEvent *e)
 {
-    if (e->button() == Qt::LeftButton)
-        emit losgelassen(im_elternteil(e));
+    if (zaehlt(e->button()))
+        emit losgelassen(position(e));
+}
+
+void Ziehleiste::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    if (zaehlt(e->button()))
+        emit doppelgeklickt();
 }

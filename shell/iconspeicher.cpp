@@ -13,6 +13,8 @@ Iconspeicher::Iconspeicher()
     imgPfeilOben->setPixmap(QPixmap(QStringLiteral(":/bilder/pfeil_oben.png")));
     imgPfeilUnten = new QLabel(this);
     imgPfeilUnten->setPixmap(QPixmap(QStringLiteral(":/bilder/pfeil_unten.png")));
+    imgSchliessen = new QLabel(this);
+    imgSchliessen->setPixmap(QPixmap(QStringLiteral(":/bilder/schliessen.png")));
 }
 
 Iconspeicher::~Iconspeicher() = default;

@@ -4,7 +4,7 @@
 class QLabel;
 
 // The store of shared pictures: a window that is never shown. Panels take their arrow
-// pictures from it.
+// and close pictures from it (13 by 13 pixels).
 class Iconspeicher : public QWidget {
     Q_OBJECT
 public:
@@ -14,6 +14,7 @@ public:
 
     QLabel *imgPfeilOben = nullptr;   // panel expanded
     QLabel *imgPfeilUnten = nullptr;  // panel collapsed
+    QLabel *imgSchliessen = nullptr;  // a panel's close mark
 };
 
 Iconspeicher *iconspeicher();
