@@ -271,6 +271,10 @@ void leiste_in_spalten(QToolBar *leiste, QWidget *flaeche, int spalten)
         ++i;
     }
     g->setRowStretch(g->rowCount(), 1);
+    // Beneath, the bar keeps the length that shows all its buttons.
+    if (flaeche->layout())
+        flaeche->layout()->removeWidget(leiste);
+    leiste->setGeometry(QRect(QPoint(0, 0), leiste->sizeHint()));
     gitter->setGeometry(flaeche->rect());
     gitter->raise();
 }
