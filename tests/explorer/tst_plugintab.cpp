@@ -120,8 +120,8 @@ private slots:
         QVERIFY(t.dialoge.texte().isEmpty());
     }
 
-    // A click on a row chooses its file for the edit menu's insertion; a click beside the
-    // rows with none chosen says so and keeps the file chosen before.
+    // A click on a row chooses its file for the editor's insertion; a click beside the rows
+    // with none chosen says so and keeps the file chosen before.
     void klick()
     {
         testumgebung::Formtest t;
@@ -138,6 +138,13 @@ private slots:
         t.dialoge.leeren();
         klicken(p->lstvPlugins, 1, false);
         QCOMPARE(plugin_pfad, ausgabe(t.ordner, "b.plg"));
+        QVERIFY(t.dialoge.texte().isEmpty());
+        // The editor's own insertion takes the file chosen here.
+        FrmHaupt *f = neues_dokument();
+        f->txtEdit->SetText("xy");
+        f->txtEdit->SetSelStart(1);
+        f->menueintrag("mnuBearbeitenInsertFile")->trigger();
+        QCOMPARE(f->txtEdit->Text(), QString("xBy"));
         QVERIFY(t.dialoge.texte().isEmpty());
         plugin_pfad.clear();
     }
