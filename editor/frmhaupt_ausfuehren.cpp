@@ -165,7 +165,8 @@ void purebasic_kompilieren(FrmHaupt &f, const QString &pfad)
         meldung("Kompilierung fehlgeschlagen !");
 }
 
-// Compiles and starts the program beside the document, named like it before its first dot.
+// Compiles and starts the program beside the document, named like it without its last
+// extension (so "demo.test.bas" never touches the program of "demo.bas").
 void rapidq_kompilieren(FrmHaupt &f, const QString &pfad)
 {
     QPointer<FrmHaupt> fenster(&f);
@@ -174,7 +175,7 @@ void rapidq_kompilieren(FrmHaupt &f, const QString &pfad)
     QString programm;
     const QString klein = name.toLower();
     if (klein.endsWith(QLatin1String(".bas")) || klein.endsWith(QLatin1String(".rq")))
-        programm = name.left(name.indexOf(QLatin1Char('.')));
+        programm = name.left(name.lastIndexOf(QLatin1Char('.')));
     const QString ordner = pfad.left(pfad.size() - name.size());
     // A failed compile must leave no older program behind to be started.
     if (!programm.isEmpty())

@@ -372,34 +372,39 @@ private slots:
         QVERIFY(!frmCompile_geladen());
     }
 
-    // Rapid-Q: the program beside a .bas/.rq document is deleted before the compile and
-    // started after it; for any other document its folder is opened.
+    // Rapid-Q: the program beside a .bas/.rq document (named like it without its last
+    // extension) is deleted before the compile and started after it; every other program
+    // stays. For any other document its folder is opened.
     void rapidq_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("programm");
-        QTest::newRow("bas") << "demo.bas" << "demo";
-        QTest::newRow("rq-gross") << "demo.RQ" << "demo";
-        QTest::newRow("erster-punkt") << "demo.test.bas" << "demo";
-        QTest::newRow("txt") << "demo.txt" << "";
+        QTest::addColumn<QString>("ausgabe");  // which old programs the compile still found
+        QTest::newRow("bas") << "demo.bas" << "demo" << "demo-weg demo.test-da\n";
+        QTest::newRow("rq-gross") << "demo.RQ" << "demo" << "demo-weg demo.test-da\n";
+        QTest::newRow("letzter-punkt") << "demo.test.bas" << "demo.test" << "demo-da demo.test-weg\n";
+        QTest::newRow("txt") << "demo.txt" << "" << "demo-da demo.test-da\n";
     }
     void rapidq()
     {
         QFETCH(QString, name);
         QFETCH(QString, programm);
+        QFETCH(QString, ausgabe);
         FrmHaupt *f = dokument(name, "x\n", QStringLiteral("Rapid-Q"));
         QVERIFY(f);
         const QString ordner = m_dir->filePath(QStringLiteral("doks")) + QLatin1Char('/');
         schreiben(ordner + QStringLiteral("demo"), "altes Programm");
-        // The stand-in reports whether the old program was still there, then makes a new one.
+        schreiben(ordner + QStringLiteral("demo.test"), "altes Programm");
+        // The stand-in reports which old programs were still there, then makes a new one.
         p()->txtRapidQ->setText(werkzeug(QStringLiteral("rc"),
                                          "cd \"$(dirname \"$1\")\"\n"
-                                         "if [ -e demo ]; then echo alt-da; else echo alt-weg; fi\n"
+                                         "for p in demo demo.test; do\n"
+                                         "  if [ -e $p ]; then printf '%s ' $p-da; else printf '%s ' $p-weg; fi\n"
+                                         "done | sed 's/ $//'; echo\n"
                                          "echo neu > demo.neu\n"));
         f->run(false);
         QCOMPARE(meldungen(), QStringList{});
-        QCOMPARE(f->txtDebugger->toPlainText(),
-                 programm.isEmpty() ? QStringLiteral("alt-da\n") : QStringLiteral("alt-weg\n"));
+        QCOMPARE(f->txtDebugger->toPlainText(), ausgabe);
         QCOMPARE(m_geoeffnet, QStringList{ordner + programm});
     }
 
