@@ -313,9 +313,10 @@ void FrmMDIMain::mnuOptionenZweireihig_Click()
     MDIForm_Resize();
 }
 
-void FrmMDIMain::tabNavigation_Mittelklick()
+void FrmMDIMain::tabNavigation_Mittelklick(const QString &schluessel)
 {
-    if (FrmHaupt *f = aktives_editorfenster())
+    // The document under the pointer, as the popup's "» schließen" does.
+    if (FrmHaupt *f = fenster_nach_name(schluessel))
         f->schliessen();
 }
 

@@ -52,7 +52,7 @@ public:
     void mnuOptionenCopyPfad_Click();
     void mnuOptionenZweireihig_Click();
     void tabNavigation_Click(const QString &schluessel);
-    void tabNavigation_Mittelklick();
+    void tabNavigation_Mittelklick(const QString &schluessel);
     void sitzung_zeigen(int seite);
 
     // --- File pane (frmmdimain_dateibereich.cpp) ----------------------------------------

@@ -198,10 +198,17 @@ private slots:
         QVERIFY(d.texte().isEmpty());
     }
 
-    // Tab click brings its document forward; the popup closes the tab it was opened on,
-    // the middle button the active document.
+    // Tab click brings its document forward; the popup's "» schließen" and the middle
+    // button both close the document of the tab under the pointer, not the active one.
+    void tabs_und_schliessen_data()
+    {
+        QTest::addColumn<bool>("mittelklick");
+        QTest::newRow("popup") << false;
+        QTest::newRow("mittelklick") << true;
+    }
     void tabs_und_schliessen()
     {
+        QFETCH(bool, mittelklick);
         testumgebung::Programmordner ordner;
         testumgebung::SkriptDialoge d;
         QTemporaryDir dir;
@@ -216,21 +223,23 @@ private slots:
         m->tabNavigation_Click(fensternamen[3]);
         QCOMPARE(m->mdi->activeSubWindow(), fenster_bei(3)->unterfenster());
 
-        aktives_fenster = 3;
-        m->optionen_vorbereiten(fensternamen[1]);
-        m->mnuOptionenDateiClose->trigger();
+        // Document 2 is active; the user acts on the tab of document 1.
+        m->tabNavigation_Click(fensternamen[2]);
+        QCOMPARE(aktives_fenster, qint16(2));
+        const QString name1 = fensternamen[1];
+        if (mittelklick) {
+            const QRect tab1 = m->tabNavigation->tab_rechteck(m->tabNavigation->index_von(name1));
+            QTest::mouseClick(m->tabNavigation, Qt::MiddleButton, {}, tab1.center());
+        } else {
+            m->optionen_vorbereiten(name1);
+            m->mnuOptionenDateiClose->trigger();
+        }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!fenster_bei(1));
+        QVERIFY(fenster_bei(2));
         QVERIFY(fenster_bei(3));
-
-        aktives_fenster = 2;
-        const QRect tab3 = m->tabNavigation->tab_rechteck(m->tabNavigation->index_von(fensternamen[3]));
-        QTest::mouseClick(m->tabNavigation, Qt::MiddleButton, {}, tab3.center());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!fenster_bei(2));
-        QVERIFY(fenster_bei(3));
-        QCOMPARE(frmProjekt()->lstFenster->count(), 1);
-        QCOMPARE(m->tabNavigation->index_von(fensternamen.value(2)), -1);
+        QCOMPARE(frmProjekt()->lstFenster->count(), 2);
+        QCOMPARE(m->tabNavigation->index_von(name1), -1);
     }
 };
 
