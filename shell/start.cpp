@@ -1,6 +1,8 @@
 #include "shell/start.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QWidget>
 
 #include "explorer/frmprojekt.h"
@@ -9,7 +11,13 @@
 
 QString kommandozeile(const QStringList &argumente)
 {
-    return argumente.mid(1).join(QLatin1Char(' '));
+    const QString pfad = argumente.mid(1).join(QLatin1Char(' '));
+    if (pfad.isEmpty() || QDir::isAbsolutePath(pfad))
+        return pfad;
+    // A shell hands over paths relative to where it stands: the document, its tab and the
+    // session log need the whole path, which also holds after a start from elsewhere.
+    const QString absolut = QDir::cleanPath(QDir::current().absoluteFilePath(pfad));
+    return QFileInfo::exists(absolut) ? QDir::toNativeSeparators(absolut) : pfad;
 }
 
 void start_prozedur(const QStringList &argumente)

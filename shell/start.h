@@ -7,7 +7,9 @@
 void start_prozedur(const QStringList &argumente);
 
 // The command line as one path: the arguments after the program name joined by single
-// blanks (quotation marks that reach the program stay part of it).
+// blanks (quotation marks that reach the program stay part of it). A relative path that
+// names an existing file is made absolute against the working folder; one that does not
+// exist stays as given.
 QString kommandozeile(const QStringList &argumente);
 
 // Ends the program once the exit sequence has run: every window goes, the event loop

@@ -1,6 +1,7 @@
 #include "testumgebung.h"
 #include "hauptformen.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -65,6 +66,48 @@ private slots:
         QCOMPARE(zeilen.at(2), QStringLiteral(" "));
         QCOMPARE(zeilen.mid(4), (QStringList{datei, QStringLiteral(" ")}));
         QCOMPARE(textdatei::zeilen_lesen(meldungen), QStringList());
+    }
+
+    // "drelkam32 seite.htm" from the document's folder, as a shell calls it: nothing is
+    // reported, and the session log holds the whole path, so that a start from another
+    // folder finds the document again.
+    void relative_kommandozeile()
+    {
+        QString grund;
+        if (!fernsteuerung::moeglich(&grund))
+            QSKIP(qPrintable(grund));
+        testumgebung::ProgrammKopie kopie;
+        QTemporaryDir ablage;
+        {
+            QFile f(kopie.pfad(QStringLiteral("drelkam.ini")));
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(testumgebung::drelkam_ini({{4, ".htm|.php"}, {21, " 1 "}}));
+        }
+        const QString datei = ablage.filePath(QStringLiteral("seite.htm"));
+        {
+            QFile f(datei);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("<p>eins</p>\r\n");
+        }
+        const QString meldungen = ablage.filePath(QStringLiteral("meldungen.txt"));
+        const QString programm = kopie.pfad(QStringLiteral("drelkam32"));
+        const QString log = kopie.pfad(QStringLiteral("recentlist.ini"));
+        for (const QString &ordner : {ablage.path(), kopie.pfad(QString())}) {
+            // First from the document's folder with the relative name, then with no command
+            // line from the program's folder, which reopens the session.
+            const QStringList argumente = ordner == ablage.path() ? QStringList{QStringLiteral("seite.htm")}
+                                                                   : QStringList{};
+            fernsteuerung::Programm lauf(programm, argumente, meldungen, ordner);
+            const QString explorer = fernsteuerung::fenster(lauf.pid(), QStringLiteral("Projekt-Explorer"));
+            QVERIFY(!explorer.isEmpty());
+            QVERIFY(fernsteuerung::schliessen(explorer));
+            QVERIFY(lauf.endet(20000));
+        }
+        QCOMPARE(textdatei::zeilen_lesen(meldungen), QStringList());
+        const QStringList zeilen = textdatei::zeilen_lesen(log);
+        QCOMPARE(zeilen.size(), 6);
+        QCOMPARE(zeilen.at(1), QDir(ablage.path()).canonicalPath() + QStringLiteral("/seite.htm"));
+        QCOMPARE(zeilen.at(4), zeilen.at(1));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "testumgebung.h"
 #include "hauptformen.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -9,6 +10,7 @@
 #include "editor/frmhaupt.h"
 #include "explorer/frmprojekt.h"
 #include "platform/mauszeiger.h"
+#include "platform/tabstreifen.h"
 #include "shell/frmmdimain.h"
 #include "shell/frmnavigation.h"
 #include "shell/frmrecent.h"
@@ -22,6 +24,8 @@ class TstStart : public QObject {
 private slots:
     void cleanup() { testumgebung::formen_entladen(); }
 
+    // Run in a working folder that holds "seite.htm", "mein ordner/b c.htm" and "sub/".
+    // "@" in an expected path stands for that folder.
     void kommandozeile_data()
     {
         QTest::addColumn<QStringList>("argumente");
@@ -30,12 +34,50 @@ private slots:
         QTest::newRow("ein-pfad") << QStringList{"drelkam32", "/a b.htm"} << "/a b.htm";
         QTest::newRow("zwei-teile-ein-pfad") << QStringList{"drelkam32", "/a", "b.htm"} << "/a b.htm";
         QTest::newRow("anfuehrungszeichen-bleiben") << QStringList{"drelkam32", "\"/a.htm\""} << "\"/a.htm\"";
+        QTest::newRow("relativ") << QStringList{"drelkam32", "seite.htm"} << "@/seite.htm";
+        QTest::newRow("relativ-mit-punkten") << QStringList{"drelkam32", "./sub/../seite.htm"} << "@/seite.htm";
+        QTest::newRow("relativ-zwei-teile") << QStringList{"drelkam32", "mein", "ordner/b", "c.htm"}
+                                            << "@/mein ordner/b c.htm";
+        QTest::newRow("relativ-fehlt-bleibt") << QStringList{"drelkam32", "fehlt.htm"} << "fehlt.htm";
+        QTest::newRow("relativ-in-anfuehrungszeichen-bleibt") << QStringList{"drelkam32", "\"seite.htm\""}
+                                                              << "\"seite.htm\"";
     }
     void kommandozeile()
     {
         QFETCH(QStringList, argumente);
         QFETCH(QString, pfad);
-        QCOMPARE(::kommandozeile(argumente), pfad);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath("mein ordner") && QDir(dir.path()).mkpath("sub"));
+        testumgebung::datei_anlegen(dir.path() + "/seite.htm");
+        testumgebung::datei_anlegen(dir.path() + "/mein ordner/b c.htm");
+        const QString vorher = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        const QString ergebnis = ::kommandozeile(argumente);
+        QDir::setCurrent(vorher);
+        pfad.replace("@", QDir(dir.path()).canonicalPath());
+        QCOMPARE(ergebnis, pfad);
+    }
+
+    // "drelkam32 seite.htm" from the document's folder: the window, its tab and the list
+    // hold the whole path, and nothing is reported.
+    void relative_datei_aus_dem_arbeitsordner()
+    {
+        testumgebung::Programmordner ordner;
+        QTemporaryDir dir;
+        const QString seite = testumgebung::datei_anlegen(dir.path() + "/seite.htm", "<p>x</p>");
+        testumgebung::SkriptDialoge d;
+        const QString vorher = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        start_prozedur({"drelkam32", "seite.htm"});
+        QDir::setCurrent(vorher);
+        QCOMPARE(d.texte(), QStringList());
+        FrmHaupt *f = aktives_editorfenster();
+        QVERIFY(f);
+        QCOMPARE(f->MeCaption->text(), seite);
+        TabStreifen *t = frmMDIMain()->tabNavigation;
+        QCOMPARE(t->beschriftung(t->index_von(f->listenname())), QString("seite.htm"));
+        QCOMPARE(t->tooltip(t->index_von(f->listenname())), seite);
+        QCOMPARE(frmProjekt()->lstFenster->currentItem()->text(), f->listenname());
     }
 
     void ohne_datei_zeigt_explorer()
