@@ -548,7 +548,8 @@ private slots:
     }
 
     // A tool that prints 50 MB: all of it reaches the output pane, and the window keeps
-    // handling events all along.
+    // handling events all along (the one run of this size: the capture is the console's,
+    // seen here where the user sees it).
     void fuenfzig_megabyte_im_ausgabebereich()
     {
         FrmHaupt *f = dokument(QStringLiteral("gross.xyz"), "x\n", QStringLiteral("CSS"));
@@ -584,7 +585,15 @@ private slots:
             werkzeug(QStringLiteral("ewig"), "echo $$ > '" + pidfile.toUtf8() + "'\necho laeuft\nexec sleep 60\n"));
         p()->chkRunWait->setCheckState(warten ? Qt::Checked : Qt::Unchecked);
         QPointer<FrmHaupt> fenster(f);
-        QTimer::singleShot(500, f, [f] { QVERIFY(f->schliessen()); });
+        // Closed as soon as the tool runs.
+        QTimer warten_auf_werkzeug;
+        connect(&warten_auf_werkzeug, &QTimer::timeout, f, [f, pidfile, &warten_auf_werkzeug] {
+            if (QFileInfo(pidfile).size() > 0) {
+                warten_auf_werkzeug.stop();
+                QVERIFY(f->schliessen());
+            }
+        });
+        warten_auf_werkzeug.start(10);
         QElapsedTimer t;
         t.start();
         f->run(false);

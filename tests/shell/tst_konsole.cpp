@@ -174,23 +174,6 @@ private slots:
         QCOMPARE(::kill(pid, 0), -1);  // ended and reaped
     }
 
-    // 50 MB of output: everything arrives, and the interface never stalls for long.
-    void fuenfzig_megabyte()
-    {
-        const qint64 groesse = 50LL * 1024 * 1024;
-        const QString prog = skript(QStringLiteral("flut"),
-                                    "yes 'eine Zeile Ausgabe eines gespraechigen Werkzeugs 0123456789' | head -c "
-                                        + QByteArray::number(groesse) + "\n");
-        QPlainTextEdit box;
-        box.show();
-        testumgebung::Stockungsmesser messer;
-        QCOMPARE(konsole_ausfuehren({prog, {}}, &box), Laufergebnis::Beendet);
-        messer.stoppen();
-        qInfo("50 MB in %lld ms, longest stall %lld ms", messer.gesamt_ms(), messer.laengste_ms());
-        QCOMPARE(qint64(box.toPlainText().size()), groesse);
-        QVERIFY2(messer.laengste_ms() < 500, qPrintable(QString::number(messer.laengste_ms())));
-    }
-
     // Output without line breaks (a minified page through a tool), or with lines of a
     // megabyte: everything arrives, byte for byte, and the interface never stalls for long.
     void lange_zeilen_data()
