@@ -48,7 +48,7 @@ QByteArray bytes(const QList<Knoten> &knoten)
     const QString ende = QStringLiteral("\r\n");
     for (const Knoten &k : knoten)
         text += k.text + ende + k.schluessel + ende + k.eltern + ende;
-    return text.toUtf8();
+    return textdatei::kodieren(text, textdatei::Kodierung::Utf8);
 }
 
 bool schreiben(const QString &pfad, const QList<Knoten> &knoten)
@@ -67,7 +67,7 @@ QString notizen_lesen(const QString &pfad, bool *ok)
 
 bool notizen_schreiben(const QString &pfad, const QString &text)
 {
-    return textdatei::bytes_schreiben(pfad, (textdatei::mit_crlf(text) + QStringLiteral("\r\n")).toUtf8());
+    return textdatei::bytes_schreiben(pfad, textdatei::kodieren(textdatei::mit_crlf(text) + QStringLiteral("\r\n"), textdatei::Kodierung::Utf8));
 }
 
 QString notizen_pfad(const QString &projektpfad)

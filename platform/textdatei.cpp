@@ -107,8 +107,13 @@ QByteArray kodieren(const QString &text, Kodierung kodierung, bool *ok)
 {
     if (ok)
         *ok = true;
-    if (kodierung == Kodierung::Utf8)
+    if (kodierung == Kodierung::Utf8) {
+        // The reader takes one leading mark as the encoding's, not as text: a text that
+        // starts with U+FEFF gets a mark in front, so that it reads back as it was.
+        if (text.startsWith(QChar(0xFEFF)))
+            return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
         return text.toUtf8();
+    }
     if (kodierung == Kodierung::Utf8MitBom)
         return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
     QByteArray out;
@@ -261,12 +266,12 @@ bool bytes_schreiben(const QString &pfad, const QByteArray &bytes, QString *fehl
 
 bool zeilen_schreiben(const QString &pfad, const QStringList &zeilen, QString *fehler)
 {
-    QByteArray bytes;
+    QString text;
     for (const QString &z : zeilen) {
-        bytes += z.toUtf8();
-        bytes += "\r\n";
+        text += z;
+        text += QLatin1String("\r\n");
     }
-    return bytes_schreiben(pfad, bytes, fehler);
+    return bytes_schreiben(pfad, kodieren(text, Kodierung::Utf8), fehler);
 }
 
 }  // namespace textdatei

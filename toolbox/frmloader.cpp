@@ -346,7 +346,7 @@ void FrmLoader::icoSaveAsClick()
     if (pfad.isEmpty())
         return;
     QString fehler;
-    if (!textdatei::bytes_schreiben(pfad, mit_crlf(synEdit->text()).toUtf8(), &fehler)) {
+    if (!textdatei::bytes_schreiben(pfad, textdatei::kodieren(mit_crlf(synEdit->text()), textdatei::Kodierung::Utf8), &fehler)) {
         fehlermeldung(QStringLiteral("Datei konnte nicht gespeichert werden !\n") + QDir::toNativeSeparators(pfad) +
                       (fehler.isEmpty() ? QString() : QStringLiteral("\n") + fehler));
     }

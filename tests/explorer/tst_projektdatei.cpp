@@ -29,6 +29,7 @@ private slots:
             << QByteArray("Übersicht\r\nÜbersicht\r\n\r\n/p/größe.htm\r\n/p/größe.htm\r\nÜbersicht\r\n"
                           "/p/ä ö\r\nOrdner: /p/ä ö\r\n\r\n/p/demo.str\r\nStrukt: /p/demo.str\r\n\r\n");
         QTest::newRow("leer") << QByteArray();
+        QTest::newRow("feff-als-text") << QByteArray("\xef\xbb\xbf\xef\xbb\xbfWeb\r\nWeb\r\n\r\n");
     }
     void rundreise_byte_genau()
     {
@@ -125,6 +126,8 @@ private slots:
         QTest::newRow("zwei-zeilen") << QStringLiteral("a\nb") << QByteArray("a\r\nb\r\n");
         QTest::newRow("endet-mit-umbruch") << QStringLiteral("a\nb\n") << QByteArray("a\r\nb\r\n\r\n");
         QTest::newRow("umlaute") << QStringLiteral("Größe ändern") << QByteArray("Gr\xc3\xb6\xc3\x9f" "e \xc3\xa4ndern\r\n");
+        // A leading U+FEFF is text: the file gets a mark in front, so it reads back.
+        QTest::newRow("beginnt-mit-feff") << QStringLiteral("\uFEFFa") << QByteArray("\xef\xbb\xbf\xef\xbb\xbf" "a\r\n");
     }
     void notizen()
     {

@@ -123,6 +123,14 @@ private slots:
         QVERIFY(aus.endsWith(QStringLiteral("x\r\n")));
     }
 
+    void schreiben_mit_feff_am_anfang()
+    {
+        testumgebung::Programmordner ordner(false);
+        const QString p = programmordner::pfad(QStringLiteral("x.ini"));
+        QVERIFY(textdatei::zeilen_schreiben(p, {QStringLiteral("\uFEFFa"), QStringLiteral("b")}));
+        QCOMPARE(textdatei::zeilen_lesen(p), (QStringList{QStringLiteral("\uFEFFa"), QStringLiteral("b")}));
+    }
+
     void schreiben_mit_crlf()
     {
         testumgebung::Programmordner ordner(false);

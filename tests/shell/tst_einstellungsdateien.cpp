@@ -266,6 +266,9 @@ private slots:
         QTest::newRow("leerzeile-liest-weiter") << QByteArray("  A@/a\r\n\r\n  B@/b\n")
                                                << QStringList{"  A|/a", "  B|/b"}
                                                << QByteArray("  A@/a\r\n  B@/b\r\n");
+        // Found by fuzzing: U+FEFF starting a line is text, and stays when it comes first.
+        QTest::newRow("feff-zeile") << QByteArray("\r\xef\xbb\xbf\r\r\n") << QStringList{QChar(0xFEFF) + QStringLiteral("|")}
+                                    << QByteArray("\xef\xbb\xbf\xef\xbb\xbf@\r\n");
     }
     void programmliste_lesen()
     {
