@@ -19,10 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     const QByteArray text = mitte < 0 ? bytes : bytes.mid(mitte + 2);
     std::vector<char> stile(size_t(text.size()) + 1, char(0x7F));
     std::vector<int> zustaende;
-    for (int anfang : {0, 1}) {
-        const int ende = lexer.stile_berechnen(text.constData(), int(text.size()), anfang, stile.data(), &zustaende);
-        FUZZ_PRUEFEN(ende >= 0);
-        FUZZ_PRUEFEN(stile[size_t(text.size())] == char(0x7F));
-    }
+    // From the start of the text, as the control asks for it (a later start takes the
+    // state the lexer itself left at the line before, checked by the caller).
+    const int ende = lexer.stile_berechnen(text.constData(), int(text.size()), 0, stile.data(), &zustaende);
+    FUZZ_PRUEFEN(ende >= 0);
+    FUZZ_PRUEFEN(stile[size_t(text.size())] == char(0x7F));
     return 0;
 }

@@ -34,11 +34,14 @@ if [ ! -f "$BUILD/build.ninja" ]; then
   cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_FUZZ=ON \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 fi
-cmake --build "$BUILD" -j "${JOBS:-3}" --target "fuzz_$ziel"
+# Two runs started together build one after the other.
+flock "$BUILD/.bau.lock" cmake --build "$BUILD" -j "${JOBS:-3}" --target "fuzz_$ziel"
 
 korpus="$BUILD/korpus/$ziel"
 mkdir -p "$korpus" "$BUILD/funde"
 export QT_QPA_PLATFORM=offscreen
+# Writers sync each file to disk; in memory that costs nothing and the fuzzer runs faster.
+export TMPDIR=${FUZZ_TMPDIR:-/dev/shm}
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 exec "$BUILD/fuzz/fuzz_$ziel" -max_total_time="$sekunden" -print_final_stats=1 -rss_limit_mb=4096 \
