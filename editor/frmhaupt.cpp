@@ -1,5 +1,6 @@
 #include "editor/frmhaupt.h"
 #include "editor/leistenbilder.h"
+#include "editor/ziele.h"
 
 #include <QApplication>
 #include <Qsci/qsciscintilla.h>
@@ -239,10 +240,7 @@ void FrmHaupt::Form_Activate()
     fenster_in_liste();
     picNavigate->setVisible(!ist_vollbild);
     cboFenster->setVisible(!ist_vollbild);
-    if (!lstvCodeBrowser->isHidden() && codebrowser_veraltet) {
-        codebrowser_einlesen();
-        codebrowser_veraltet = false;
-    }
+    codebrowser_auffrischen();
     CursorPosition();
     const QString name = windowTitle() + QLatin1Char(' ') + Tag;
     if (FrmProjekt *p = frmProjekt_geladen()) {
@@ -389,9 +387,14 @@ void FrmHaupt::txtEdit_Change()
 
 void FrmHaupt::txtEdit_SelChange()
 {
+    codebrowser_auffrischen();
+    CursorPosition();
+}
+
+void FrmHaupt::codebrowser_auffrischen()
+{
     if (!lstvCodeBrowser->isHidden() && codebrowser_veraltet) {
-        codebrowser_einlesen();
+        ausfuehren(ZIEL(codebrowser_einlesen));
         codebrowser_veraltet = false;
     }
-    CursorPosition();
 }

@@ -321,6 +321,8 @@ private:
     void schritt(const char *name);
     void txtEdit_Change();
     void txtEdit_SelChange();
+    // Refills a visible code browser that no longer matches the text.
+    void codebrowser_auffrischen();
     void platz_anwenden();
     void sichtbarkeit_lesen();
     template <class Schritt>

@@ -185,10 +185,8 @@ const FrmHaupt::Ziel *FrmHaupt::zugriffstaste(const QKeyEvent *taste)
 
 void FrmHaupt::txtEdit_KeyDown(int keyCode, int shift)
 {
-    if (!lstvCodeBrowser->isHidden() && codebrowser_veraltet && (keyCode == 13 || keyCode == 38 || keyCode == 40)) {
-        codebrowser_einlesen();
-        codebrowser_veraltet = false;
-    }
+    if (keyCode == 13 || keyCode == 38 || keyCode == 40)
+        codebrowser_auffrischen();
     CursorPosition();
     letzte_shift = shift;
     m_gedrueckt.insert(keyCode);

@@ -740,9 +740,9 @@ bool CodeEditor::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         emit KeyDown(code, shift);
-        // Alt with a character is a command of the window, never text (Ctrl+Alt writes
-        // characters on some keyboards).
-        if ((shift & 6) == 4 && !k->text().isEmpty() && k->text().at(0).isPrint())
+        // Alt with a character is a command of the window, never text (the key that writes
+        // a keyboard's third characters is no Alt here).
+        if ((shift & 4) && !k->text().isEmpty() && k->text().at(0).isPrint())
             return true;
         // The caret moves once the editor has handled the key.
         QMetaObject::invokeMethod(this, &CodeEditor::selektion_pruefen, Qt::QueuedConnection);

@@ -2,6 +2,11 @@
 // txtEdit with the Alt shortcuts, access keys and the close question. Targets that other
 // work fills are watched through the window's target observer, which stands in for them.
 #include <QAction>
+#include <QComboBox>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QPointer>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
@@ -13,6 +18,7 @@
 #include "editor/frmhaupt.h"
 #include "fensterumgebung.h"
 #include "platform/codeeditor.h"
+#include "shell/frmmdimain.h"
 #include "shell/frmrecent.h"
 #include "shell/gemeinsam.h"
 #include "shell/register.h"
@@ -69,6 +75,29 @@ void klicken(FrmHaupt *f, QToolBar *bar, const QString &taste)
     QWidget *b = bar->widgetForAction(a);
     QVERIFY2(b && b->isVisible(), qPrintable(taste));
     QTest::mouseClick(b, Qt::LeftButton);
+}
+
+
+QsciScintilla *text(FrmHaupt *f)
+{
+    return f->txtEdit->scintilla();
+}
+
+// Shows one strip of the window as its view would, the others hidden.
+void nur_leiste(FrmHaupt *f, QWidget *leiste)
+{
+    for (QWidget *w : {f->picCodeleiste, f->picVorschauleiste, f->picInternetleiste, f->picBildviewerleiste,
+                       f->picStarter})
+        w->setVisible(w == leiste);
+}
+
+// The entries of a menu as its captions, "-" for a separator, "> caption" for a submenu.
+QStringList eintraege(const QMenu *m)
+{
+    QStringList l;
+    for (const QAction *a : m->actions())
+        l << (a->isSeparator() ? QStringLiteral("-") : a->menu() ? QStringLiteral("> ") + a->text() : a->text());
+    return l;
 }
 
 }  // namespace
@@ -193,6 +222,516 @@ private slots:
                     (f->*l.klick)(s);
             }
         QCOMPARE(ziele.gesehen(), QStringList());
+    }
+
+    void popup_menus_hold_their_captions_in_order_data()
+    {
+        QTest::addColumn<QString>("menue");
+        QTest::addColumn<QStringList>("erwartet");
+        QTest::newRow("mnuBearbeiten") << "mnuBearbeiten"
+            << QStringList{"Ausschneiden                                      STRG+X",
+                           "Kopieren                                              STRG+C",
+                           "Einfügen                                              STRG+V",
+                           "untere Zeile mit oberer Zeile tauschen",
+                           "Zuletzt gewählte Plugindatei an Cursorposition einfügen",
+                           "-",
+                           "Rückgängig                                          STRG+Z",
+                           "Wiederherstellen                                 STRG+A",
+                           "-",
+                           "Suchen ...                                           STRG+F",
+                           "Weitersuchen                                      F3",
+                           "Ersetzen ...                                         STRG+ALT+F3",
+                           "-",
+                           "alle Zeichen ein/aus",
+                           "Zeilennummer ein/aus                          ALT+Z",
+                           "markierten Absatz einrücken",
+                           "markierten Absatz ausrücken",
+                           "in Großbuchstaben konvertieren",
+                           "in Kleinbuchstaben konvertieren",
+                           "-",
+                           "gesamten Text aufsteigend sortieren",
+                           "gesamten Text absteigend sortieren",
+                           "markierten Text aufsteigend sortieren",
+                           "markierten Text absteigend sortieren",
+                           "-",
+                           "Funktions-Browser ein/aus",
+                           "Code-Browser ein/aus                         ALT+W",
+                           "Vollbild ein/aus                                     F11",
+                           "> Fenster anordnen",
+                           "-",
+                           "Datei in Dateispeicher legen                ALT+E",
+                           "-",
+                           "Eigenschaften Code-Editor ..."};
+        QTest::newRow("Fenster anordnen") << "mnuBearbeitenFenster"
+            << QStringList{"Oben    ALT+3", "Unten   ALT+4", "Links     ALT+5", "Rechts  ALT+6"};
+        QTest::newRow("mnuAnsicht") << "mnuAnsicht"
+            << QStringList{"Vollbild       ALT+O", "-", "Oben         ALT+3", "Unten        ALT+4",
+                           "Links          ALT+5", "Rechts       ALT+6", "-", "Standard"};
+        QTest::newRow("mnuSuchen") << "mnuSuchen"
+            << QStringList{"Suchen ...                  STRG+F", "Ersetzen ...               STRG+ALT+F3"};
+    }
+    void popup_menus_hold_their_captions_in_order()
+    {
+        QFETCH(QString, menue);
+        QFETCH(QStringList, erwartet);
+        FrmHaupt *f = neues_dokument();
+        QMenu *m = f->findChild<QMenu *>(menue);
+        QVERIFY(m);
+        QCOMPARE(eintraege(m), erwartet);
+    }
+
+    void every_menu_entry_runs_its_target_data()
+    {
+        QTest::addColumn<QString>("eintrag");
+        QTest::addColumn<QString>("ziel");
+        const char *const faelle[][2] = {
+            {"mnuBearbeitenAusschneiden", "mnuBearbeitenAusschneiden_Click"},
+            {"mnuBearbeitenKopieren", "mnuBearbeitenKopieren_Click"},
+            {"mnuBearbeitenEinfuegen", "mnuBearbeitenEinfuegen_Click"},
+            {"mnuBearbeitenZeile", "ZeileTauschen"},
+            {"mnuBearbeitenInsertFile", "mnuBearbeitenInsertFile_Click"},
+            {"mnuBearbeitenUndo", "mnuBearbeitenUndo_Click"},
+            {"mnuBearbeitenRedo", "mnuBearbeitenRedo_Click"},
+            {"mnuBearbeitenSuchen", "mnuBearbeitenSuchen_Click"},
+            {"mnuBearbeitenWeitersuchen", "mnuBearbeitenWeitersuchen_Click"},
+            {"mnuBearbeitenErsetzen", "mnuBearbeitenErsetzen_Click"},
+            {"mnuBearbeitenZeichen", "btnWhitespace_Click"},
+            {"mnuBearbeitenZeilennummer", "btnLineNumber_Click"},
+            {"mnuBearbeitenIndentEin", "AbsatzIndent"},
+            {"mnuBearbeitenIndentAus", "AbsatzUnindent"},
+            {"mnuBearbeitenGross", "cmdUpperCase"},
+            {"mnuBearbeitenKlein", "cmdLowerCase"},
+            {"mnuBearbeitenSortAll", "sort_all(true)"},
+            {"mnuBearbeitenSortAllDesc", "sort_all(false)"},
+            {"mnuBearbeitenSortSelect", "sort_select(true)"},
+            {"mnuBearbeitenSortSelectDesc", "sort_select(false)"},
+            {"mnuBearbeitenFunktionsbrowser", "FunktionsBrowser"},
+            {"mnuBearbeitenCodebrowser", "btnCodeBrowser_Click"},
+            {"mnuBearbeitenVollbild", "vollbild"},
+            {"mnuBearbeitenFensterOben", "btnEditorTop_Click"},
+            {"mnuBearbeitenFensterUnten", "btnEditorBottom_Click"},
+            {"mnuBearbeitenFensterLinks", "btnEditorLeft_Click"},
+            {"mnuBearbeitenFensterRechts", "btnEditorRight_Click"},
+            {"mnuBearbeitenDateispeicher", "btnDateispeicher_Click"},
+            {"mnuBearbeitenEigenschaften", "btnOptionen_Click"},
+            {"mnuAnsichtVollbild", "vollbild"},
+            {"mnuAnsichtOben", "btnEditorTop_Click"},
+            {"mnuAnsichtUnten", "btnEditorBottom_Click"},
+            {"mnuAnsichtLinks", "btnEditorLeft_Click"},
+            {"mnuAnsichtRechts", "btnEditorRight_Click"},
+            {"mnuAnsichtStandard", "ViewStandard"},
+            {"mnuSuchenSuchen", "mnuBearbeitenSuchen_Click"},
+            {"mnuSuchenErsetzen", "mnuBearbeitenErsetzen_Click"},
+        };
+        for (const auto &c : faelle)
+            QTest::newRow(c[0]) << c[0] << c[1];
+    }
+    void every_menu_entry_runs_its_target()
+    {
+        QFETCH(QString, eintrag);
+        QFETCH(QString, ziel);
+        FrmHaupt *f = neues_dokument();
+        Ziele ziele({QStringLiteral("*")});
+        f->menueintrag(eintrag)->trigger();
+        QCOMPARE(ziele.gesehen(), QStringList{ziel});
+    }
+
+    void the_edit_menu_changes_case_on_the_selection()
+    {
+        FrmHaupt *f = neues_dokument();
+        f->txtEdit->SetText(QStringLiteral("abc Def"));
+        f->txtEdit->SetSelectionRange({0, 4, 0, 7});
+        f->menueintrag(QStringLiteral("mnuBearbeitenGross"))->trigger();
+        QCOMPARE(f->txtEdit->Text(), QStringLiteral("abc DEF"));
+        f->txtEdit->SetSelectionRange({0, 0, 0, 7});
+        f->menueintrag(QStringLiteral("mnuBearbeitenKlein"))->trigger();
+        QCOMPARE(f->txtEdit->Text(), QStringLiteral("abc def"));
+    }
+
+    void the_search_keys_open_their_popup_at_the_mouse()
+    {
+        FrmHaupt *f = neues_dokument();
+        int suchen = 0, ansicht = 0;
+        connect(f->mnuSuchen, &QMenu::aboutToShow, this, [&suchen] { ++suchen; });
+        connect(f->mnuAnsicht, &QMenu::aboutToShow, this, [&ansicht] { ++ansicht; });
+        klicken(f, f->ToolbarCode, QStringLiteral("suchen_menu"));
+        QCOMPARE(suchen, 1);
+        QVERIFY(f->mnuSuchen->isVisible());
+        QVERIFY(f->mnuSuchen->geometry().contains(QCursor::pos()) ||
+                f->mnuSuchen->geometry().topLeft() == QCursor::pos());
+        f->mnuSuchen->hide();
+        klicken(f, f->ToolbarCode, QStringLiteral("editor_views"));
+        QCOMPARE(ansicht, 1);
+        QVERIFY(f->mnuAnsicht->isVisible());
+        f->mnuAnsicht->hide();
+        QCOMPARE(suchen, 1);
+    }
+
+    void a_right_click_opens_the_edit_menu_once_a_left_click_never()
+    {
+        FrmHaupt *f = neues_dokument();
+        int gezeigt = 0;
+        connect(f->mnuBearbeiten, &QMenu::aboutToShow, this, [&gezeigt] { ++gezeigt; });
+        QWidget *flaeche = text(f)->viewport();
+        QTest::mouseClick(flaeche, Qt::LeftButton, {}, QPoint(20, 20));
+        QTest::qWait(50);
+        QCOMPARE(gezeigt, 0);
+        QTest::mouseClick(flaeche, Qt::RightButton, {}, QPoint(20, 20));
+        QTest::qWait(50);
+        QCOMPARE(gezeigt, 1);
+        // The control's own menu does not come as well.
+        QCOMPARE(QApplication::activePopupWidget(), f->mnuBearbeiten);
+        f->mnuBearbeiten->hide();
+        QTest::mouseClick(flaeche, Qt::MiddleButton, {}, QPoint(20, 20));
+        QTest::qWait(50);
+        QCOMPARE(gezeigt, 1);
+    }
+
+    // Keys typed into the text of a window whose code view shows: the Alt table runs when
+    // the letter comes up; a button's access key when it goes down.
+    void keys_in_the_code_view_data()
+    {
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<int>("modifikatoren");
+        QTest::addColumn<QString>("ziel");  // "" runs nothing
+        QTest::addColumn<QString>("text");  // what the document holds afterwards
+        const int alt = Qt::AltModifier;
+        const struct {
+            const char *name;
+            int taste, mod;
+            const char *ziel, *text;
+        } faelle[] = {
+            {"Alt+A", Qt::Key_A, alt, "text_select_all", ""},
+            {"Alt+E", Qt::Key_E, alt, "syntax_manager", ""},
+            {"Alt+F", Qt::Key_F, alt, "farbpalette", ""},
+            {"Alt+L", Qt::Key_L, alt, "save_file_as", ""},
+            {"Alt+N", Qt::Key_N, alt, "neues_dokument", ""},
+            {"Alt+P", Qt::Key_P, alt, "text_print", ""},
+            {"Alt+S", Qt::Key_S, alt, "save_file", ""},
+            {"Alt+T", Qt::Key_T, alt, "code_manager", ""},
+            {"Alt+X", Qt::Key_X, alt, "projektexplorer", ""},
+            {"Alt+Shift+N", Qt::Key_N, alt | Qt::ShiftModifier, "", ""},
+            {"Ctrl+Alt+N", Qt::Key_N, alt | Qt::ControlModifier, "", ""},
+            {"N alone", Qt::Key_N, 0, "", "n"},
+            {"Alt+H", Qt::Key_H, alt, "", ""},
+            {"Alt+J", Qt::Key_J, alt, "", ""},
+            {"Alt+K", Qt::Key_K, alt, "", ""},
+            {"Alt+M", Qt::Key_M, alt, "", ""},
+            {"Alt+O: its button is on the tools strip", Qt::Key_O, alt, "", ""},
+            {"Alt+Q", Qt::Key_Q, alt, "", ""},
+            {"Alt+U", Qt::Key_U, alt, "", ""},
+            {"Alt+Z: its button is on the tools strip", Qt::Key_Z, alt, "", ""},
+            {"Alt+F5, no letter", Qt::Key_F5, alt, "", ""},
+            {"Alt+R", Qt::Key_R, alt, "btnRun_Click", ""},
+            {"Alt+G", Qt::Key_G, alt, "btnRunFenster_Click", ""},
+            {"Alt+Y", Qt::Key_Y, alt, "btnRunBenutzer_Click", ""},
+            {"Alt+W", Qt::Key_W, alt, "btnCodeBrowser_Click", ""},
+            {"Alt+1", Qt::Key_1, alt, "btnDateiBack_Click", ""},
+            {"Alt+2", Qt::Key_2, alt, "btnDateiVor_Click", ""},
+            {"Alt+3", Qt::Key_3, alt, "btnEditorTop_Click", ""},
+            {"Alt+4", Qt::Key_4, alt, "btnEditorBottom_Click", ""},
+            {"Alt+5", Qt::Key_5, alt, "btnEditorLeft_Click", ""},
+            {"Alt+6", Qt::Key_6, alt, "btnEditorRight_Click", ""},
+            {"Alt+7", Qt::Key_7, alt, "", ""},
+            {"Alt+Shift+3 is no access key", Qt::Key_3, alt | Qt::ShiftModifier, "", ""},
+            {"Alt+C: the view tab", Qt::Key_C, alt, "TabStrip_Click", ""},
+            {"Alt+V: the view tab", Qt::Key_V, alt, "TabStrip_Click", ""},
+            {"Alt+B: the view tab", Qt::Key_B, alt, "TabStrip_Click", ""},
+            {"Alt+I: the view tab", Qt::Key_I, alt, "TabStrip_Click", ""},
+            {"Alt+D: the view tab", Qt::Key_D, alt, "TabStrip_Click", ""},
+        };
+        for (const auto &c : faelle)
+            QTest::newRow(c.name) << c.taste << c.mod << c.ziel << c.text;
+    }
+    void keys_in_the_code_view()
+    {
+        QFETCH(int, taste);
+        QFETCH(int, modifikatoren);
+        QFETCH(QString, ziel);
+        QFETCH(QString, text);
+        FrmHaupt *f = neues_dokument();
+        Ziele ziele({QStringLiteral("*")});
+        QTest::keyClick(::text(f), Qt::Key(taste), Qt::KeyboardModifiers(modifikatoren));
+        QCoreApplication::processEvents();
+        QCOMPARE(ziele.gesehen(), ziel.isEmpty() ? QStringList() : QStringList{ziel});
+        QCOMPARE(f->txtEdit->Text(), text);
+    }
+
+    // The letter counts with the Shift mask of its own key-down, whenever it comes up.
+    void the_letter_released_after_alt_still_runs_once()
+    {
+        FrmHaupt *f = neues_dokument();
+        Ziele ziele({QStringLiteral("*")});
+        QWidget *w = text(f);
+        QTest::keyPress(w, Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyPress(w, Qt::Key_N, Qt::AltModifier);
+        // Held: the key repeats its press, but comes up once.
+        QKeyEvent wieder_hoch(QEvent::KeyRelease, Qt::Key_N, Qt::AltModifier, QStringLiteral("n"), true);
+        QCoreApplication::sendEvent(w, &wieder_hoch);
+        QKeyEvent wieder_runter(QEvent::KeyPress, Qt::Key_N, Qt::AltModifier, QStringLiteral("n"), true);
+        QCoreApplication::sendEvent(w, &wieder_runter);
+        QTest::keyRelease(w, Qt::Key_Alt, Qt::NoModifier);
+        QCOMPARE(ziele.gesehen(), QStringList());
+        QTest::keyRelease(w, Qt::Key_N, Qt::NoModifier);
+        QCOMPARE(ziele.gesehen(), QStringList{"neues_dokument"});
+        QCOMPARE(f->txtEdit->Text(), QString());
+    }
+
+    // A strip's buttons take their access keys where the Alt table has the same letter;
+    // the letter's release then runs nothing.
+    void a_button_of_the_strip_shown_wins_data()
+    {
+        QTest::addColumn<QString>("leiste");
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<int>("modifikatoren");
+        QTest::addColumn<QString>("ziel");
+        const int alt = Qt::AltModifier;
+        QTest::newRow("tools: Alt+E") << "picStarter" << int(Qt::Key_E) << alt << "btnDateispeicher_Click";
+        QTest::newRow("tools: Alt+T") << "picStarter" << int(Qt::Key_T) << alt << "btnSitzung_Click";
+        QTest::newRow("tools: Alt+X") << "picStarter" << int(Qt::Key_X) << alt << "btnIndentline_Click";
+        QTest::newRow("tools: Alt+Y") << "picStarter" << int(Qt::Key_Y) << alt << "btnMatchBrace_Click";
+        QTest::newRow("tools: Alt+W") << "picStarter" << int(Qt::Key_W) << alt << "btnWhitespace_Click";
+        QTest::newRow("tools: Alt+Z") << "picStarter" << int(Qt::Key_Z) << alt << "btnLineNumber_Click";
+        QTest::newRow("tools: Alt+O") << "picStarter" << int(Qt::Key_O) << alt << "btnOptionen_Click";
+        QTest::newRow("tools: Alt+R, the run button hidden") << "picStarter" << int(Qt::Key_R) << alt << "";
+        QTest::newRow("tools: Alt+S") << "picStarter" << int(Qt::Key_S) << alt << "save_file";
+        QTest::newRow("tools: Alt+3, the navigation bar shows") << "picStarter" << int(Qt::Key_3) << alt
+                                                                << "btnEditorTop_Click";
+        QTest::newRow("internet: Alt+N") << "picInternetleiste" << int(Qt::Key_N) << alt << "btnRefresh2_Click";
+        QTest::newRow("internet: Alt+<") << "picInternetleiste" << int(Qt::Key_Less) << alt << "btnBack_Click";
+        QTest::newRow("internet: Alt+Shift+>") << "picInternetleiste" << int(Qt::Key_Greater)
+                                               << int(alt | Qt::ShiftModifier) << "btnForward_Click";
+        QTest::newRow("preview: Alt+N") << "picVorschauleiste" << int(Qt::Key_N) << alt << "neues_dokument";
+    }
+    void a_button_of_the_strip_shown_wins()
+    {
+        QFETCH(QString, leiste);
+        QFETCH(int, taste);
+        QFETCH(int, modifikatoren);
+        QFETCH(QString, ziel);
+        FrmHaupt *f = neues_dokument();
+        nur_leiste(f, f->findChild<QWidget *>(leiste));
+        Ziele ziele({QStringLiteral("*")});
+        QTest::keyClick(text(f), Qt::Key(taste), Qt::KeyboardModifiers(modifikatoren));
+        QCOMPARE(ziele.gesehen(), ziel.isEmpty() ? QStringList() : QStringList{ziel});
+        QCOMPARE(f->txtEdit->Text(), QString());
+    }
+
+    // Each editor window has the same buttons; a key acts in the window holding the focus.
+    void an_access_key_acts_in_the_active_window_only()
+    {
+        FrmHaupt *eins = neues_dokument();
+        FrmHaupt *zwei = neues_dokument();
+        frmMDIMain()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frmMDIMain()));
+        Ziele ziele({QStringLiteral("*")});
+        for (FrmHaupt *f : {zwei, eins, zwei}) {
+            f->aktivieren();
+            QTRY_COMPARE(QApplication::focusWidget(), text(f));
+            ziele.leeren();
+            QTest::keyClick(text(f), Qt::Key_R, Qt::AltModifier);
+            QTest::keyClick(text(f), Qt::Key_V, Qt::AltModifier);
+            QTest::keyClick(text(f), Qt::Key_1, Qt::AltModifier);
+            QCOMPARE(ziele.gesehen(), (QStringList{"btnRun_Click", "TabStrip_Click", "btnDateiBack_Click"}));
+            QCOMPARE(ziele.fenster(), (QList<FrmHaupt *>{f, f, f}));
+        }
+        // The view tab's key selects the tab of that window alone.
+        FrmHaupt::zielbeobachter() = nullptr;
+        QTest::keyClick(text(zwei), Qt::Key_I, Qt::AltModifier);
+        QCOMPARE(zwei->TabStrip->currentIndex(), 3);
+        QCOMPARE(eins->TabStrip->currentIndex(), 0);
+    }
+
+    // The control's own find, find next, replace and go-to-line keys work in every window.
+    void the_controls_own_keys_act_in_each_window_data()
+    {
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<int>("modifikatoren");
+        QTest::addColumn<QString>("titel");
+        QTest::newRow("Ctrl+F") << int(Qt::Key_F) << int(Qt::ControlModifier) << "Suchen";
+        QTest::newRow("F3 without a search yet") << int(Qt::Key_F3) << 0 << "Suchen";
+        QTest::newRow("Ctrl+H") << int(Qt::Key_H) << int(Qt::ControlModifier) << "Ersetzen";
+    }
+    void the_controls_own_keys_act_in_each_window()
+    {
+        QFETCH(int, taste);
+        QFETCH(int, modifikatoren);
+        QFETCH(QString, titel);
+        FrmHaupt *eins = neues_dokument();
+        FrmHaupt *zwei = neues_dokument();
+        for (FrmHaupt *f : {eins, zwei}) {
+            f->aktivieren();
+            QTest::keyClick(text(f), Qt::Key(taste), Qt::KeyboardModifiers(modifikatoren));
+            QDialog *d = f->txtEdit->findChild<QDialog *>();
+            QVERIFY(d);
+            QTRY_VERIFY(d->isVisible());
+            QCOMPARE(d->windowTitle(), titel);
+            d->close();
+        }
+    }
+
+    void the_close_key_data()
+    {
+        QTest::addColumn<bool>("aendern");
+        QTest::addColumn<QList<int>>("antworten");  // 6 Yes, 7 No
+        QTest::addColumn<bool>("schreiben_scheitert");
+        QTest::addColumn<QStringList>("fragen");
+        QTest::addColumn<bool>("geschlossen");
+        const QString schliessen = QStringLiteral("Schließenabfrage|Code-Editor schließen ?");
+        const QString speichern = QStringLiteral("Speicherabfrage|Code-Editor: ");
+        QTest::newRow("unchanged closes at once") << false << QList<int>() << false << QStringList() << true;
+        QTest::newRow("changed, No keeps the window") << true << QList<int>{7} << false << QStringList{schliessen}
+                                                      << false;
+        QTest::newRow("changed, Yes, then the save question: No")
+            << true << QList<int>{6, 7} << false << QStringList{schliessen, speichern} << true;
+        QTest::newRow("changed, Yes, Yes saves and closes")
+            << true << QList<int>{6, 6} << false << QStringList{schliessen, speichern} << true;
+        QTest::newRow("changed, Yes, Yes whose save fails keeps the window")
+            << true << QList<int>{6, 6} << true
+            << QStringList{schliessen, speichern, QStringLiteral("|Datei konnte nicht gespeichert werden !")}
+            << false;
+    }
+    void the_close_key()
+    {
+        QFETCH(bool, aendern);
+        QFETCH(QList<int>, antworten);
+        QFETCH(bool, schreiben_scheitert);
+        QFETCH(QStringList, fragen);
+        QFETCH(bool, geschlossen);
+        const QString pfad = m_u->datei(QStringLiteral("zu/a.htm"), "alt");
+        QPointer<FrmHaupt> f = datei_oeffnen(pfad);
+        if (aendern)
+            f->txtEdit->SetText(QStringLiteral("neu"));
+        if (schreiben_scheitert)
+            QDir(QFileInfo(pfad).absolutePath()).removeRecursively();
+        for (int a : antworten)
+            m_u->dialoge.antwort(dialoge::Antwort(a));
+        klicken(f, f->ToolbarCode, QStringLiteral("ende"));
+        QCOMPARE(Fensterumgebung::offene_fenster() == 0, geschlossen);
+        QStringList gezeigt;
+        for (const testumgebung::Meldung &m : m_u->dialoge.meldungen())
+            gezeigt << m.titel + QLatin1Char('|') + m.text;
+        QCOMPARE(gezeigt.size(), fragen.size());
+        for (int i = 0; i < fragen.size(); ++i)
+            QVERIFY2(gezeigt.at(i).startsWith(fragen.at(i)) || gezeigt.at(i).endsWith(fragen.at(i)),
+                     qPrintable(gezeigt.at(i)));
+        if (!fragen.isEmpty()) {
+            const testumgebung::Meldung &m = m_u->dialoge.meldungen().first();
+            QCOMPARE(m.knoepfe, dialoge::Knoepfe::JaNein);
+            QCOMPARE(m.symbol, dialoge::Symbol::Keins);
+        }
+        if (!geschlossen) {
+            QVERIFY(f);
+            QVERIFY(f->geaendert == aendern);
+            QCOMPARE(f->txtEdit->Text(), QStringLiteral("neu"));
+        }
+    }
+
+    void the_plug_in_file_insertion_data()
+    {
+        QTest::addColumn<QString>("datei");  // "" none chosen; "fehlt" a missing one
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("meldungen");
+        QTest::newRow("none chosen yet") << "" << "ab" << QStringList{"Keine Plugindatei gewählt!"};
+        QTest::newRow("a missing file") << "fehlt" << "ab" << QStringList{"Keine Plugindatei gewählt!"};
+        QTest::newRow("inserted at the caret") << "plugin.plg" << "a<b>ä</b>b" << QStringList();
+    }
+    void the_plug_in_file_insertion()
+    {
+        QFETCH(QString, datei);
+        QFETCH(QString, text);
+        QFETCH(QStringList, meldungen);
+        plugin_pfad = datei.isEmpty() ? QString() : m_u->pfad(datei);
+        m_u->datei(QStringLiteral("plugin.plg"), "<b>ä</b>");
+        FrmHaupt *f = neues_dokument();
+        f->txtEdit->SetText(QStringLiteral("ab"));
+        f->txtEdit->SetSelStart(1);
+        f->menueintrag(QStringLiteral("mnuBearbeitenInsertFile"))->trigger();
+        plugin_pfad.clear();
+        QCOMPARE(f->txtEdit->Text(), text);
+        QCOMPARE(m_u->dialoge.texte(), meldungen);
+        if (!meldungen.isEmpty()) {
+            QCOMPARE(m_u->dialoge.meldungen().first().symbol, dialoge::Symbol::Ausruf);
+            QCOMPARE(m_u->dialoge.meldungen().first().titel, QStringLiteral("drelkam32"));
+        }
+    }
+
+    // A change marks the code browser stale; a visible one is read anew once at the next
+    // caret move or Enter, Up or Down, a hidden one never.
+    void the_code_browser_is_refilled_when_it_shows_and_is_stale()
+    {
+        FrmHaupt *f = neues_dokument();
+        Ziele ziele({QStringLiteral("codebrowser_einlesen")});
+        f->txtEdit->SetText(QStringLiteral("eins\nzwei\ndrei"));
+        QVERIFY(f->codebrowser_veraltet);
+        f->txtEdit->SetSelStart(3);
+        QTest::keyClick(text(f), Qt::Key_Down);
+        QCoreApplication::processEvents();
+        QCOMPARE(ziele.gesehen().count("codebrowser_einlesen"), 0);
+        QVERIFY(f->codebrowser_veraltet);
+
+        f->sichtbar_setzen(QStringLiteral("lstvCodeBrowser"), true);
+        f->txtEdit->SetSelStart(6);
+        f->txtEdit->SetSelStart(1);
+        QCoreApplication::processEvents();
+        QCOMPARE(ziele.gesehen().count("codebrowser_einlesen"), 1);
+        QVERIFY(!f->codebrowser_veraltet);
+
+        // A key other than Enter, Up or Down leaves the refill to the caret move; Up refills
+        // at once, and the caret move it causes finds nothing stale.
+        ziele.leeren();
+        f->codebrowser_veraltet = true;
+        const int vorher = f->txtEdit->SelStart();
+        QTest::keyPress(text(f), Qt::Key_Shift);
+        QCOMPARE(ziele.gesehen().count("codebrowser_einlesen"), 0);
+        QTest::keyRelease(text(f), Qt::Key_Shift);
+        QTest::keyClick(text(f), Qt::Key_Down);
+        QCOMPARE(ziele.gesehen().count("codebrowser_einlesen"), 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(ziele.gesehen().count("codebrowser_einlesen"), 1);
+        QVERIFY(!f->codebrowser_veraltet);
+        QVERIFY(f->txtEdit->SelStart() != vorher);
+    }
+
+    // "recent" shows the session manager on its file-store tab.
+    void recent_opens_the_file_store()
+    {
+        FrmHaupt *f = neues_dokument();
+        frmRecent()->SSTab->setCurrentIndex(0);
+        klicken(f, f->ToolbarSonstiges, QStringLiteral("recent"));
+        QVERIFY(frmRecent()->isVisible());
+        QCOMPARE(frmRecent()->SSTab->currentIndex(), 1);
+        QCOMPARE(frmRecent()->SSTab->tabText(1), QStringLiteral("&Dateispeicher"));
+        frmRecent()->hide();
+    }
+
+    // Routes that end with the keyboard in the text, wherever it was before.
+    void the_focus_returns_to_the_text_data()
+    {
+        QTest::addColumn<QString>("toolbar");
+        QTest::addColumn<QString>("taste");
+        const char *const faelle[][2] = {
+            {"ToolbarCode", "klammern_find"}, {"ToolbarCode", "indent"},     {"ToolbarCode", "unindent"},
+            {"ToolbarCode", "save"},          {"ToolbarCode", "saveas"},     {"ToolbarCode", "selectall"},
+            {"ToolbarSonstiges", "zeile_tauschen"}, {"ToolbarSonstiges", "sort_all"},
+            {"ToolbarSonstiges", "sort_select_desc"}, {"ToolbarVollbild", "save"},
+        };
+        for (const auto &c : faelle)
+            QTest::addRow("%s %s", c[0], c[1]) << c[0] << c[1];
+    }
+    void the_focus_returns_to_the_text()
+    {
+        QFETCH(QString, toolbar);
+        QFETCH(QString, taste);
+        FrmHaupt *f = datei_oeffnen(m_u->datei(QStringLiteral("f.htm"), "b\r\na\r\n"));
+        f->txtEdit->SetSelText(QStringLiteral("c"));
+        m_u->dialoge.datei_antwort(m_u->pfad(QStringLiteral("g.htm")));
+        frmMDIMain()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frmMDIMain()));
+        f->cboFenster->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f->cboFenster));
+        klicken(f, leiste(f, toolbar), taste);
+        QTRY_COMPARE(QApplication::focusWidget(), text(f));
     }
 };
 
