@@ -1,5 +1,6 @@
 #include "platform/anwendung.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -14,6 +15,10 @@ void vorbereiten()
 
 void einrichten(QApplication &app, const QString &name)
 {
+    // The first question sets up the platform's accessibility bridge, which may start a
+    // helper process to find the desktop's bus: asked now, while the process is small, not
+    // in the middle of loading a large document, which that process would copy.
+    QAccessible::isActive();
     app.setApplicationName(name);
     const QString ordner = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     for (const char *katalog : {"qtbase_de", "qscintilla_de", "qtwebengine_de"}) {

@@ -212,7 +212,16 @@ void CodeEditor::text_ersetzen(const QString &text)
     m_sci->SendScintilla(S::SCI_CLEARALL);
     m_sci->SendScintilla(S::SCI_APPENDTEXT, uintptr_t(b.size()), b.constData());
     m_sci->SendScintilla(S::SCI_ENDUNDOACTION);
-    m_sci->SendScintilla(S::SCI_GOTOPOS, 0);
+    zum_anfang();
+}
+
+void CodeEditor::zum_anfang()
+{
+    // The text was cleared first, which put the caret at 0 and the first line on top; only
+    // the sideways scroll is left. Moving the caret there (SCI_GOTOPOS) would lay out its
+    // whole line at once, seconds for a file that is one long line, and the first paint
+    // lays it out again.
+    m_sci->SendScintilla(S::SCI_SETXOFFSET, 0L);
 }
 
 void CodeEditor::SetText(const QString &text)
@@ -391,7 +400,7 @@ bool CodeEditor::LoadFromFile(const QString &path)
     ++m_stumm;
     m_sci->SendScintilla(S::SCI_CLEARALL);
     m_sci->SendScintilla(S::SCI_APPENDTEXT, uintptr_t(utf8.size()), utf8.constData());
-    m_sci->SendScintilla(S::SCI_GOTOPOS, 0);
+    zum_anfang();
     --m_stumm;
     m_kodierung = kodierung;
     // New lines follow the file's own line ends.

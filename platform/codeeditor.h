@@ -244,6 +244,7 @@ private:
     QString bereich(int von, int bis) const;
     int laenge() const;
     void text_ersetzen(const QString &text);
+    void zum_anfang();
     void selektion_pruefen();
     QColor vordergrund(int kategorie) const;
     QColor hintergrund(int kategorie) const;

@@ -2,12 +2,15 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProcess>
+#include <QWindow>
 
 #include "editor/frmhaupt.h"
 #include "explorer/frmprojekt.h"
@@ -96,6 +99,21 @@ void zeigen(FrmHaupt *f)
     f->aktivieren();
 }
 
+// Before a long load and the first layout of a large document: the windows already shown
+// are painted first, so the screen does not stay empty (or black) for seconds meanwhile.
+void vor_langem_laden_zeichnen(const QString &path)
+{
+    constexpr qint64 kGross = 1024 * 1024;
+    QWidget *haupt = frmMDIMain();
+    if (QFileInfo(path).size() < kGross || !haupt->isVisible() || !haupt->windowHandle())
+        return;
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!haupt->windowHandle()->isExposed() && uhr.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 FrmHaupt *oeffnen(const QString &path, bool mit_meldung)
 {
     // Reading the window list first loads the project explorer, and with it the main window.
@@ -115,6 +133,7 @@ FrmHaupt *oeffnen(const QString &path, bool mit_meldung)
 
     const qint16 bisher_aktiv = aktives_fenster;
     const int n = nummer_vergeben();
+    vor_langem_laden_zeichnen(path);
     FrmHaupt *f = fenster_anlegen(n, path);
     if (!f->txtEdit->LoadFromFile(path)) {
         fenster_verwerfen(n, f);

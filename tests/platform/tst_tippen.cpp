@@ -1,9 +1,12 @@
-// Typing in a large document: a key costs the same near the end as near the start.
+// Large documents: a key costs the same near the end as near the start, and a file of one
+// long line opens as fast as one of many short lines.
 #include <Qsci/qsciscintilla.h>
 
 #include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 
@@ -77,6 +80,40 @@ private slots:
         // megabytes cost tens of milliseconds, a key near the start well under one.
         QVERIFY2(ende < 3 * anfang + 3.0, qPrintable(QStringLiteral("start %1 ms, end %2 ms").arg(anfang).arg(ende)));
         QVERIFY(ed.Text().endsWith(QStringLiteral("wwwwwabcdefgabcdefgabcdefg")));
+    }
+
+    // A file of one long line: opening it leaves the layout of that line to the first
+    // paint, instead of doing it once more for the caret.
+    void eine_lange_zeile_laedt_so_schnell_wie_viele_kurze()
+    {
+        QTemporaryDir dir;
+        const auto laden_ms = [&dir](const QByteArray &inhalt) {
+            const QString pfad = dir.filePath(QStringLiteral("datei.html"));
+            QFile f(pfad);
+            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(inhalt) != inhalt.size())
+                return -1.0;
+            f.close();
+            CodeEditor ed;
+            ed.resize(800, 600);
+            ed.show();
+            QElapsedTimer t;
+            t.start();
+            if (!ed.LoadFromFile(pfad))
+                return -1.0;
+            const double ms = t.nsecsElapsed() / 1e6;
+            return ed.scintilla()->SendScintilla(S::SCI_GETCURRENTPOS) == 0 ? ms : -1.0;
+        };
+        QByteArray zeile = "<p class=\"absatz\">Ein Absatz mit <b>Auszeichnung</b> &amp; Text.</p>";
+        QByteArray eine, viele;
+        while (eine.size() < 3 * 1024 * 1024) {
+            eine += zeile;
+            viele += zeile + '\n';
+        }
+        const double kurz = laden_ms(viele);
+        const double lang = laden_ms(eine);
+        qInfo("loading: %.1f ms many lines, %.1f ms one line", kurz, lang);
+        QVERIFY(kurz >= 0 && lang >= 0);
+        QVERIFY2(lang < 3 * kurz + 100, qPrintable(QStringLiteral("many lines %1 ms, one line %2 ms").arg(kurz).arg(lang)));
     }
 };
 
