@@ -9,16 +9,8 @@ PAKETE=(qt6-base-dev qt6-declarative-dev qt6-webengine-dev libqscintilla2-qt6-de
         qt6-translations-l10n libx11-dev
         xvfb xauth xdotool cmake ninja-build g++ pkg-config xdg-utils tidy php-cli ccache)
 
-fehlende=()
-for p in "${PAKETE[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || fehlende+=("$p")
-done
-if [ ${#fehlende[@]} -gt 0 ]; then
-  echo "Installing: ${fehlende[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${fehlende[@]}"
-fi
+source cmake/pakete.sh
+pakete_installieren "${PAKETE[@]}"
 
 BUILD=${BUILD_DIR:-build}
 if [ ! -f "$BUILD/build.ninja" ]; then

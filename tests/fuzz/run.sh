@@ -8,16 +8,8 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 
 PAKETE=(clang libclang-rt-14-dev)
-fehlende=()
-for p in "${PAKETE[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || fehlende+=("$p")
-done
-if [ ${#fehlende[@]} -gt 0 ]; then
-  echo "Installing: ${fehlende[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${fehlende[@]}"
-fi
+source cmake/pakete.sh
+pakete_installieren "${PAKETE[@]}"
 
 ZIELE=(textdatei makro projektdatei pluginantwort snx codecfg einstellungen werkzeugausgabe)
 if [ "${1:-}" = list ] || [ $# -lt 2 ]; then
