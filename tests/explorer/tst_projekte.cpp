@@ -122,6 +122,36 @@ private slots:
                  QByteArray("Web\r\nWeb\r\n\r\n/site/index.htm\r\n/site/index.htm\r\nWeb\r\n"));
     }
 
+    // The project and its notes on a full disk: the save says so, the project stays
+    // changed, and both files keep what they held.
+    void speichern_auf_vollem_datentraeger()
+    {
+        testumgebung::KleinesDateisystem fs;
+        if (!fs.bereit())
+            QSKIP(qPrintable(fs.grund()));
+        FrmProjekt *p = starten();
+        p->txtGruppe->setText(QStringLiteral("Web"));
+        p->btnGruppe_Click();
+        p->txtTodo->setPlainText(QStringLiteral("prüfen"));
+        m_d->datei_antwort(fs.pfad(QStringLiteral("p.hpj")));
+        QVERIFY(p->mnuProjektSpeichernAls_Click());
+        const QByteArray projekt = lies(fs.pfad(QStringLiteral("p.hpj")));
+        const QByteArray notizen = lies(fs.pfad(QStringLiteral("p.ntz")));
+        QVERIFY(!projekt.isEmpty() && !notizen.isEmpty());
+        p->trvProjekt_Click(p->trvProjekt->knoten(QStringLiteral("Web")));
+        m_d->datei_antwort(QStringLiteral("/site/") + QString(3000, QLatin1Char('a')) + QStringLiteral(".htm"));
+        p->mnuProjektDateienHinzu_Click();
+        p->txtTodo->setPlainText(QString(3000, QLatin1Char('n')));
+        fs.fuellen();
+        m_d->leeren();
+        QVERIFY(!p->mnuProjektSpeichern_Click());
+        QCOMPARE(m_d->texte(), QStringList{QStringLiteral("Projektdatei konnte nicht gespeichert werden !")});
+        QVERIFY(p->projekt_geaendert);
+        QCOMPARE(lies(fs.pfad(QStringLiteral("p.hpj"))), projekt);
+        QCOMPARE(lies(fs.pfad(QStringLiteral("p.ntz"))), notizen);
+        p->projekt_geaendert = false;
+    }
+
     // A name with a line break would shift every later line of the project file: it is
     // refused when added, and the project saves and loads with all its nodes.
     void name_mit_zeilenumbruch_data()

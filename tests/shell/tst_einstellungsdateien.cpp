@@ -430,6 +430,47 @@ private slots:
         QCOMPARE(z.at(2), QByteArray(" \r"));
     }
 
+    // Settings and lists on a full disk: the save says so and the file keeps its bytes.
+    void voller_datentraeger_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::newRow("drelkam.ini") << "drelkam.ini";
+        QTest::newRow("compiler.ini") << "compiler.ini";
+        QTest::newRow("programmliste.ini") << "programmliste.ini";
+    }
+    void voller_datentraeger()
+    {
+        QFETCH(QString, datei);
+        testumgebung::KleinesDateisystem fs;
+        if (!fs.bereit())
+            QSKIP(qPrintable(fs.grund()));
+        testumgebung::Programmordner ordner;
+        testumgebung::SkriptDialoge d;
+        FrmProjekt p;
+        QVERIFY(ini_einstellungen_einlesen(&p));
+        fremdzeile(p.lstvProgramme);
+        for (int i = 0; i < 40; ++i) {
+            p.cboBenutzerdefiniert->addItem(QStringLiteral("/opt/compiler/%1 --option").arg(i));
+            new QTreeWidgetItem(p.lstvProgramme, QStringList{QStringLiteral("  Programm %1").arg(i), "/usr/bin/x"});
+        }
+        const QByteArray alt = "alt\r\n";
+        QFile f(fs.pfad(datei));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(alt);
+        f.close();
+        programmordner::setzen(fs.ordner());
+        fs.fuellen();
+        const bool gespeichert = datei == "drelkam.ini" ? ini_einstellungen_speichern(&p)
+            : datei == "compiler.ini"                   ? compilerliste_speichern(&p)
+                                                        : programmliste_speichern(&p);
+        programmordner::setzen(ordner.ordner());
+        QVERIFY(!gespeichert);
+        QCOMPARE(d.texte().size(), 1);
+        QVERIFY(d.texte().first().contains("konnte nicht gespeichert werden"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), alt);
+    }
+
     // The session log at exit: a failed write is reported (it holds no user text, so the
     // exit goes on), and the old log stays.
     void sitzung_schreibfehler_wird_gemeldet()
