@@ -1,10 +1,15 @@
 #pragma once
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 
 class CodeEditor;
+class Codelisten;
+class Codemakros;
 class QLabel;
+class QPushButton;
 class QTabWidget;
+class Tagliste;
 
 // The tools of the code manager panel picTags: the tab control tabCode with the pages
 // "HTML" (tag list and HTML insertion buttons), "Code-Listen" (snippet lists and code
@@ -20,9 +25,15 @@ public:
     // The panel's own steps after it opened: the tag list read anew, the preview blank,
     // the next macro number shown.
     void geoeffnet();
+    // Puts an insertion button's text into the document (replacing a selection).
+    void einfuegen(const QString &text);
 
     QTabWidget *tabCode = nullptr;
-    QLabel *lblMakronummer = nullptr;
+    Tagliste *tagliste = nullptr;
+    Codelisten *codelisten = nullptr;
+    Codemakros *codemakros = nullptr;
+    QLabel *lblMakronummer = nullptr;  // on the macro page
+    QList<QPushButton *> einfuegeknoepfe;  // the insertion buttons of both pages
 
 private:
     QPointer<CodeEditor> m_editor;

@@ -4,6 +4,8 @@
 // places, opens and wires them.
 #include <QBoxLayout>
 
+#include "codetools/codelisten.h"
+#include "codetools/codemakros.h"
 #include "codetools/codemanager.h"
 #include "codetools/seitenpanel.h"
 #include "editor/frmhaupt.h"
@@ -48,9 +50,20 @@ void FrmHaupt::FarbeHolen() {}
 void FrmHaupt::FunktionsBrowser() {}
 void FrmHaupt::codebrowser_einlesen() {}
 
-void FrmHaupt::code_dateien_einlesen() {}
-void FrmHaupt::makro_dateien_einlesen() {}
-void FrmHaupt::makro_hotkeys_laden() {}
+void FrmHaupt::code_dateien_einlesen()
+{
+    codemanager->codelisten->code_dateien_einlesen();
+}
+
+void FrmHaupt::makro_dateien_einlesen()
+{
+    codemanager->codemakros->makro_dateien_einlesen();
+}
+
+void FrmHaupt::makro_hotkeys_laden()
+{
+    ::makro_hotkeys_laden();
+}
 
 void FrmHaupt::btnMatchBrace_Click()
 {

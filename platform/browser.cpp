@@ -35,6 +35,7 @@ struct Webmodul {
     decltype(&korvane_web_anlegen) anlegen = nullptr;
     decltype(&korvane_web_laden) laden = nullptr;
     decltype(&korvane_web_befehl) befehl = nullptr;
+    decltype(&korvane_web_vorschau) vorschau = nullptr;
 };
 
 const Webmodul *webmodul()
@@ -52,7 +53,8 @@ const Webmodul *webmodul()
             m.anlegen = reinterpret_cast<decltype(m.anlegen)>(lib.resolve("korvane_web_anlegen"));
             m.laden = reinterpret_cast<decltype(m.laden)>(lib.resolve("korvane_web_laden"));
             m.befehl = reinterpret_cast<decltype(m.befehl)>(lib.resolve("korvane_web_befehl"));
-            if (m.anlegen && m.laden && m.befehl)
+            m.vorschau = reinterpret_cast<decltype(m.vorschau)>(lib.resolve("korvane_web_vorschau"));
+            if (m.anlegen && m.laden && m.befehl && m.vorschau)
                 break;
             m = Webmodul();
         }
@@ -94,6 +96,18 @@ void Browser::Navigate(const QString &adresse)
     m_adresse = adresse;
     if (m_ansicht)
         webmodul()->laden(m_ansicht, url_aus_adresse(adresse));
+    else if (m_vorschau && isVisible() && !leer())
+        ansicht_anlegen();
+}
+
+void Browser::als_vorschau()
+{
+    m_vorschau = true;
+}
+
+bool Browser::leer() const
+{
+    return url_aus_adresse(m_adresse) == QUrl(QStringLiteral("about:blank"));
 }
 
 void Browser::GoBack()
@@ -119,7 +133,7 @@ void Browser::Stop()
 void Browser::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!m_ansicht)
+    if (!m_ansicht && !(m_vorschau && leer()))
         ansicht_anlegen();
 }
 
@@ -129,5 +143,7 @@ void Browser::ansicht_anlegen()
     if (!w)
         return;  // without the engine the pane stays empty
     m_ansicht = w->anlegen(this);
+    if (m_vorschau)
+        w->vorschau(m_ansicht);
     w->laden(m_ansicht, url_aus_adresse(m_adresse));
 }

@@ -17,6 +17,10 @@ public:
 
     // An address or a full file path; "about:blank" shows an empty page.
     void Navigate(const QString &adresse);
+    // Makes the control a preview of small pages: it runs no script, reads a page without
+    // a declared encoding as UTF-8, and starts the engine at the first page other than
+    // "about:blank" instead of when it is first shown.
+    void als_vorschau();
     // These do nothing without a view, without history or without a page.
     void GoBack();
     void GoForward();
@@ -37,7 +41,9 @@ protected:
 
 private:
     void ansicht_anlegen();
+    bool leer() const;
 
     QWebEngineView *m_ansicht = nullptr;
     QString m_adresse;
+    bool m_vorschau = false;
 };

@@ -2,6 +2,7 @@
 
 #include <QLayout>
 #include <QUrl>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 extern "C" {
@@ -28,5 +29,12 @@ Q_DECL_EXPORT void korvane_web_befehl(QWebEngineView *ansicht, int befehl)
     case 3: ansicht->stop(); break;
     default: break;
     }
+}
+
+Q_DECL_EXPORT void korvane_web_vorschau(QWebEngineView *ansicht)
+{
+    QWebEngineSettings *e = ansicht->settings();
+    e->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+    e->setDefaultTextEncoding(QStringLiteral("utf-8"));
 }
 }

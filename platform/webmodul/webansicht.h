@@ -12,4 +12,6 @@ QWebEngineView *korvane_web_anlegen(QWidget *eltern);
 void korvane_web_laden(QWebEngineView *ansicht, const QUrl &url);
 // 0 back, 1 forward, 2 reload, 3 stop.
 void korvane_web_befehl(QWebEngineView *ansicht, int befehl);
+// A preview view: no script runs, pages without a declared encoding read as UTF-8.
+void korvane_web_vorschau(QWebEngineView *ansicht);
 }

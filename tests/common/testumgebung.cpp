@@ -1,5 +1,8 @@
 #include "testumgebung.h"
 
+#include <csignal>
+#include <sys/resource.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -251,6 +254,27 @@ Stockungsmesser::Stockungsmesser()
 void Stockungsmesser::stoppen()
 {
     m_takt.stop();
+}
+
+KeinPlatz::KeinPlatz()
+{
+    rlimit alt{};
+    getrlimit(RLIMIT_FSIZE, &alt);
+    m_alt_weich = alt.rlim_cur;
+    m_alt_hart = alt.rlim_max;
+    m_signal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit r = alt;
+    r.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &r);
+}
+
+KeinPlatz::~KeinPlatz()
+{
+    rlimit alt{};
+    alt.rlim_cur = m_alt_weich;
+    alt.rlim_max = m_alt_hart;
+    setrlimit(RLIMIT_FSIZE, &alt);
+    std::signal(SIGXFSZ, m_signal);
 }
 
 }  // namespace testumgebung

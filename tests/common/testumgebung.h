@@ -111,6 +111,20 @@ private:
     qint64 m_laengste = 0;
 };
 
+// While it lives no file can grow: every write to a file fails, as on a full disk. (The
+// tests run as root, whom a read-only folder does not stop.)
+class KeinPlatz {
+public:
+    KeinPlatz();
+    ~KeinPlatz();
+    KeinPlatz(const KeinPlatz &) = delete;
+    KeinPlatz &operator=(const KeinPlatz &) = delete;
+
+private:
+    unsigned long long m_alt_weich = 0, m_alt_hart = 0;
+    void (*m_signal)(int) = nullptr;
+};
+
 // Writes an executable shell script ("#!/bin/sh", then the body) as a stand-in for an
 // external tool; creates missing folders. Returns the path.
 QString skript_schreiben(const QString &pfad, const QByteArray &rumpf);

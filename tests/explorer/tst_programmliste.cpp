@@ -6,8 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <csignal>
-#include <sys/resource.h>
 
 #include "editor/frmhaupt.h"
 #include "explorer/frmprojekt.h"
@@ -51,28 +49,7 @@ void ausfuehrbar(const QString &pfad, bool ja)
     QFile(pfad).setPermissions(ja ? r | QFileDevice::ExeOwner : r);
 }
 
-// While it lives no file can grow: every write to a file fails, as on a full disk. (The
-// tests run as root, whom a read-only folder does not stop.)
-class KeinPlatz {
-public:
-    KeinPlatz()
-    {
-        getrlimit(RLIMIT_FSIZE, &m_alt);
-        m_signal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit r = m_alt;
-        r.rlim_cur = 0;
-        setrlimit(RLIMIT_FSIZE, &r);
-    }
-    ~KeinPlatz()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_alt);
-        std::signal(SIGXFSZ, m_signal);
-    }
-
-private:
-    rlimit m_alt{};
-    void (*m_signal)(int) = nullptr;
-};
+using testumgebung::KeinPlatz;
 
 const QString rot = "#ff0000", blau = "#0000ff";
 
