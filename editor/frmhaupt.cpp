@@ -112,6 +112,7 @@ FrmHaupt::FrmHaupt(QWidget *parent) : QWidget(parent)
     syntaxpanel_anlegen();
     menues_anlegen();
     befehle_anlegen();
+    btnLineNumber->setToolTip(QStringLiteral("Zeilennummerierung ein aus"));
     ausfuehren_anlegen();
     tastenvorschau_einrichten();
     txtEdit->scintilla()->viewport()->installEventFilter(this);
