@@ -398,10 +398,18 @@ bool CodeEditor::LoadFromFile(const QString &path)
         utf8 = textdatei::dekodieren(bytes, &kodierung).toUtf8();
     }
     ++m_stumm;
+    // No change reports while the file goes in: each one hands the whole text to the
+    // toolkit's accessibility as a string of its own, tens of megabytes for a large file,
+    // and nobody here needs them (what they would update is brought up to date below).
+    const long maske = long(m_sci->SendScintilla(S::SCI_GETMODEVENTMASK));
+    m_sci->SendScintilla(S::SCI_SETMODEVENTMASK, 0L);
     m_sci->SendScintilla(S::SCI_CLEARALL);
     m_sci->SendScintilla(S::SCI_APPENDTEXT, uintptr_t(utf8.size()), utf8.constData());
+    m_sci->SendScintilla(S::SCI_SETMODEVENTMASK, maske);
     zum_anfang();
     --m_stumm;
+    if (m_lineNumbering)
+        raender_anwenden();  // the numbers' width, and numbers of our own on every line
     m_kodierung = kodierung;
     // New lines follow the file's own line ends.
     const qsizetype lf = utf8.indexOf('\n');

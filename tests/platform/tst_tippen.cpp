@@ -115,6 +115,45 @@ private slots:
         QVERIFY(kurz >= 0 && lang >= 0);
         QVERIFY2(lang < 3 * kurz + 100, qPrintable(QStringLiteral("many lines %1 ms, one line %2 ms").arg(kurz).arg(lang)));
     }
+
+    // Loading reports no change line by line; the line numbers still cover the new lines.
+    void nach_dem_laden_stimmen_die_zeilennummern_data()
+    {
+        QTest::addColumn<long>("stil");
+        QTest::addColumn<QByteArray>("letzte");
+        QTest::newRow("decimal") << 10L << QByteArray("300");
+        QTest::newRow("hexadecimal") << 16L << QByteArray("12C");
+    }
+    void nach_dem_laden_stimmen_die_zeilennummern()
+    {
+        QFETCH(long, stil);
+        QFETCH(QByteArray, letzte);
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath(QStringLiteral("zeilen.htm"));
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        for (int i = 1; i < 300; ++i)
+            f.write("<p>Zeile</p>\n");
+        f.write("<p>Ende</p>");
+        f.close();
+        CodeEditor ed;
+        ed.SetLineNumbering(true);
+        ed.SetLineNumberStyle(stil);
+        ed.SetText(QStringLiteral("eine Zeile"));
+        QsciScintilla *sci = ed.scintilla();
+        const long schmal = sci->SendScintilla(S::SCI_GETMARGINWIDTHN, 0);
+        QVERIFY(ed.LoadFromFile(pfad));
+        QCOMPARE(ed.LineTotal(), 300);
+        const QByteArray muster = "_" + QByteArray(letzte.size(), '9');
+        QCOMPARE(sci->SendScintilla(S::SCI_GETMARGINWIDTHN, 0),
+                 sci->SendScintilla(S::SCI_TEXTWIDTH, S::STYLE_LINENUMBER, muster.constData()) + 4);
+        QVERIFY(sci->SendScintilla(S::SCI_GETMARGINWIDTHN, 0) > schmal);
+        if (stil != 10) {
+            char text[16] = {};
+            sci->SendScintilla(S::SCI_MARGINGETTEXT, 299, text);
+            QCOMPARE(QByteArray(text), letzte);
+        }
+    }
 };
 
 KORVANE_TEST_MAIN(TstTippen)
