@@ -144,6 +144,12 @@ bool warten(const std::function<bool()> &bedingung, int ms)
     return true;
 }
 
+QByteArray lesen(const QString &pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
+}
+
 QStringList meldungen(const QString &protokoll)
 {
     QFile f(protokoll);

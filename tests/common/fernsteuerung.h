@@ -56,6 +56,9 @@ bool schliessen(const QString &fenster);
 // Waits until the test holds; false after the time.
 bool warten(const std::function<bool()> &bedingung, int ms = 10000);
 
+// The bytes of a file the program wrote; "<fehlt>" when there is none.
+QByteArray lesen(const QString &pfad);
+
 // The lines of the message log (DRELKAM_MELDUNGEN), each "icon|title|text"; none when the
 // program showed nothing.
 QStringList meldungen(const QString &protokoll);

@@ -733,6 +733,25 @@ private slots:
         klicken(f, leiste(f, toolbar), taste);
         QTRY_COMPARE(QApplication::focusWidget(), text(f));
     }
+
+    // Keys no route serves stay the control's: select all, undo, cut and paste.
+    void the_control_keeps_its_own_ctrl_keys()
+    {
+        FrmHaupt *f = neues_dokument();
+        Ziele ziele;
+        QWidget *w = text(f);
+        QTest::keyClicks(w, QStringLiteral("ab"));
+        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(f->txtEdit->SelText(), QStringLiteral("ab"));
+        QTest::keyClick(w, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(f->txtEdit->Text(), QString());
+        QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(f->txtEdit->Text(), QStringLiteral("abab"));
+        QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f->txtEdit->Text(), QStringLiteral("ab"));
+        QCOMPARE(ziele.gesehen(), QStringList());
+    }
 };
 
 KORVANE_TEST_MAIN(TstBefehle)

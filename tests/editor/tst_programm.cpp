@@ -12,12 +12,6 @@
 
 namespace {
 
-QByteArray lesen(const QString &pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
-}
-
 bool schreiben(const QString &pfad, const QByteArray &inhalt)
 {
     QFile f(pfad);
@@ -95,7 +89,7 @@ private slots:
         QVERIFY2(ablauf.ausfuehren(schritte, &fehler), qPrintable(fehler));
         QVERIFY2(programm.endet(20000), "the program did not end");
         QCOMPARE(programm.status(), status);
-        QCOMPARE(lesen(datei), danach);
+        QCOMPARE(fernsteuerung::lesen(datei), danach);
         QStringList gezeigt = fernsteuerung::meldungen(protokoll);
         for (int i = 0; i < qMin(gezeigt.size(), meldungen.size()); ++i)
             if (meldungen.at(i).endsWith(QChar(0x2026)) && gezeigt.at(i).startsWith(meldungen.at(i).chopped(1)))
