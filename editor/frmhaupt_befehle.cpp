@@ -156,6 +156,10 @@ void FrmHaupt::befehle_anlegen()
         } else if (auto *zeile = qobject_cast<QBoxLayout *>(leiste->layout())) {
             b->setStyleSheet(QStringLiteral("QPushButton { padding: 1px 4px; }"));
             b->setMaximumHeight(masse::twips_zu_pixel(375) - 2);
+            // Where the strip is short, the buttons give way before the toolbar folds its
+            // keys away; their access keys act all the same.
+            b->setSizePolicy(QSizePolicy::Ignored, b->sizePolicy().verticalPolicy());
+            b->setMaximumWidth(b->sizeHint().width());
             zeile->addWidget(b);
         }
     }
