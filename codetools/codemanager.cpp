@@ -45,8 +45,8 @@ Codemanager::Codemanager(QWidget *parent) : QWidget(parent)
     codelisten = new Codelisten;
     codemakros = new Codemakros;
     lblMakronummer = codemakros->lblMakronummer;
-    tabCode->addTab(seite(tagliste, einfuegeknoepfe::Seite::Html, 4), QStringLiteral("HTML"));
-    tabCode->addTab(seite(codelisten, einfuegeknoepfe::Seite::Code, 5), QStringLiteral("Code-Listen"));
+    tabCode->addTab(seite(tagliste, einfuegeknoepfe::Seite::Html, 3), QStringLiteral("HTML"));
+    tabCode->addTab(seite(codelisten, einfuegeknoepfe::Seite::Code, 4), QStringLiteral("Code-Listen"));
     auto *makros = new QWidget;
     auto *m = new QVBoxLayout(makros);
     m->setContentsMargins(2, 2, 2, 2);

@@ -97,7 +97,15 @@ void Browser::Navigate(const QString &adresse)
     if (m_ansicht)
         webmodul()->laden(m_ansicht, url_aus_adresse(adresse));
     else if (m_vorschau && isVisible() && !leer())
-        ansicht_anlegen();
+        // Made once the event that asked for the page is done: making the engine's view
+        // inside a mouse event leaves that event's grab behind.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!m_ansicht && isVisible() && !leer())
+                    ansicht_anlegen();
+            },
+            Qt::QueuedConnection);
 }
 
 void Browser::als_vorschau()

@@ -207,7 +207,7 @@ private slots:
         QVERIFY(!t->Vorschau->hat_ansicht());
         markieren(t->lstTags, QStringLiteral("<hr>"));
         QCOMPARE(m_u->ordner.lesen("tag.htm"), QByteArray("<html><body><hr></body></html>\r\n"));
-        QVERIFY(t->Vorschau->hat_ansicht());
+        QTRY_VERIFY(t->Vorschau->hat_ansicht());
         QCOMPARE(t->Vorschau->ansicht()->url(), QUrl::fromLocalFile(m_u->ordner.pfad("tag.htm")));
         // The preview runs no script.
         QVERIFY(!t->Vorschau->ansicht()->settings()->testAttribute(QWebEngineSettings::JavascriptEnabled));

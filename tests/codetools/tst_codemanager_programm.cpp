@@ -1,0 +1,152 @@
+// The code manager in the whole program, started from a copy of its folder under the test
+// display: Alt+T shows it at the window's right edge and hides it again, and the browser
+// engine starts only when a tag is previewed.
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "fernsteuerung.h"
+#include "hauptformen.h"
+#include "testumgebung.h"
+
+namespace {
+
+bool schreiben(const QString &pfad, const QByteArray &inhalt)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(inhalt) == inhalt.size();
+}
+
+// Processes of the browser engine below the program.
+int engine_prozesse(qint64 pid)
+{
+    int n = 0;
+    QDirIterator it(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        it.next();
+        QFile stat(it.filePath() + QStringLiteral("/stat"));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray s = stat.readAll();
+        const int zu = s.lastIndexOf(')');
+        const QList<QByteArray> felder = s.mid(zu + 2).split(' ');
+        if (felder.size() > 1 && felder.at(1).toLongLong() == pid && s.contains("QtWebEngine"))
+            ++n;
+    }
+    return n;
+}
+
+// The columns and rows in which two pictures differ in many pixels (a blinking caret does
+// not count): the place of what appeared or went.
+QRect unterschied(const QImage &a, const QImage &b)
+{
+    QRect r;
+    if (a.size() != b.size())
+        return r;
+    QVector<int> spalten(a.width()), zeilen(a.height());
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                ++spalten[x];
+                ++zeilen[y];
+            }
+    int links = -1, rechts = -1, oben = -1, unten = -1;
+    for (int x = 0; x < a.width(); ++x)
+        if (spalten[x] > 40) {
+            if (links < 0)
+                links = x;
+            rechts = x;
+        }
+    for (int y = 0; y < a.height(); ++y)
+        if (zeilen[y] > 40) {
+            if (oben < 0)
+                oben = y;
+            unten = y;
+        }
+    if (links >= 0 && oben >= 0)
+        r = QRect(QPoint(links, oben), QPoint(rechts, unten));
+    return r;
+}
+
+// The window's place on the screen.
+QRect fensterplatz(const QString &fenster)
+{
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), fenster});
+    p.waitForFinished(5000);
+    QHash<QString, int> w;
+    for (const QByteArray &z : p.readAllStandardOutput().split('\n')) {
+        const int gleich = z.indexOf('=');
+        if (gleich > 0)
+            w.insert(QString::fromLatin1(z.left(gleich)), z.mid(gleich + 1).toInt());
+    }
+    return QRect(w.value("X"), w.value("Y"), w.value("WIDTH"), w.value("HEIGHT"));
+}
+
+}  // namespace
+
+class TstCodemanagerProgramm : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        QString grund;
+        if (!fernsteuerung::moeglich(&grund))
+            QSKIP(qPrintable(grund));
+    }
+
+    void alt_t_shows_and_hides_the_code_manager_and_the_engine_waits_for_a_preview()
+    {
+        testumgebung::ProgrammKopie kopie;
+        QVERIFY(schreiben(kopie.pfad(QStringLiteral("drelkam.ini")), testumgebung::drelkam_ini()));
+        QVERIFY(schreiben(kopie.pfad(QStringLiteral("plugins/tags.edt")), "<hr>\r\n<hr>\r\n<hr>\r\n<hr>\r\n"));
+        QTemporaryDir ablage;
+        const QString datei = ablage.filePath(QStringLiteral("seite.htm"));
+        QVERIFY(schreiben(datei, "<p>Text</p>\r\n"));
+        const QString bilder = qEnvironmentVariable("KORVANE_BILDER", ablage.path());
+        auto bild = [&](const char *name) { return QDir(bilder).filePath(QLatin1String(name)); };
+
+        fernsteuerung::Programm programm(kopie.pfad(QStringLiteral("drelkam32")), {datei},
+                                         ablage.filePath(QStringLiteral("meldungen.txt")));
+        fernsteuerung::Ablauf ablauf(programm);
+        QString fehler;
+        QVERIFY2(ablauf.ausfuehren({QStringLiteral("fenster Korvane HTML Editor 1"), QStringLiteral("fokus"),
+                                    QStringLiteral("pause 800"), QStringLiteral("bild ") + bild("zu.png"),
+                                    QStringLiteral("tasten alt+t"), QStringLiteral("pause 800"),
+                                    QStringLiteral("bild ") + bild("offen.png"), QStringLiteral("tasten alt+t"),
+                                    QStringLiteral("pause 800"), QStringLiteral("bild ") + bild("wieder_zu.png")},
+                                   &fehler),
+                 qPrintable(fehler));
+        const QRect fenster = fensterplatz(ablauf.aktuelles_fenster());
+        const QRect panel = unterschied(QImage(bild("zu.png")), QImage(bild("offen.png")));
+        QVERIFY2(panel.isValid(), "Alt+T showed nothing");
+        // At the right edge of the document area, as wide as the panel (3915 twips).
+        QVERIFY2(qAbs(panel.right() - fenster.right()) < 16,
+                 qPrintable(QStringLiteral("%1 / %2").arg(panel.right()).arg(fenster.right())));
+        QVERIFY2(qAbs(panel.width() - 261) <= 4, qPrintable(QString::number(panel.width())));
+        QVERIFY2(panel.height() > 300, qPrintable(QString::number(panel.height())));
+        QVERIFY2(unterschied(QImage(bild("zu.png")), QImage(bild("wieder_zu.png"))).isEmpty(),
+                 "Alt+T again left the panel in sight");
+
+        // Shown again, the panel starts no engine; a click on a tag previews it, and then
+        // the engine runs.
+        QVERIFY2(ablauf.ausfuehren({QStringLiteral("tasten alt+t"), QStringLiteral("pause 800")}, &fehler),
+                 qPrintable(fehler));
+        QCOMPARE(engine_prozesse(programm.pid()), 0);
+        QVERIFY(fernsteuerung::klicken(ablauf.aktuelles_fenster(), panel.left() - fenster.left() + 30,
+                                       panel.top() - fenster.top() + 100));
+        QVERIFY2(fernsteuerung::warten([&] { return engine_prozesse(programm.pid()) > 0; }, 20000),
+                 "no engine after a preview");
+        QVERIFY(fernsteuerung::warten([&] { return QFile::exists(kopie.pfad(QStringLiteral("tag.htm"))); }));
+        QVERIFY2(ablauf.ausfuehren({QStringLiteral("pause 1500"), QStringLiteral("bild ") + bild("vorschau.png")},
+                                   &fehler),
+                 qPrintable(fehler));
+        // The program is ended with the test (the exit after a preview is not this case's).
+    }
+};
+
+KORVANE_TEST_MAIN(TstCodemanagerProgramm)
+#include "tst_codemanager_programm.moc"
