@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,18 +14,6 @@
 #include "platform/dialogdienst.h"
 #include "platform/programmordner.h"
 #include "platform/textdatei.h"
-
-namespace {
-
-QPushButton *knopf(QWidget *eltern, const char *name, const char *beschriftung, const char *tipp)
-{
-    auto *b = new QPushButton(QString::fromUtf8(beschriftung), eltern);
-    b->setObjectName(QLatin1String(name));
-    b->setToolTip(QString::fromUtf8(tipp));
-    return b;
-}
-
-}  // namespace
 
 Codelisten::Codelisten(QWidget *parent) : QWidget(parent)
 {
@@ -39,11 +26,11 @@ Codelisten::Codelisten(QWidget *parent) : QWidget(parent)
     txtEintragNeu->setObjectName(QStringLiteral("txtEintragNeu"));
     txtCodesearch = new QLineEdit(this);
     txtCodesearch->setObjectName(QStringLiteral("txtCodesearch"));
-    btnCodeEintrag = knopf(this, "btnCodeEintrag", "+", "Neuen Eintrag hinzufügen");
-    btnCodeClean = knopf(this, "btnCodeClean", "-", "Markierten Eintrag löschen");
-    btnCodeAktualisieren = knopf(this, "btnCodeAktualisieren", "Aktualisieren", "Codeliste aktualisieren");
-    btnCodeNeu = knopf(this, "btnCodeNeu", "Neu", "Neue Codelisten-Datei anlegen");
-    btnCodeKill = knopf(this, "btnCodeKill", "Löschen", "ausgewählte Codelisten-Datei löschen");
+    btnCodeEintrag = panelknopf(this, "btnCodeEintrag", "+", "Neuen Eintrag hinzufügen");
+    btnCodeClean = panelknopf(this, "btnCodeClean", "-", "Markierten Eintrag löschen");
+    btnCodeAktualisieren = panelknopf(this, "btnCodeAktualisieren", "Aktualisieren", "Codeliste aktualisieren");
+    btnCodeNeu = panelknopf(this, "btnCodeNeu", "Neu", "Neue Codelisten-Datei anlegen");
+    btnCodeKill = panelknopf(this, "btnCodeKill", "Löschen", "ausgewählte Codelisten-Datei löschen");
     for (QPushButton *b : {btnCodeEintrag, btnCodeClean})
         b->setFixedWidth(22);
 
@@ -76,7 +63,7 @@ Codelisten::Codelisten(QWidget *parent) : QWidget(parent)
     connect(btnCodeKill, &QPushButton::clicked, this, &Codelisten::btnCodeKill_Click);
     connect(lstCode, &QListWidget::itemDoubleClicked, this, [this] { lstCode_DblClick(); });
     connect(txtCodesearch, &QLineEdit::textChanged, this, &Codelisten::txtCodesearch_Change);
-    txtEintragNeu->installEventFilter(this);
+    bei_enter(txtEintragNeu, [this] { btnCodeEintrag_Click(); });
 }
 
 void Codelisten::setze_editor(CodeEditor *editor)
@@ -87,18 +74,6 @@ void Codelisten::setze_editor(CodeEditor *editor)
 QString Codelisten::ordner()
 {
     return programmordner::pfad(QStringLiteral("codelisten"));
-}
-
-bool Codelisten::eventFilter(QObject *o, QEvent *e)
-{
-    if (o == txtEintragNeu && e->type() == QEvent::KeyPress) {
-        const int taste = static_cast<QKeyEvent *>(e)->key();
-        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
-            btnCodeEintrag_Click();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(o, e);
 }
 
 void Codelisten::code_dateien_einlesen()

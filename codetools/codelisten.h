@@ -41,9 +41,6 @@ public:
     QPushButton *btnCodeEintrag = nullptr, *btnCodeClean = nullptr, *btnCodeAktualisieren = nullptr,
                 *btnCodeNeu = nullptr, *btnCodeKill = nullptr;
 
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override;
-
 private:
     QPointer<CodeEditor> m_editor;
 };

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,13 +20,6 @@ namespace {
 
 const QColor WARTET(255, 224, 192);  // a new recording waits for its name
 
-QPushButton *knopf(QWidget *eltern, const char *name, const char *beschriftung, const char *tipp)
-{
-    auto *b = new QPushButton(QString::fromUtf8(beschriftung), eltern);
-    b->setObjectName(QLatin1String(name));
-    b->setToolTip(QString::fromUtf8(tipp));
-    return b;
-}
 
 void hinweis(const char *text)
 {
@@ -56,11 +48,11 @@ Codemakros::Codemakros(QWidget *parent) : QWidget(parent)
     txtMakroname->setObjectName(QStringLiteral("txtMakroname"));
     lblMakronummer = new QLabel(this);
     lblMakronummer->setObjectName(QStringLiteral("lblMakronummer"));
-    btnMakroNeu = knopf(this, "btnMakroNeu", "Neues Makro", "Neues Makro erstellen");
-    btnMakroSave = knopf(this, "btnMakroSave", "Speichern", "Erstelltes Makro speichern");
-    btnMakroRun = knopf(this, "btnMakroRun", "Makro ausführen", "Makro ausführen");
-    btnMakroClean = knopf(this, "btnMakroClean", "Makro löschen", "ausgewähltes Makro löschen");
-    btnMakroReload = knopf(this, "btnMakroReload", "Liste aktualisieren", "Makroliste aktualisieren");
+    btnMakroNeu = panelknopf(this, "btnMakroNeu", "Neues Makro", "Neues Makro erstellen");
+    btnMakroSave = panelknopf(this, "btnMakroSave", "Speichern", "Erstelltes Makro speichern");
+    btnMakroRun = panelknopf(this, "btnMakroRun", "Makro ausführen", "Makro ausführen");
+    btnMakroClean = panelknopf(this, "btnMakroClean", "Makro löschen", "ausgewähltes Makro löschen");
+    btnMakroReload = panelknopf(this, "btnMakroReload", "Liste aktualisieren", "Makroliste aktualisieren");
 
     auto *g = new QGridLayout(this);
     g->setContentsMargins(0, 0, 0, 0);
@@ -84,7 +76,7 @@ Codemakros::Codemakros(QWidget *parent) : QWidget(parent)
     connect(btnMakroReload, &QPushButton::clicked, this, &Codemakros::makro_dateien_einlesen);
     connect(lstMakros, &QListWidget::itemClicked, this, [this] { lstMakros_Click(); });
     connect(lstMakros, &QListWidget::itemDoubleClicked, this, [this] { btnMakroRun_Click(); });
-    txtMakroname->installEventFilter(this);
+    bei_enter(txtMakroname, [this] { makro_save(makro_nummer); });
 }
 
 void Codemakros::setze_editor(CodeEditor *editor)
@@ -95,18 +87,6 @@ void Codemakros::setze_editor(CodeEditor *editor)
 QString Codemakros::ordner()
 {
     return programmordner::pfad(QStringLiteral("makros"));
-}
-
-bool Codemakros::eventFilter(QObject *o, QEvent *e)
-{
-    if (o == txtMakroname && e->type() == QEvent::KeyPress) {
-        const int taste = static_cast<QKeyEvent *>(e)->key();
-        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
-            makro_save(makro_nummer);
-            return true;
-        }
-    }
-    return QWidget::eventFilter(o, e);
 }
 
 void Codemakros::namensfarbe(bool wartet)

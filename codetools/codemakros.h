@@ -43,9 +43,6 @@ public:
     QPushButton *btnMakroNeu = nullptr, *btnMakroSave = nullptr, *btnMakroRun = nullptr,
                 *btnMakroClean = nullptr, *btnMakroReload = nullptr;
 
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override;
-
 private:
     void namensfarbe(bool wartet);
 

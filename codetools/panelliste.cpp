@@ -1,5 +1,8 @@
 #include "codetools/panelliste.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
 #include <cmath>
 
 #include "platform/textdatei.h"
@@ -114,4 +117,40 @@ bool dateiname_zulaessig(const QString &name)
         if (c.unicode() < 0x20 || c.unicode() == 0x7f)
             return false;
     return true;
+}
+
+QPushButton *panelknopf(QWidget *eltern, const char *name, const char *beschriftung, const char *tipp)
+{
+    auto *b = new QPushButton(QString::fromUtf8(beschriftung), eltern);
+    b->setObjectName(QLatin1String(name));
+    b->setToolTip(QString::fromUtf8(tipp));
+    return b;
+}
+
+namespace {
+
+class Entertaste : public QObject {
+public:
+    Entertaste(QLineEdit *feld, std::function<void()> aktion) : QObject(feld), m_aktion(std::move(aktion)) {}
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::KeyPress) {
+            const int taste = static_cast<QKeyEvent *>(e)->key();
+            if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+                m_aktion();
+                return true;
+            }
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> m_aktion;
+};
+
+}  // namespace
+
+void bei_enter(QLineEdit *feld, const std::function<void()> &aktion)
+{
+    feld->installEventFilter(new Entertaste(feld, aktion));
 }

@@ -2,6 +2,10 @@
 #include <QListWidget>
 #include <QString>
 #include <QStringList>
+#include <functional>
+
+class QLineEdit;
+class QPushButton;
 
 // The sorted list box of the side panels (lstTags, lstCode, lstMakros): it keeps its
 // entries in ascending order itself, comparing without regard to case, light yellow with
@@ -41,3 +45,8 @@ bool listendatei_schreiben(const QString &pfad, const QStringList &eintraege);
 // Whether a file name typed by the user names a file inside its folder: no path
 // separator, no "..", no control characters, not empty.
 bool dateiname_zulaessig(const QString &name);
+
+// A button of the panels with its object name, caption and tooltip.
+QPushButton *panelknopf(QWidget *eltern, const char *name, const char *beschriftung, const char *tipp);
+// Enter in the field (character code 13) runs `aktion` instead of reaching the field.
+void bei_enter(QLineEdit *feld, const std::function<void()> &aktion);

@@ -1,7 +1,6 @@
 #include "codetools/tagliste.h"
 
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,12 +20,8 @@ Tagliste::Tagliste(QWidget *parent) : QWidget(parent)
     g->setSpacing(2);
     txtTags = new QLineEdit(this);
     txtTags->setObjectName(QStringLiteral("txtTags"));
-    btnTags = new QPushButton(QStringLiteral("+"), this);
-    btnTags->setObjectName(QStringLiteral("btnTags"));
-    btnTags->setToolTip(QStringLiteral("Neuen HTML-Tag hinzufügen"));
-    btnTagClean = new QPushButton(QStringLiteral("-"), this);
-    btnTagClean->setObjectName(QStringLiteral("btnTagClean"));
-    btnTagClean->setToolTip(QStringLiteral("Markierten HTML-Tag aus der Liste entfernen"));
+    btnTags = panelknopf(this, "btnTags", "+", "Neuen HTML-Tag hinzufügen");
+    btnTagClean = panelknopf(this, "btnTagClean", "-", "Markierten HTML-Tag aus der Liste entfernen");
     for (QPushButton *b : {btnTags, btnTagClean})
         b->setFixedWidth(22);
     txtHTMLsearch = new QLineEdit(this);
@@ -57,7 +52,7 @@ Tagliste::Tagliste(QWidget *parent) : QWidget(parent)
     connect(lstTags, &QListWidget::itemClicked, this, [this] { lstTags_Click(); });
     connect(lstTags, &QListWidget::itemDoubleClicked, this, [this] { lstTags_DblClick(); });
     connect(txtHTMLsearch, &QLineEdit::textChanged, this, &Tagliste::txtHTMLsearch_Change);
-    txtTags->installEventFilter(this);
+    bei_enter(txtTags, [this] { btnTags_Click(); });
 }
 
 void Tagliste::setze_editor(CodeEditor *editor)
@@ -73,18 +68,6 @@ QString Tagliste::tagdatei()
 QString Tagliste::vorschaudatei()
 {
     return programmordner::pfad(QStringLiteral("tag.htm"));
-}
-
-bool Tagliste::eventFilter(QObject *o, QEvent *e)
-{
-    if (o == txtTags && e->type() == QEvent::KeyPress) {
-        const int taste = static_cast<QKeyEvent *>(e)->key();
-        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
-            btnTags_Click();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(o, e);
 }
 
 void Tagliste::tags_einlesen()

@@ -40,9 +40,6 @@ public:
     QLineEdit *txtHTMLsearch = nullptr;
     Browser *Vorschau = nullptr;
 
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override;
-
 private:
     QPointer<CodeEditor> m_editor;
 };
