@@ -88,6 +88,19 @@ void tastenvorschau_einrichten()
     }
 }
 
+// A picture that works as a button: the pressed look while the mouse is down, and its
+// click when the mouse comes up over it.
+void bildknopf(QLabel *bild, QEvent *event, QPixmap (*aussehen)(bool), const std::function<void()> &klick)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        bild->setPixmap(aussehen(true));
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        bild->setPixmap(aussehen(false));
+        if (bild->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
+            klick();
+    }
+}
+
 constexpr int TASTE_F11 = 122;
 constexpr int TASTE_0 = 48;
 
@@ -114,6 +127,7 @@ FrmHaupt::FrmHaupt(QWidget *parent) : QWidget(parent)
     befehle_anlegen();
     btnLineNumber->setToolTip(QStringLiteral("Zeilennummerierung ein aus"));
     ausfuehren_anlegen();
+    ansichten_anlegen();
     tastenvorschau_einrichten();
     txtEdit->scintilla()->viewport()->installEventFilter(this);
     // The right button opens the window's edit menu, not the control's own.
@@ -299,15 +313,7 @@ void FrmHaupt::dropEvent(QDropEvent *event)
     if (!daten->hasUrls())
         return;
     event->acceptProposedAction();
-    for (const QUrl &url : daten->urls()) {
-        if (!url.isLocalFile()) {
-            while (QApplication::overrideCursor())
-                QApplication::restoreOverrideCursor();
-            dialoge::hinweis(QStringLiteral("Datei konnte nicht geöffnet werden!"));
-            return;
-        }
-        dokument_oeffnen(url.toLocalFile());
-    }
+    dateien_ablegen(daten->urls());
 }
 
 bool FrmHaupt::Form_Unload()
@@ -352,14 +358,31 @@ bool FrmHaupt::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == TabStrip && event->type() == QEvent::Shortcut)
         return true;
-    if (watched == icoCloseBig) {
-        if (event->type() == QEvent::MouseButtonPress) {
-            icoCloseBig->setPixmap(leistenbilder::schliessen(true));
-        } else if (event->type() == QEvent::MouseButtonRelease) {
-            icoCloseBig->setPixmap(leistenbilder::schliessen(false));
-            if (icoCloseBig->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
-                icoCloseBig_Click();
+    if (watched == TabStrip && (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove)) {
+        auto *d = static_cast<QDropEvent *>(event);
+        d->setDropAction(Qt::CopyAction);
+        d->accept();
+        return true;
+    }
+    if (watched == TabStrip && event->type() == QEvent::Drop) {
+        dropEvent(static_cast<QDropEvent *>(event));
+        return true;
+    }
+    if (watched == picViewer)
+        return picViewer_Ereignis(event);
+    if (watched == cboAdresse->lineEdit() && event->type() == QEvent::KeyPress) {
+        const int taste = static_cast<QKeyEvent *>(event)->key();
+        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+            WebsiteStart();
+            return true;
         }
+    }
+    if (watched == icoBrowser) {
+        bildknopf(icoBrowser, event, leistenbilder::browser, [this] { icoBrowser_Click(); });
+        return false;
+    }
+    if (watched == icoCloseBig) {
+        bildknopf(icoCloseBig, event, leistenbilder::schliessen, [this] { icoCloseBig_Click(); });
         return false;
     }
     // Files dropped on the text open as documents; dropped text stays the editor's.

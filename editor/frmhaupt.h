@@ -17,6 +17,7 @@ class QAction;
 class QComboBox;
 class QKeyEvent;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QMdiSubWindow;
 class QMenu;
@@ -27,6 +28,8 @@ class QTabBar;
 class QTabWidget;
 class QToolBar;
 class QTreeWidget;
+class QUrl;
+class Ordneransicht;
 struct EditorRange;
 
 // The editor window: one per open document, shown as a subwindow of the main window's
@@ -78,6 +81,7 @@ public:
     bool farben_offen = false;
     bool bearbeiten_offen = false;
     bool funktionsbrowser_offen = false;
+    bool codebrowser_offen = false;  // the code-browser pane is wanted in the code view
     int letzte_shift = 0;
 
     // --- Documents and window lists (frmhaupt_dokumente.cpp) ----------------------------
@@ -196,7 +200,7 @@ public:
     QPlainTextEdit *txtDebugger = nullptr;
     QLabel *icoCloseBig = nullptr;
     Browser *WebBrowser = nullptr, *InternetBrowser = nullptr;
-    QWidget *Viewer = nullptr, *FileManager = nullptr, *picScrolleck = nullptr;
+    QWidget *Viewer = nullptr, *picScrolleck = nullptr;
     QLabel *picViewer = nullptr;
     QScrollBar *verScroll = nullptr, *horScroll = nullptr;
     QPixmap viewer_bild;
@@ -216,20 +220,56 @@ public:
     QComboBox *cboSyntax = nullptr;
     QPushButton *btnLoad = nullptr, *btnBenutzer = nullptr, *btnRefresh = nullptr, *btnSyntax = nullptr;
 
-    // --- View tabs and the browser panes, image viewer (frmhaupt_ansichten.cpp) ---------
+    // --- View tabs and preview (frmhaupt_ansichten.cpp) --------------------------------
+    // The switch to the view of the selected tab ("code", "vorschau", "viewer", "internet",
+    // "starter"); any other key changes nothing. Runs whenever the selection changes.
     void TabStrip_Click();
-    void WebsiteBack();
-    void WebsiteForward();
-    void WebsiteRefresh();
-    void WebsiteRun();
+    // The key of the selected view tab.
+    QString ansicht() const;
+    // Shows the output pane's text as a page in the preview (through "tempout.htm").
+    void icoBrowser_Click();
+    // Opens dropped files one after the other; the first that cannot be opened is
+    // reported and ends the drop. False when one failed.
+    bool dateien_ablegen(const QList<QUrl> &dateien);
+
+    QLabel *icoBrowser = nullptr;  // output pane: show the output in the preview
+
+    // --- Browser panes (frmhaupt_browser.cpp) -------------------------------------------
+    // The internet pane: opens the address of cboAdresse and lists it there.
     void WebsiteStart();
     void WebsiteStop();
     void btnBack_Click();
     void btnForward_Click();
     void btnRefresh2_Click();
-    void BildPfad();
-    // On the internet strip: "<&<", "&>>", "Seite &neu laden".
+    // The preview.
+    void WebsiteBack();
+    void WebsiteForward();
+    void WebsiteRefresh();
+    // Opens the project website (project folder and start file) in the preview.
+    void WebsiteRun();
+
+    QComboBox *cboAdresse = nullptr;
     QPushButton *btnBack = nullptr, *btnForward = nullptr, *btnRefresh2 = nullptr;
+
+    // --- Image viewer (frmhaupt_bildviewer.cpp) -----------------------------------------
+    // Lets the user choose the folder view's root folder.
+    void BildPfad();
+    // A file picked in the folder view: shown when it is a picture; otherwise the picture
+    // shown before stays.
+    void FileManager_ItemPicked(const QString &pfad);
+    // Shows the held picture again at its size and sets up the scroll bars for it (after
+    // every layout).
+    void picViewer_Resize();
+    void verScroll_Change();
+    void horScroll_Change();
+    // Mouse on the picture, positions in picture pixels.
+    void picViewer_MouseMove(double x, double y);
+    void picViewer_MouseDown(double x, double y);
+    void picViewer_Click();
+
+    Ordneransicht *FileManager = nullptr;  // made when the viewer is first shown
+    QLabel *lblPosition = nullptr;
+    QLineEdit *txtPosition = nullptr;
 
     // --- Side panels and code tools (frmhaupt_panels.cpp) --------------------------------
     void code_manager();
@@ -296,8 +336,7 @@ public:
     // The part of the path after its last separator. A path without any separator shows
     // "Datei noch nicht gespeichert !" and gives "".
     void dateinamen_extrahieren(const QString &pfad, QString &ergebnis);
-    // Switches the window to its preview tab. Empty until the view tabs come; it belongs
-    // with them.
+    // Selects the preview tab, so that its switch runs once (frmhaupt_ansichten.cpp).
     void fokus_auf_vorschau();
 
     QPushButton *btnRun = nullptr, *btnRunFenster = nullptr, *btnRunBenutzer = nullptr;
@@ -325,6 +364,23 @@ private:
     void codebrowser_auffrischen();
     void platz_anwenden();
     void sichtbarkeit_lesen();
+    // Sets one placed control's place (twips) and applies it; skipped when its width or
+    // height would be negative.
+    void platz_setzen(const QString &name, int links, int oben, int breite, int hoehe);
+    void innen_fuellen(const QString &name);
+    void leiste_platzieren(QWidget *leiste);
+    void seitenpanele_zeigen(bool nach_flags);
+    void vorschau_laden();
+    // A page file in the preview, read in its own encoding where it declares none.
+    void seite_zeigen(const QString &pfad);
+    void ansichten_anlegen();
+    void leisten_anlegen();
+    void bildviewer_anlegen();
+    void dateimanager_anlegen();
+    void bild_einrichten(bool wechsel_ausloesen);
+    bool picViewer_Ereignis(QEvent *event);
+    // The address in lblPHPAdresse as the preview is sent to it.
+    QString hostadresse() const;
     template <class Schritt>
     void splitter_schritt(Schritt schritt);
     // Writes the text to a path; a failed write is reported and returns false.

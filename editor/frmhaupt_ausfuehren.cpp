@@ -237,8 +237,6 @@ void FrmHaupt::btnRunBenutzer_Click()
     run_benutzerhost();
 }
 
-void FrmHaupt::fokus_auf_vorschau() {}
-
 void FrmHaupt::dateinamen_extrahieren(const QString &pfad, QString &ergebnis)
 {
     ergebnis.clear();

@@ -83,12 +83,15 @@ const Zugriffsknopf KNOEPFE[] = {
 constexpr int NAVIGATION_LINKS = 660;
 constexpr int NAVIGATION_KNOPF = 190;
 
-// The view tabs select their tab by their access keys as by a click.
+// The view tabs select their tab by their access keys as by a click: a changed selection
+// runs the switch, and so does the selected tab's key.
 template <int tab>
 void tab_waehlen(FrmHaupt &f)
 {
-    f.TabStrip->setCurrentIndex(tab);
-    f.TabStrip_Click();
+    if (f.TabStrip->currentIndex() == tab)
+        f.TabStrip_Click();
+    else
+        f.TabStrip->setCurrentIndex(tab);
 }
 const FrmHaupt::Ziel TABS[] = {{"TabStrip_Click", &tab_waehlen<0>}, {"TabStrip_Click", &tab_waehlen<1>},
                                {"TabStrip_Click", &tab_waehlen<2>}, {"TabStrip_Click", &tab_waehlen<3>},

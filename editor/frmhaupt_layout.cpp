@@ -73,7 +73,6 @@ void FrmHaupt::steuerelemente_anlegen()
         const int i = TabStrip->addTab(QString::fromUtf8(t.beschriftung));
         TabStrip->setTabData(i, QString::fromLatin1(t.schluessel));
     }
-    connect(TabStrip, &QTabBar::tabBarClicked, this, [this](int) { TabStrip_Click(); });
     merken(TabStrip);
 
     txtEdit = new CodeEditor(this);
@@ -125,8 +124,8 @@ void FrmHaupt::steuerelemente_anlegen()
     InternetBrowser->setObjectName(QStringLiteral("InternetBrowser"));
     merken(InternetBrowser);
 
+    // The folder view in it is made when the viewer is first shown.
     Viewer = merken(leiste(this, "Viewer"));
-    FileManager = merken(leiste(Viewer, "FileManager"));
     picViewer = new QLabel(Viewer);
     picViewer->setObjectName(QStringLiteral("picViewer"));
     picViewer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -249,9 +248,28 @@ void FrmHaupt::Form_Resize()
     sichtbarkeit_lesen();
     fensterlayout::form_resize(fensterflaeche(), m_platz);
     platz_anwenden();
-    // The held picture is shown again after every layout.
-    picViewer->clear();
-    picViewer->setPixmap(viewer_bild);
+    // The picture box laid out over the pane takes the held picture's size again.
+    picViewer_Resize();
+}
+
+void FrmHaupt::platz_setzen(const QString &name, int links, int oben, int breite, int hoehe)
+{
+    if (breite < 0 || hoehe < 0)
+        return;
+    fensterlayout::Rechteck &r = m_platz[name];
+    r.L = links;
+    r.T = oben;
+    r.W = breite;
+    r.H = hoehe;
+    if (QWidget *w = m_platziert.value(name))
+        w->setGeometry(masse::twips_zu_pixel(links), masse::twips_zu_pixel(oben), masse::twips_zu_pixel(breite),
+                       masse::twips_zu_pixel(hoehe));
+}
+
+void FrmHaupt::innen_fuellen(const QString &name)
+{
+    const fensterlayout::Fenster f = fensterflaeche();
+    platz_setzen(name, f.ScaleLeft, f.ScaleTop, f.ScaleWidth, f.ScaleHeight);
 }
 
 void FrmHaupt::resizeEvent(QResizeEvent *event)

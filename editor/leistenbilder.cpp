@@ -134,6 +134,25 @@ QPixmap schliessen(bool gedrueckt)
     return mit_maske(p);
 }
 
+QPixmap browser(bool gedrueckt)
+{
+    QPixmap p(GROESSE, GROESSE);
+    p.fill(MASKE);
+    QPainter maler(&p);
+    maler.setRenderHint(QPainter::Antialiasing);
+    const qreal v = gedrueckt ? 1 : 0;
+    const QColor farbe = gedrueckt ? QColor(0x5a, 0x2a, 0x78) : QColor(0x7b, 0x3f, 0xa0);
+    // A small page with a globe on it.
+    maler.setPen(QPen(farbe, 1.2));
+    maler.setBrush(Qt::white);
+    maler.drawRect(QRectF(2.5 + v, 2.5 + v, 12, 13));
+    maler.drawEllipse(QPointF(8.5 + v, 9 + v), 4, 4);
+    maler.drawLine(QPointF(4.5 + v, 9 + v), QPointF(12.5 + v, 9 + v));
+    maler.drawEllipse(QPointF(8.5 + v, 9 + v), 1.6, 4);
+    maler.end();
+    return mit_maske(p);
+}
+
 QPixmap pfeil(bool links)
 {
     QPixmap p(16, 15);

@@ -15,6 +15,8 @@ QHash<QString, QIcon> bildliste(const QStringList &schluessel);
 
 // Close icon of the output pane, released or pressed.
 QPixmap schliessen(bool gedrueckt);
+// The output pane's picture for showing the output in the preview, released or pressed.
+QPixmap browser(bool gedrueckt);
 // The navigation bar's arrows.
 QPixmap pfeil(bool links);
 

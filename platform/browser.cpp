@@ -36,6 +36,7 @@ struct Webmodul {
     decltype(&korvane_web_laden) laden = nullptr;
     decltype(&korvane_web_befehl) befehl = nullptr;
     decltype(&korvane_web_vorschau) vorschau = nullptr;
+    decltype(&korvane_web_kodierung) kodierung = nullptr;
 };
 
 const Webmodul *webmodul()
@@ -54,7 +55,8 @@ const Webmodul *webmodul()
             m.laden = reinterpret_cast<decltype(m.laden)>(lib.resolve("korvane_web_laden"));
             m.befehl = reinterpret_cast<decltype(m.befehl)>(lib.resolve("korvane_web_befehl"));
             m.vorschau = reinterpret_cast<decltype(m.vorschau)>(lib.resolve("korvane_web_vorschau"));
-            if (m.anlegen && m.laden && m.befehl && m.vorschau)
+            m.kodierung = reinterpret_cast<decltype(m.kodierung)>(lib.resolve("korvane_web_kodierung"));
+            if (m.anlegen && m.laden && m.befehl && m.vorschau && m.kodierung)
                 break;
             m = Webmodul();
         }
@@ -66,6 +68,11 @@ void befehl(QWebEngineView *ansicht, int b)
 {
     if (ansicht)
         webmodul()->befehl(ansicht, b);
+}
+
+const char *kodierungsname(textdatei::Kodierung k)
+{
+    return k == textdatei::Kodierung::Windows1252 ? "windows-1252" : "utf-8";
 }
 
 }  // namespace
@@ -138,6 +145,13 @@ void Browser::Stop()
     befehl(m_ansicht, 3);
 }
 
+void Browser::setze_kodierung(textdatei::Kodierung kodierung)
+{
+    m_kodierung = kodierung;
+    if (m_ansicht)
+        webmodul()->kodierung(m_ansicht, kodierungsname(kodierung));
+}
+
 void Browser::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -153,5 +167,6 @@ void Browser::ansicht_anlegen()
     m_ansicht = w->anlegen(this);
     if (m_vorschau)
         w->vorschau(m_ansicht);
+    w->kodierung(m_ansicht, kodierungsname(m_kodierung));
     w->laden(m_ansicht, url_aus_adresse(m_adresse));
 }

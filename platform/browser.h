@@ -3,6 +3,8 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "platform/textdatei.h"
+
 class QWebEngineView;
 
 // The web browser control of the editor windows (preview, internet pane, tag preview).
@@ -27,6 +29,11 @@ public:
     void Refresh();
     void Stop();
 
+    // How pages that declare no character set of their own are read: as the text of the
+    // document they show was encoded. Applies from the next page on.
+    void setze_kodierung(textdatei::Kodierung kodierung);
+    textdatei::Kodierung kodierung() const { return m_kodierung; }
+
     // The address last navigated to.
     QString adresse() const { return m_adresse; }
     // Whether the engine's view has been made.
@@ -46,4 +53,5 @@ private:
     QWebEngineView *m_ansicht = nullptr;
     QString m_adresse;
     bool m_vorschau = false;
+    textdatei::Kodierung m_kodierung = textdatei::Kodierung::Utf8;
 };

@@ -165,11 +165,11 @@ FrmHaupt *kommandozeile_oeffnen(const QString &commandline)
     return oeffnen(commandline, true);
 }
 
-void dokument_oeffnen(const QString &path)
+bool dokument_oeffnen(const QString &path)
 {
     const QString endungen = einstellung::text(einstellung::Dateiendungen);
     if (endungen.isEmpty())
-        return;
+        return true;
     Sanduhr sanduhr;
     if (einstellung::haken(einstellung::AndereEditorkomponente) == Qt::Checked) {
         if (einstellung::text(einstellung::Editorkomponente).isEmpty())
@@ -177,8 +177,9 @@ void dokument_oeffnen(const QString &path)
         else
             extern_oeffnen(path);
     } else if (endung_in_liste(path, QStringLiteral("|"), endungen)) {
-        datei_oeffnen(path);
+        return datei_oeffnen(path) != nullptr;
     }
+    return true;
 }
 
 void extern_oeffnen(const QString &path)

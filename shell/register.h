@@ -13,8 +13,9 @@ FrmHaupt *datei_oeffnen(const QString &path);
 // The same for the start-up command line, used verbatim; a failure is reported and the
 // number stays taken.
 FrmHaupt *kommandozeile_oeffnen(const QString &commandline);
-// The opening dispatcher of drops: the editor or the alternative editor program.
-void dokument_oeffnen(const QString &path);
+// The opening dispatcher of drops: the editor or the alternative editor program. False
+// when a listed file could not be loaded into an editor window (nothing is shown then).
+bool dokument_oeffnen(const QString &path);
 // Hands a listed file to the alternative editor program, the path as one argument.
 void extern_oeffnen(const QString &path);
 // A new untitled document window.

@@ -37,4 +37,9 @@ Q_DECL_EXPORT void korvane_web_vorschau(QWebEngineView *ansicht)
     e->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
     e->setDefaultTextEncoding(QStringLiteral("utf-8"));
 }
+
+Q_DECL_EXPORT void korvane_web_kodierung(QWebEngineView *ansicht, const char *kodierung)
+{
+    ansicht->settings()->setDefaultTextEncoding(QString::fromLatin1(kodierung));
+}
 }

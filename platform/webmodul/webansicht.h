@@ -14,4 +14,6 @@ void korvane_web_laden(QWebEngineView *ansicht, const QUrl &url);
 void korvane_web_befehl(QWebEngineView *ansicht, int befehl);
 // A preview view: no script runs, pages without a declared encoding read as UTF-8.
 void korvane_web_vorschau(QWebEngineView *ansicht);
+// The encoding of pages that declare none (for example "utf-8", "windows-1252").
+void korvane_web_kodierung(QWebEngineView *ansicht, const char *kodierung);
 }

@@ -504,7 +504,7 @@ private slots:
     {
         QTest::addColumn<QString>("host");
         QTest::addColumn<QStringList>("erwartet");
-        QTest::addColumn<bool>("flag");
+        QTest::addColumn<bool>("gezeigt");
         QTest::newRow("leer") << "" << QStringList{"Keine Hostadresse für benutzerdefinierte Syntax eingetragen!"}
                               << false;
         QTest::newRow("adresse") << "http://localhost/app" << QStringList{} << true;
@@ -513,14 +513,17 @@ private slots:
     {
         QFETCH(QString, host);
         QFETCH(QStringList, erwartet);
-        QFETCH(bool, flag);
+        QFETCH(bool, gezeigt);
         FrmHaupt *f = dokument(QStringLiteral("seite #1.tpl"), "x\n", QStringLiteral("Perl"));
         QVERIFY(f);
         p()->txtBenutzerHost->setText(host);
         f->btnRunBenutzer->click();
         QCOMPARE(meldungen(), erwartet);
-        QCOMPARE(f->host_vorschau, flag);
-        if (flag) {
+        // The run brings the preview forward, whose switch shows the host address and
+        // takes the host flag back.
+        QCOMPARE(f->ansicht(), gezeigt ? QStringLiteral("vorschau") : QStringLiteral("code"));
+        QVERIFY(!f->host_vorschau);
+        if (gezeigt) {
             QCOMPARE(f->lblPHPAdresse->text(), QStringLiteral("http://localhost/app/seite #1.tpl"));
             QCOMPARE(f->WebBrowser->adresse(), QStringLiteral("http://localhost/app/seite%20%231.tpl"));
         }

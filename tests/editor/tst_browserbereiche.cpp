@@ -1,0 +1,218 @@
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QWebEngineHistory>
+#include <QWebEngineView>
+
+#include "editor/frmhaupt.h"
+#include "explorer/frmprojekt.h"
+#include "platform/browser.h"
+#include "shell/register.h"
+#include "fensterumgebung.h"
+#include "testumgebung.h"
+
+namespace {
+
+void waehlen(FrmHaupt *f, const QString &taste)
+{
+    for (int i = 0; i < f->TabStrip->count(); ++i)
+        if (f->TabStrip->tabData(i).toString() == taste)
+            f->TabStrip->setCurrentIndex(i);
+}
+
+// The address the browser's view shows once loading has settled.
+QUrl url(Browser *b)
+{
+    return b->ansicht() ? b->ansicht()->url() : QUrl();
+}
+
+bool geladen(Browser *b, const QUrl &u)
+{
+    return QTest::qWaitFor([&] { return url(b) == u && b->ansicht()->history()->currentItem().url() == u; }, 20000);
+}
+
+}  // namespace
+
+// The internet pane and the preview's commands: each moves only its own browser.
+class TstBrowserbereiche : public QObject {
+    Q_OBJECT
+    Fensterumgebung *m_u = nullptr;
+
+    QStringList meldungen() const { return m_u->dialoge.texte(); }
+    QUrl seite(const QString &name)
+    {
+        return QUrl::fromLocalFile(m_u->datei(name, "<html><body>" + name.toUtf8() + "</body></html>"));
+    }
+
+    // A window whose two browsers have both been shown.
+    FrmHaupt *fenster()
+    {
+        FrmHaupt *f = neues_dokument();
+        waehlen(f, "vorschau");
+        waehlen(f, "internet");
+        return f;
+    }
+
+private slots:
+    void init() { m_u = new Fensterumgebung; }
+    void cleanup() { delete m_u; }
+
+    void the_internet_strip_holds_the_address_and_buttons()
+    {
+        FrmHaupt *f = neues_dokument();
+        QCOMPARE(f->cboAdresse->parentWidget(), f->picInternetleiste);
+        QVERIFY(f->cboAdresse->isEditable());
+        const struct { QPushButton *knopf; const char *text, *tipp; } knoepfe[] = {
+            {f->btnBack, "<&<", "vorherige Website"},
+            {f->btnForward, "&>>", "nächste Website"},
+            {f->btnRefresh2, "Seite &neu laden", ""}};
+        for (const auto &k : knoepfe) {
+            QCOMPARE(k.knopf->parentWidget(), f->picInternetleiste);
+            QCOMPARE(k.knopf->text(), QString::fromUtf8(k.text));
+            QCOMPARE(k.knopf->toolTip(), QString::fromUtf8(k.tipp));
+        }
+        QCOMPARE(f->lblPHPAdresse->parentWidget(), f->picVorschauleiste);
+        // Everything on the strips shows at the window's width.
+        waehlen(f, "internet");
+        QVERIFY(f->btnRefresh2->geometry().right() < f->picInternetleiste->width());
+        waehlen(f, "viewer");
+        QVERIFY(f->txtPosition->geometry().right() < f->picBildviewerleiste->width());
+    }
+
+    void enter_opens_and_lists_the_address_each_time()
+    {
+        FrmHaupt *f = fenster();
+        const QUrl a = seite("a.htm");
+        f->cboAdresse->setFocus();
+        QTest::keyClicks(f->cboAdresse->lineEdit(), a.toLocalFile());
+        QTest::keyClick(f->cboAdresse->lineEdit(), Qt::Key_Return);
+        QTest::keyClick(f->cboAdresse->lineEdit(), Qt::Key_Return);
+        QCOMPARE(f->cboAdresse->count(), 2);
+        QCOMPARE(f->cboAdresse->itemText(0), a.toLocalFile());
+        QCOMPARE(f->cboAdresse->itemText(1), a.toLocalFile());
+        QVERIFY(geladen(f->InternetBrowser, a));
+        QCOMPARE(f->WebBrowser->adresse(), m_u->ordner.pfad("temp.htm"));
+    }
+
+    void an_empty_address_gives_an_empty_page()
+    {
+        FrmHaupt *f = fenster();
+        f->WebsiteStart();
+        QCOMPARE(f->InternetBrowser->adresse(), QString());
+        QVERIFY(geladen(f->InternetBrowser, QUrl("about:blank")));
+        QCOMPARE(f->cboAdresse->count(), 0);
+        // The view switch does the same for an empty combo.
+        waehlen(f, "code");
+        waehlen(f, "internet");
+        QCOMPARE(f->InternetBrowser->adresse(), QStringLiteral("about:"));
+        QVERIFY(geladen(f->InternetBrowser, QUrl("about:blank")));
+    }
+
+    void back_forward_and_reload_move_only_their_own_browser()
+    {
+        FrmHaupt *f = fenster();
+        const QUrl v1 = seite("v1.htm"), v2 = seite("v2.htm"), i1 = seite("i1.htm"), i2 = seite("i2.htm");
+        for (const QUrl &u : {v1, v2}) {
+            f->WebBrowser->Navigate(u.toLocalFile());
+            QVERIFY(geladen(f->WebBrowser, u));
+        }
+        for (const QUrl &u : {i1, i2}) {
+            f->cboAdresse->setEditText(u.toLocalFile());
+            f->WebsiteStart();
+            QVERIFY(geladen(f->InternetBrowser, u));
+        }
+
+        f->WebsiteBack();
+        QVERIFY(geladen(f->WebBrowser, v1));
+        QCOMPARE(url(f->InternetBrowser), i2);
+        f->btnBack->click();
+        QVERIFY(geladen(f->InternetBrowser, i1));
+        QCOMPARE(url(f->WebBrowser), v1);
+
+        f->WebsiteForward();
+        QVERIFY(geladen(f->WebBrowser, v2));
+        QCOMPARE(url(f->InternetBrowser), i1);
+        f->btnForward->click();
+        QVERIFY(geladen(f->InternetBrowser, i2));
+        QCOMPARE(url(f->WebBrowser), v2);
+
+        // Without history both stay where they are.
+        f->WebsiteForward();
+        f->btnForward->click();
+        f->btnRefresh2->click();
+        f->WebsiteRefresh();
+        f->WebsiteStop();
+        QTest::qWait(300);
+        QCOMPARE(url(f->WebBrowser), v2);
+        QCOMPARE(url(f->InternetBrowser), i2);
+        QVERIFY(meldungen().isEmpty());
+    }
+
+    void commands_of_a_browser_never_shown_do_nothing()
+    {
+        FrmHaupt *f = neues_dokument();
+        f->WebsiteBack();
+        f->WebsiteForward();
+        f->WebsiteRefresh();
+        f->btnBack->click();
+        f->btnForward->click();
+        f->btnRefresh2->click();
+        f->WebsiteStop();
+        QVERIFY(!f->WebBrowser->hat_ansicht());
+        QVERIFY(!f->InternetBrowser->hat_ansicht());
+        QVERIFY(meldungen().isEmpty());
+    }
+
+    void the_project_website_joins_with_one_separator_data()
+    {
+        QTest::addColumn<QString>("ordner");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("adresse");
+        QTest::newRow("folder without separator") << "/web/projekt" << "index.htm" << "/web/projekt/index.htm";
+        QTest::newRow("folder with separator") << "/web/projekt/" << "index.htm" << "/web/projekt/index.htm";
+        QTest::newRow("start file with separator") << "/web/projekt/" << "/seiten/a.htm"
+                                                   << "/web/projekt/seiten/a.htm";
+        QTest::newRow("no folder") << "" << "index.htm" << "";
+        QTest::newRow("no start file") << "/web/projekt" << "" << "";
+    }
+    void the_project_website_joins_with_one_separator()
+    {
+        QFETCH(QString, ordner);
+        QFETCH(QString, start);
+        QFETCH(QString, adresse);
+        FrmHaupt *f = neues_dokument();
+        waehlen(f, "vorschau");
+        const QString vorher = f->WebBrowser->adresse();
+        frmProjekt()->txtProjektpfad->setText(ordner);
+        frmProjekt()->txtStartdatei->setText(start);
+        f->WebsiteRun();
+        if (adresse.isEmpty()) {
+            QCOMPARE(meldungen(), QStringList{"Kein Projektordner bzw. keine korrekte Startdatei angegeben !"});
+            QCOMPARE(m_u->dialoge.meldungen().first().symbol, dialoge::Symbol::Ausruf);
+            QCOMPARE(f->WebBrowser->adresse(), vorher);
+        } else {
+            QVERIFY(meldungen().isEmpty());
+            QCOMPARE(f->WebBrowser->adresse(), adresse);
+        }
+        QCOMPARE(f->InternetBrowser->adresse(), QStringLiteral("about:blank"));
+        QCOMPARE(f->ansicht(), QStringLiteral("vorschau"));
+    }
+
+    void the_project_website_shows_its_start_file()
+    {
+        FrmHaupt *f = neues_dokument();
+        waehlen(f, "vorschau");
+        const QUrl start = seite("projekt/start.htm");
+        frmProjekt()->txtProjektpfad->setText(m_u->pfad("projekt"));
+        frmProjekt()->txtStartdatei->setText("start.htm");
+        f->WebsiteRun();
+        QVERIFY(geladen(f->WebBrowser, start));
+    }
+};
+
+KORVANE_TEST_MAIN(TstBrowserbereiche)
+#include "tst_browserbereiche.moc"
