@@ -370,7 +370,7 @@ bool FrmHaupt::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == picViewer)
         return picViewer_Ereignis(event);
-    if (watched == cboAdresse->lineEdit() && event->type() == QEvent::KeyPress) {
+    if (cboAdresse && watched == cboAdresse->lineEdit() && event->type() == QEvent::KeyPress) {
         const int taste = static_cast<QKeyEvent *>(event)->key();
         if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
             WebsiteStart();

@@ -18,6 +18,7 @@
 #include "explorer/frmprojekt.h"
 #include "platform/browser.h"
 #include "platform/codeeditor.h"
+#include "shell/allgemein.h"
 #include "shell/gemeinsam.h"
 #include "shell/register.h"
 #include "fensterumgebung.h"
