@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
@@ -215,8 +216,11 @@ private slots:
         f->FileManager_ItemPicked(bild("klein.png", QSize(60, 40)));
         f->txtEdit->SetText(QStringLiteral("<area coords=\"\">"));
         f->txtEdit->SetSelStart(14);
-        QTest::mouseMove(f->picViewer, QPoint(12, 7));
-        QTRY_COMPARE(f->lblPosition->text(), QStringLiteral(" 12/ 7"));
+        // Straight to the picture: the pointer of a shared display may be moved by others.
+        QMouseEvent bewegung(QEvent::MouseMove, QPointF(12, 7), f->picViewer->mapToGlobal(QPointF(12, 7)),
+                             Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(f->picViewer, &bewegung);
+        QCOMPARE(f->lblPosition->text(), QStringLiteral(" 12/ 7"));
         QTest::mousePress(f->picViewer, Qt::RightButton, {}, QPoint(12, 7));
         QTest::mouseRelease(f->picViewer, Qt::RightButton, {}, QPoint(12, 7));
         QCOMPARE(f->txtPosition->text(), QStringLiteral(" 12,  7, "));
