@@ -212,7 +212,8 @@ void FrmHaupt::Form_Load()
     save_icon_enable_disable();
 
     schritt("aktives_fenster");
-    aktives_fenster = static_cast<qint16>(Tag.toInt());
+    if (!gemeinsam)
+        aktives_fenster = static_cast<qint16>(Tag.toInt());
 
     schritt("standardsprache");
     const QString standard = einstellung::text(einstellung::Standardsyntax);
@@ -250,6 +251,11 @@ void FrmHaupt::Form_Load()
 void FrmHaupt::Form_Activate()
 {
     ++m_aktivierungen;
+    if (gemeinsam) {
+        txtEdit->SetFocus();
+        CursorPosition();
+        return;
+    }
     aktives_fenster = static_cast<qint16>(Tag.toInt());
     txtEdit->SetFocus();
     fenster_in_liste();

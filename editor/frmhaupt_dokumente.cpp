@@ -91,10 +91,12 @@ FrmHaupt::Speichern FrmHaupt::speichern_unter()
     }
     geaendert = false;
     save_icon_enable_disable();
-    datei_aendern_liste_save(alt, neu);
+    if (!gemeinsam)
+        datei_aendern_liste_save(alt, neu);
     setWindowTitle(neu);
     MeCaption->setText(neu);
-    fenster_in_liste();
+    if (!gemeinsam)
+        fenster_in_liste();
     txtEdit->SetFocus();
     return Speichern::Gespeichert;
 }

@@ -111,17 +111,7 @@ FrmProjekt::FrmProjekt()
     einstellungsseiten_aufbauen();
     schrift_anpassen();
 
-    QMenu *mnuDatei = menuBar()->addMenu(QStringLiteral("&Datei"));
-    QAction *mnuEnde = mnuDatei->addAction(QStringLiteral("&Beenden"));
-    connect(mnuEnde, &QAction::triggered, this, [this] { ende(); });
-    mnuProjekt = menuBar()->addMenu(QStringLiteral("&Projekte"));
-    mnuProjektnotizen = mnuProjekt->addAction(QStringLiteral("&Projektnotizen anzeigen"));
-    mnuProjektnotizen->setCheckable(true);
-    projekte_aufbauen(mnuProjekt);
-    mnuAnsicht = menuBar()->addMenu(QStringLiteral("&Ansicht"));
-    mnuNavigation = mnuAnsicht->addAction(QStringLiteral("Navigation ..."));
-    mnuNavigation->setCheckable(true);
-    connect(mnuNavigation, &QAction::triggered, this, [this] { Navigation(); });
+    menues_aufbauen();
 
     connect(SSTab1, &QTabWidget::currentChanged, this, [this] { Form_Resize(); });
     connect(SSTabPlugin, &QTabWidget::currentChanged, this, [this] { Form_Resize(); });

@@ -1,11 +1,14 @@
 #pragma once
 #include <QMainWindow>
 #include <QPoint>
+#include <QPointer>
+#include <QVector>
 #include <functional>
 
 #include "explorer/ordneransicht.h"
 #include "explorer/projektbaum.h"
 
+class FrmHaupt;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -211,9 +214,49 @@ public:
     void btnProgrammListeSave_Click();
     void btnProgrammListeDelete_Click();
 
-    // --- Menus --------------------------------------------------------------------------
-    QMenu *mnuAnsicht = nullptr;
-    QAction *mnuNavigation = nullptr;
+    // --- Menus, folder-view toolbar and the shared editor window (frmprojekt_menues.cpp) ----
+    QMenu *mnuDatei = nullptr, *mnuTest = nullptr, *mnuAnsicht = nullptr, *mnuInfo = nullptr;
+    QAction *mnuDateiRecent = nullptr, *mnuNeu = nullptr, *mnuOpen = nullptr, *mnuSaveas = nullptr,
+            *mnuSave = nullptr, *mnuSaveAll = nullptr, *mnuCloseAll = nullptr, *mnuVerzeichnis = nullptr,
+            *mnuVerzeichnisRoot = nullptr, *mnuAktualisieren = nullptr, *mnuEnde = nullptr;
+    QAction *mnuNewWindow = nullptr, *mnuKlammerdetektiv = nullptr;
+    QAction *mnuNavigation = nullptr, *mnuAnsichtAlleBreit = nullptr, *mnuAnsichtAlleBildschirm = nullptr,
+            *mnuAlleStandardBreit = nullptr;
+    QAction *mnuHilfe = nullptr, *mnuReferenz = nullptr, *mnuPHP = nullptr, *mnuInfo2 = nullptr;
+    QToolBar *ToolbarProjekt = nullptr;  // folder view of "Dateie&n"
+    QPushButton *ug = nullptr;           // "Debug": hidden; shows the bracket checker
+
+    void mnuDateiRecent_Click();
+    void mnuNeu_Click();
+    void mnuOpen_Click();
+    void mnuSaveas_Click();
+    void mnuSave_Click();
+    void mnuSaveAll_Click();
+    void mnuCloseAll_Click();
+    void mnuNavigation_Click();
+    void mnuAnsichtAlleBreit_Click();
+    void mnuAnsichtAlleBildschirm_Click();
+    void mnuAlleStandardBreit_Click();
+    void mnuNewWindow_Click();
+    void mnuInfo2_Click();
+    void ug_Click();
+    void ToolbarProjekt_ButtonClick(const QString &key);
+    // Help and the references: a page of the program folder; the web links: an address.
+    void hilfedatei_oeffnen(const QString &datei);
+    void weblink_oeffnen(const QString &adresse);
+    // Save questions for the shared editor window (nothing calls them).
+    void save();
+    void save_end();
+    // The editor window outside the registry that the explorer's file commands work on,
+    // created and shown on first use.
+    FrmHaupt *gemeinsames_fenster();
+    // The web links of the help menu, in order: caption and address.
+    struct Weblink {
+        const char *name;
+        const char *beschriftung;
+        const char *adresse;
+    };
+    static const QVector<Weblink> &weblinks();
 
     // --- Changed flags that decide the exit questions -----------------------------------
     bool einstellungen_geaendert = false;
@@ -249,6 +292,8 @@ private:
     QPoint m_ziehpunkt;
     bool m_beendet = false;
     bool m_im_ende = false;
+    void menues_aufbauen();
+    QPointer<FrmHaupt> m_gemeinsames_fenster;
 };
 
 // The one project explorer, created and loaded on first use.

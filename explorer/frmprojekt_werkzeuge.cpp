@@ -4,7 +4,6 @@
 #include "shell/gemeinsam.h"
 #include "shell/iconspeicher.h"
 
-void FrmProjekt::IconsProjekt() {}
 void FrmProjekt::IconsScripting() {}
 void FrmProjekt::iconspeicher_laden()
 {

@@ -3,6 +3,7 @@
 #include "platform/mauszeiger.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -12,6 +13,40 @@
 #include <QSaveFile>
 
 namespace dialoge {
+
+namespace {
+// Ends a local event loop when the form it watches is hidden, closed or destroyed.
+class ModalEnde : public QObject {
+public:
+    ModalEnde(QWidget *form, QEventLoop *schleife) : m_schleife(schleife) { form->installEventFilter(this); }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Hide || e->type() == QEvent::Close)
+            m_schleife->quit();
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    QEventLoop *m_schleife;
+};
+}  // namespace
+
+void Dialogdienst::form_modal(QWidget *form)
+{
+    QPointer<QWidget> f(form);
+    const Qt::WindowModality vorher = form->windowModality();
+    form->setWindowModality(Qt::ApplicationModal);
+    form->show();
+    QEventLoop schleife;
+    ModalEnde ende(form, &schleife);
+    QObject::connect(form, &QObject::destroyed, &schleife, &QEventLoop::quit);
+    if (form->isVisible())
+        schleife.exec();
+    if (f) {
+        f->removeEventFilter(&ende);
+        f->setWindowModality(vorher);
+    }
+}
 
 QStringList Dialogdienst::dateien_oeffnen(const Dateiwahl &wahl)
 {

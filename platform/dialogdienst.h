@@ -39,6 +39,8 @@ public:
     // datei_oeffnen.
     virtual QStringList dateien_oeffnen(const Dateiwahl &wahl);
     virtual QString ordner_waehlen(const QString &titel, const QString &start) = 0;
+    // Shows a form modally and returns when it is hidden or closed.
+    virtual void form_modal(QWidget *form);
 };
 
 // The service in use: the installed one, else the logging one when DRELKAM_MELDUNGEN

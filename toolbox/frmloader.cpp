@@ -1,5 +1,7 @@
 #include "toolbox/frmloader.h"
 
+#include "platform/shelloeffnen.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -394,10 +396,13 @@ void FrmLoader::cboHighlighterChange(const QString &text)
 
 void FrmLoader::icoHilfeClick()
 {
-    // Looked up in the current directory; a missing file or viewer is not reported.
-    const QString hilfe = QDir::current().absoluteFilePath(QStringLiteral("toolbox.chm"));
+    // Looked up in the current directory, then beside the program; a missing file or
+    // viewer is not reported.
+    QString hilfe = QDir::current().absoluteFilePath(QStringLiteral("toolbox.htm"));
+    if (!QFileInfo::exists(hilfe))
+        hilfe = programmordner::pfad(QStringLiteral("toolbox.htm"));
     if (QFileInfo::exists(hilfe))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(hilfe));
+        shell_oeffnen(hilfe);
 }
 
 FrmLoader *frmLoader()

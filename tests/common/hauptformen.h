@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QRect>
 
+#include "codetools/frmdebug.h"
 #include "editor/frmhaupt.h"
 #include "explorer/frmprojekt.h"
 #include "platform/taskleiste.h"
@@ -29,6 +30,7 @@ inline void formen_entladen()
     frmRecent_entladen();
     frmNavigation_entladen();
     frmStart_entladen();
+    frmDebug_entladen();
     iconspeicher_entladen();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     fenster.clear();

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QWidget>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -176,6 +177,12 @@ QString SkriptDialoge::ordner_waehlen(const QString &titel, const QString &)
 {
     m_meldungen << Meldung{Meldung::Art::Ordner, QString(), titel};
     return naechste_datei();
+}
+
+void SkriptDialoge::form_modal(QWidget *form)
+{
+    m_modale_formen << form;
+    form->show();
 }
 
 QString skript_schreiben(const QString &pfad, const QByteArray &rumpf)

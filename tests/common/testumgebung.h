@@ -1,4 +1,5 @@
 #pragma once
+#include <QPointer>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QList>
@@ -153,9 +154,13 @@ public:
     QString datei_oeffnen(const dialoge::Dateiwahl &wahl) override;
     QString datei_speichern(const dialoge::Dateiwahl &wahl) override;
     QString ordner_waehlen(const QString &titel, const QString &start) override;
+    // Shown without a modal loop; the form is recorded.
+    void form_modal(QWidget *form) override;
+    const QList<QPointer<QWidget>> &modale_formen() const { return m_modale_formen; }
 
 private:
     QString naechste_datei();
+    QList<QPointer<QWidget>> m_modale_formen;
     QList<Meldung> m_meldungen;
     QList<dialoge::Antwort> m_antworten;
     QList<QPair<QString, bool>> m_eingaben;
