@@ -227,6 +227,9 @@ public:
     QPushButton *ug = nullptr;           // "Debug": hidden; shows the bracket checker
 
     void mnuDateiRecent_Click();
+    void mnuVerzeichnis_Click();
+    void mnuVerzeichnisRoot_Click();
+    void mnuAktualisieren_Click();
     void mnuNeu_Click();
     void mnuOpen_Click();
     void mnuSaveas_Click();

@@ -25,6 +25,7 @@
 #include "platform/masse.h"
 #include "platform/programmordner.h"
 #include "platform/shelloeffnen.h"
+#include "platform/werkzeugleiste.h"
 #include "shell/frmmdimain.h"
 #include "shell/frmnavigation.h"
 #include "shell/frmrecent.h"
@@ -34,7 +35,6 @@
 
 namespace {
 
-const QString kUnbenannt = QStringLiteral("unbenannt");
 // Open and save-as dialogs of the explorer's own window: both HTML extensions are offered.
 const QString kHtmlFilter = QStringLiteral("*.htm, *.html|*.htm;*.html");
 constexpr int kBildschirmbreiteHoehe = 8955;  // "auf Bildschirmbreite": height of each window
@@ -49,9 +49,8 @@ QVector<QPointer<FrmHaupt>> fenster_der_liste(QListWidget *liste, bool nur_marki
         QListWidgetItem *eintrag = liste->item(e);
         if (nur_markierte && !eintrag->isSelected())
             continue;
-        for (int i = 0; i < fensternamen.size(); ++i)
-            if (FrmHaupt *f = fenster_bei(i); f && fensternamen.at(i) == eintrag->text())
-                ergebnis.append(f);
+        if (FrmHaupt *f = fenster_nach_name(eintrag->text()))
+            ergebnis.append(f);
     }
     return ergebnis;
 }
@@ -112,16 +111,12 @@ void FrmProjekt::menues_aufbauen()
     eintrag(mnuDatei, mnuSaveAll, "mnuSaveAll", "&Alle Code-Editorfenster speichern", &FrmProjekt::mnuSaveAll_Click);
     eintrag(mnuDatei, mnuCloseAll, "mnuCloseAll", "Alle &Code-Editorfenster schließen", &FrmProjekt::mnuCloseAll_Click);
     mnuDatei->addSeparator();
-    mnuVerzeichnis = mnuDatei->addAction(QStringLiteral("&Verzeichniswurzel setzen per Dialog ..."));
-    mnuVerzeichnis->setObjectName(QStringLiteral("mnuVerzeichnis"));
-    connect(mnuVerzeichnis, &QAction::triggered, this, [this] { ToolbarProjekt_ButtonClick(QStringLiteral("pfad")); });
-    mnuVerzeichnisRoot = mnuDatei->addAction(QStringLiteral("&Markiertes Verzeichnis als Wurzel setzen"));
-    mnuVerzeichnisRoot->setObjectName(QStringLiteral("mnuVerzeichnisRoot"));
-    connect(mnuVerzeichnisRoot, &QAction::triggered, this,
-            [this] { ToolbarProjekt_ButtonClick(QStringLiteral("pfadroot")); });
-    mnuAktualisieren = mnuDatei->addAction(QStringLiteral("V&erzeichnisbaum aktualisieren"));
-    mnuAktualisieren->setObjectName(QStringLiteral("mnuAktualisieren"));
-    connect(mnuAktualisieren, &QAction::triggered, this, [this] { ToolbarProjekt_ButtonClick(QStringLiteral("refresh")); });
+    eintrag(mnuDatei, mnuVerzeichnis, "mnuVerzeichnis", "&Verzeichniswurzel setzen per Dialog ...",
+            &FrmProjekt::mnuVerzeichnis_Click);
+    eintrag(mnuDatei, mnuVerzeichnisRoot, "mnuVerzeichnisRoot", "&Markiertes Verzeichnis als Wurzel setzen",
+            &FrmProjekt::mnuVerzeichnisRoot_Click);
+    eintrag(mnuDatei, mnuAktualisieren, "mnuAktualisieren", "V&erzeichnisbaum aktualisieren",
+            &FrmProjekt::mnuAktualisieren_Click);
     mnuDatei->addSeparator();
     mnuEnde = mnuDatei->addAction(QStringLiteral("&Beenden"));
     mnuEnde->setObjectName(QStringLiteral("mnuEnde"));
@@ -193,47 +188,48 @@ void FrmProjekt::menues_aufbauen()
 
 // --- Folder view toolbar ---------------------------------------------------------------------
 
+namespace {
+// The folder view's toolbar: what each key shows and what it runs.
+struct Ordnertaste : werkzeugleiste::Knopf {
+    void (FrmProjekt::*aktion)() = nullptr;
+};
+const Ordnertaste LEISTE_PROJEKT[] = {
+    {{"pfad", "Verzeichniswurzel setzen per Dialog (ALT+D+V)"}, &FrmProjekt::mnuVerzeichnis_Click},
+    {{"pfadroot", "markiertes Verzeichnis als Wurzel setzen (ALT+D+M)"}, &FrmProjekt::mnuVerzeichnisRoot_Click},
+    {{"refresh", "Verzeichnisbaum aktualisieren (ALT+D+E)"}, &FrmProjekt::mnuAktualisieren_Click},
+    {},
+    {{"recent", "Sitzungs-Manager (ALT+D+Z)"}, &FrmProjekt::mnuDateiRecent_Click},
+};
+}  // namespace
+
 void FrmProjekt::IconsProjekt()
 {
-    struct Knopf {
-        const char *key;
-        const char *tipp;
-    };
-    static const Knopf knoepfe[] = {
-        {"pfad", "Verzeichniswurzel setzen per Dialog (ALT+D+V)"},
-        {"pfadroot", "markiertes Verzeichnis als Wurzel setzen (ALT+D+M)"},
-        {"refresh", "Verzeichnisbaum aktualisieren (ALT+D+E)"},
-        {nullptr, nullptr},
-        {"recent", "Sitzungs-Manager (ALT+D+Z)"},
-    };
-    ToolbarProjekt->clear();
-    ToolbarProjekt->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    ToolbarProjekt->setIconSize(QSize(18, 18));
-    for (const Knopf &k : knoepfe) {
-        if (!k.key) {
-            ToolbarProjekt->addSeparator();
-            continue;
-        }
-        const QString key = QString::fromLatin1(k.key);
-        QAction *a = ToolbarProjekt->addAction(QIcon(leistenbilder::bild(key)), QString());
-        a->setObjectName(key);
-        a->setToolTip(QString::fromUtf8(k.tipp));
-        connect(a, &QAction::triggered, this, [this, key] { ToolbarProjekt_ButtonClick(key); });
-    }
+    werkzeugleiste::fuellen(
+        ToolbarProjekt, LEISTE_PROJEKT, [this](const QString &key) { ToolbarProjekt_ButtonClick(key); },
+        werkzeugleiste::Aussehen{QSize(18, 18), leistenbilder::bildliste(werkzeugleiste::schluessel(LEISTE_PROJEKT))});
     ToolbarProjekt->adjustSize();
     ToolbarProjekt->move(masse::twips_zu_pixel(60), masse::twips_zu_pixel(60));
 }
 
 void FrmProjekt::ToolbarProjekt_ButtonClick(const QString &key)
 {
-    if (key == QLatin1String("pfad"))
-        FileManager->wurzel_per_dialog();
-    else if (key == QLatin1String("pfadroot"))
-        FileManager->markierten_ordner_als_wurzel();
-    else if (key == QLatin1String("refresh"))
-        FileManager->aktualisieren();
-    else if (key == QLatin1String("recent"))
-        mnuDateiRecent_Click();
+    if (const Ordnertaste *t = werkzeugleiste::zeile(LEISTE_PROJEKT, key))
+        (this->*(t->aktion))();
+}
+
+void FrmProjekt::mnuVerzeichnis_Click()
+{
+    FileManager->wurzel_per_dialog();
+}
+
+void FrmProjekt::mnuVerzeichnisRoot_Click()
+{
+    FileManager->markierten_ordner_als_wurzel();
+}
+
+void FrmProjekt::mnuAktualisieren_Click()
+{
+    FileManager->aktualisieren();
 }
 
 // --- File commands ------------------------------------------------------------------------------
