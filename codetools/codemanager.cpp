@@ -21,7 +21,7 @@ Codemanager::Codemanager(QWidget *parent) : QWidget(parent)
     QFont klein = font();
     klein.setPixelSize(11);
     setFont(klein);
-    setStyleSheet(QStringLiteral("QPushButton { padding: 1px 2px; }"));
+    setStyleSheet(QStringLiteral("QPushButton { padding: 1px 0px; }"));
 
     auto *rahmen = new QVBoxLayout(this);
     rahmen->setContentsMargins(0, 0, 0, 0);

@@ -141,10 +141,14 @@ private slots:
         QVERIFY2(fernsteuerung::warten([&] { return engine_prozesse(programm.pid()) > 0; }, 20000),
                  "no engine after a preview");
         QVERIFY(fernsteuerung::warten([&] { return QFile::exists(kopie.pfad(QStringLiteral("tag.htm"))); }));
-        QVERIFY2(ablauf.ausfuehren({QStringLiteral("pause 1500"), QStringLiteral("bild ") + bild("vorschau.png")},
+        // The engine's first view makes the toolkit recreate the main window's native window:
+        // it is looked up anew before it is closed.
+        QVERIFY2(ablauf.ausfuehren({QStringLiteral("pause 1500"), QStringLiteral("bild ") + bild("vorschau.png"),
+                                    QStringLiteral("fenster Korvane HTML Editor 1"), QStringLiteral("schliessen")},
                                    &fehler),
                  qPrintable(fehler));
-        // The program is ended with the test (the exit after a preview is not this case's).
+        QVERIFY2(programm.endet(20000), "the program did not end");
+        QCOMPARE(programm.status(), 0);
     }
 };
 
