@@ -49,6 +49,14 @@ private slots:
         QTest::newRow("typing then Alt+S saves the document byte for byte")
             << QStringList{HAUPTFENSTER, "fokus", "tippen xy", "tasten alt+s", "schliessen"} << QStringList()
             << QByteArray("xy") + DOKUMENT << 0;
+        QTest::newRow("Alt+A then typing replaces the whole text; Alt+S saves it")
+            << QStringList{HAUPTFENSTER, "fokus", "tasten alt+a", "tippen neu", "tasten Return alt+s", "schliessen"}
+            << QStringList() << QByteArray("neu\r\n") << 0;
+        QTest::newRow("Alt+L asks for a name; cancelled, the document stays as it was")
+            << QStringList{HAUPTFENSTER, "fokus", "tippen x", "tasten alt+l", "schliessen"}
+            << QStringList{QStringLiteral("speichern||*.html|*.html|*.htm|*.htm|…"),
+                           SAVE_QUESTION.arg(QStringLiteral("%DATEI%"))}
+            << QByteArray("x") + DOKUMENT << 0;
         QTest::newRow("Ctrl+F shows the find dialog")
             << QStringList{HAUPTFENSTER, "fokus", "tasten ctrl+f", "warte Suchen", HAUPTFENSTER, "schliessen"}
             << QStringList() << DOKUMENT << 0;
