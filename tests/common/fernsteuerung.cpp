@@ -1,5 +1,6 @@
 #include "fernsteuerung.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QProcessEnvironment>
@@ -39,9 +40,52 @@ bool moeglich(QString *grund)
     return true;
 }
 
+namespace {
+
+// A display of the program's own: other tests on the shared display raise, move and
+// activate their windows, which takes the focus or draws over a picture of this one.
+bool anzeige_starten(QProcess &server, QString *name)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+        return false;
+    for (int nummer = 90 + int(QCoreApplication::applicationPid() % 50) * 4, versuche = 0; versuche < 40;
+         ++nummer, ++versuche) {
+        if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(nummer)))
+            continue;
+        const QString anzeige = QStringLiteral(":%1").arg(nummer);
+        server.start(QStringLiteral("Xvfb"), {anzeige, QStringLiteral("-screen"), QStringLiteral("0"),
+                                              QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
+                                              QStringLiteral("tcp")});
+        if (!server.waitForStarted(5000))
+            return false;
+        const QDeadlineTimer frist(5000);
+        while (!frist.hasExpired() && server.state() == QProcess::Running) {
+            if (Display *d = XOpenDisplay(anzeige.toLatin1().constData())) {
+                XCloseDisplay(d);
+                *name = anzeige;
+                return true;
+            }
+            QThread::msleep(50);
+        }
+        server.kill();
+        server.waitForFinished(2000);
+    }
+    return false;
+}
+
+}  // namespace
+
 Programm::Programm(const QString &pfad, const QStringList &argumente, const QString &meldungen,
                    const QString &arbeitsordner)
 {
+    QString anzeige;
+    m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (anzeige_starten(m_server, &anzeige)) {
+        // Everything the test starts from now on (xdotool, pictures) and the X calls of
+        // this harness go to the program's display.
+        m_alte_anzeige = qgetenv("DISPLAY");
+        qputenv("DISPLAY", anzeige.toLatin1());
+    }
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert(QStringLiteral("DRELKAM_MELDUNGEN"), meldungen);
     umgebung.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -58,6 +102,14 @@ Programm::~Programm()
     if (m_prozess.state() != QProcess::NotRunning) {
         m_prozess.kill();
         m_prozess.waitForFinished(5000);
+    }
+    if (m_server.state() != QProcess::NotRunning) {
+        m_server.terminate();
+        if (!m_server.waitForFinished(3000)) {
+            m_server.kill();
+            m_server.waitForFinished(2000);
+        }
+        qputenv("DISPLAY", m_alte_anzeige);
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -14,7 +15,9 @@ namespace fernsteuerung {
 // False (with the reason) when there is no X display or no xdotool.
 bool moeglich(QString *grund);
 
-// A started program, ended when the object goes.
+// A started program, ended when the object goes. It runs on a display of its own (a
+// private X server, while the object lives the test's DISPLAY), so that what other tests
+// show on the shared display takes neither its focus nor a place in its pictures.
 class Programm {
 public:
     // Logs and auto-answers the program's boxes into `meldungen` (DRELKAM_MELDUNGEN).
@@ -32,6 +35,8 @@ public:
     int status() const;
 
 private:
+    QProcess m_server;  // the program's display
+    QByteArray m_alte_anzeige;
     QProcess m_prozess;
 };
 
