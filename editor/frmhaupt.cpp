@@ -128,6 +128,7 @@ FrmHaupt::FrmHaupt(QWidget *parent) : QWidget(parent)
     btnLineNumber->setToolTip(QStringLiteral("Zeilennummerierung ein aus"));
     ausfuehren_anlegen();
     ansichten_anlegen();
+    navigation_anlegen();
     tastenvorschau_einrichten();
     txtEdit->scintilla()->viewport()->installEventFilter(this);
     // The right button opens the window's edit menu, not the control's own.

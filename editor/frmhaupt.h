@@ -14,6 +14,10 @@ class Browser;
 class CodeEditor;
 class Codemanager;
 class QAction;
+class QMimeData;
+namespace platzierung {
+enum class Haelfte;
+}
 class QComboBox;
 class QKeyEvent;
 class QLabel;
@@ -305,6 +309,9 @@ public:
 
     // --- Moving between windows, placement, full screen (frmhaupt_navigation.cpp) -------
     void btnCodeBrowser_Click();
+    // The window combo: a choice brings that window forward; dropped files open.
+    void cboFenster_Click();
+    void cboFenster_Drop(const QMimeData *daten);
     void btnDateispeicher_Click();
     void btnSitzung_Click();
     void btnDateiBack_Click();
@@ -370,6 +377,8 @@ private:
     // Sets one placed control's place (twips) and applies it; skipped when its width or
     // height would be negative.
     void platz_setzen(const QString &name, int links, int oben, int breite, int hoehe);
+    void navigation_anlegen();
+    void bildschirmhaelfte(platzierung::Haelfte seite);
     void innen_fuellen(const QString &name);
     void leiste_platzieren(QWidget *leiste);
     void seitenpanele_zeigen(bool nach_flags);

@@ -1,0 +1,351 @@
+// The standard layout, the half-screen placements, the window list and its arrows, and full
+// screen of the editor window.
+#include "testumgebung.h"
+#include "fensterumgebung.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTreeWidget>
+#include <QUrl>
+
+#include "editor/platzierung.h"
+#include "platform/codeeditor.h"
+#include "platform/masse.h"
+#include "platform/taskleiste.h"
+#include "shell/frmrecent.h"
+#include "shell/register.h"
+
+using platzierung::Geometrie;
+using platzierung::Haelfte;
+using platzierung::Lage;
+
+Q_DECLARE_METATYPE(Haelfte)
+
+namespace {
+
+// A 1920 by 1080 screen; the taskbar 900 twips wide on the left or right, 600 high at the
+// top or bottom.
+Lage lage(const QString &kante)
+{
+    Lage l;
+    l.W = 28800;
+    l.H = 16200;
+    l.gezeigt = kante != QLatin1String("hidden");
+    l.kante = l.gezeigt ? kante : QString();
+    l.l = kante == QLatin1String("2") ? 27900 : 0;
+    l.b = 900;
+    l.h = 600;
+    return l;
+}
+
+QList<double> werte(const Geometrie &g)
+{
+    return {g.L, g.T, g.W, g.H};
+}
+
+const Geometrie VORHER{111, 222, 333, 444};
+
+}  // namespace
+
+class TstPlatzierung : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { taskleiste::vorgeben(QRect(), QRect()); }
+
+    void standard_data()
+    {
+        QTest::addColumn<char>("fall");
+        QTest::addColumn<QString>("kante");
+        QTest::addColumn<QList<double>>("erwartet");  // Left, Top, Width, Height
+        const QList<QPair<QString, QList<double>>> a = {{"1", {8850, 3622.5, 12000, 8955}},
+                                                        {"2", {7950, 3622.5, 12000, 8955}},
+                                                        {"3", {8400, 3622.5, 12000, 8955}},
+                                                        {"4", {8400, 3622.5, 12000, 8955}},
+                                                        {"hidden", {8400, 3622.5, 12000, 8955}}};
+        const QList<QPair<QString, QList<double>>> b = {{"1", {900, 0, 19100, 15000}},
+                                                        {"2", {0, 0, 23700, 15000}},
+                                                        {"3", {0, 600, 20000, 15000}},
+                                                        {"4", {0, 0, 20000, 15000}},
+                                                        {"hidden", {0, 0, 20000, 15000}}};
+        const QList<QPair<QString, QList<double>>> c = {{"1", {16800, 0, 12000, 8955}},
+                                                        {"2", {15900, 0, 12000, 8955}},
+                                                        {"3", {16800, 600, 12000, 8955}},
+                                                        {"4", {16800, 0, 12000, 8955}},
+                                                        {"hidden", {16800, 0, 12000, 8955}}};
+        const QList<QPair<QString, QList<double>>> d = {{"1", {4500, 0, 23700, 15000}},
+                                                        {"2", {4500, 0, 23700, 15000}},
+                                                        {"3", {4500, 600, 24300, 15000}},
+                                                        {"4", {4500, 0, 24300, 15000}},
+                                                        {"hidden", {4500, 0, 24300, 15000}}};
+        for (const auto &[fall, zeilen] : {std::pair{'A', a}, std::pair{'B', b}, std::pair{'C', c}, std::pair{'D', d}})
+            for (const auto &z : zeilen)
+                QTest::addRow("%c-%s", fall, qPrintable(z.first)) << fall << z.first << z.second;
+    }
+    void standard()
+    {
+        QFETCH(char, fall);
+        QFETCH(QString, kante);
+        QFETCH(QList<double>, erwartet);
+        Lage l = lage(kante);
+        l.mittig = fall == 'A';
+        l.PW = 4200;
+        l.PH = 15000;
+        l.PL = fall == 'B' ? 20000 : fall == 'C' ? 0 : 300;
+        l.PS_maximiert = fall == 'C';
+        QCOMPARE(platzierung::standardfall(l), fall);
+        Geometrie g = VORHER;
+        QVERIFY(platzierung::standard(l, g));
+        QCOMPARE(werte(g), erwartet);
+    }
+
+    void standard_grenzen()
+    {
+        // The explorer's Left exactly at half the screen is not "on the right".
+        Lage l = lage(QStringLiteral("hidden"));
+        l.PL = 14400;
+        QCOMPARE(platzierung::standardfall(l), 'D');
+        l.PS_maximiert = true;
+        QCOMPARE(platzierung::standardfall(l), 'C');
+        // A shown taskbar on an edge none of "1" to "4": nothing is set.
+        Lage unbekannt = lage(QStringLiteral("0"));
+        Geometrie g = VORHER;
+        QVERIFY(!platzierung::standard(unbekannt, g));
+        QVERIFY(!platzierung::haelfte(Haelfte::Links, unbekannt, g));
+        QCOMPARE(werte(g), werte(VORHER));
+        // No room beside a wide explorer: the negative width is skipped, the rest is set.
+        Lage eng = lage(QStringLiteral("hidden"));
+        eng.PL = 300;
+        eng.PW = 30000;
+        eng.PH = 15000;
+        g = VORHER;
+        QVERIFY(platzierung::standard(eng, g));
+        QCOMPARE(werte(g), (QList<double>{30300, 0, 333, 15000}));
+    }
+
+    void haelften_data()
+    {
+        QTest::addColumn<Haelfte>("seite");
+        QTest::addColumn<QString>("kante");
+        QTest::addColumn<QList<double>>("erwartet");
+        const QStringList kanten = {"1", "2", "3", "4", "hidden"};
+        const QList<QPair<Haelfte, QList<QList<double>>>> tabelle = {
+            {Haelfte::Links,
+             {{900, 0, 13950, 16200}, {0, 0, 13950, 16200}, {0, 600, 14400, 15600}, {0, 0, 14400, 15600},
+              {0, 0, 14400, 16200}}},
+            {Haelfte::Rechts,
+             {{14850, 0, 13950, 16200}, {13950, 0, 13950, 16200}, {14400, 600, 14400, 15600},
+              {14400, 0, 14400, 15600}, {14400, 0, 14400, 16200}}},
+            {Haelfte::Oben,
+             {{900, 0, 27900, 8100}, {0, 0, 27900, 8100}, {0, 600, 28800, 7800}, {0, 0, 28800, 7800},
+              {0, 0, 28800, 8100}}},
+            {Haelfte::Unten,
+             {{900, 8100, 27900, 8100}, {0, 8100, 27900, 8100}, {0, 8400, 28800, 7800}, {0, 7800, 28800, 7800},
+              {0, 8100, 28800, 8100}}},
+        };
+        const char *namen[] = {"links", "rechts", "oben", "unten"};
+        for (int s = 0; s < tabelle.size(); ++s)
+            for (int k = 0; k < kanten.size(); ++k)
+                QTest::addRow("%s-%s", namen[s], qPrintable(kanten.at(k)))
+                    << tabelle.at(s).first << kanten.at(k) << tabelle.at(s).second.at(k);
+    }
+    void haelften()
+    {
+        QFETCH(Haelfte, seite);
+        QFETCH(QString, kante);
+        QFETCH(QList<double>, erwartet);
+        Geometrie g = VORHER;
+        QVERIFY(platzierung::haelfte(seite, lage(kante), g));
+        QCOMPARE(werte(g), erwartet);
+    }
+
+    // The placements on a real window: a maximised one is restored first, a minimised one
+    // left alone; with no taskbar the left half is 0, 0, W/2, H.
+    void fenster_platzieren()
+    {
+        Fensterumgebung u;
+        const QRect voll = QApplication::primaryScreen()->geometry();
+        taskleiste::vorgeben(voll, voll);
+        FrmHaupt *f = datei_oeffnen(u.datei(QStringLiteral("a.htm")));
+        QVERIFY(f);
+        QMdiSubWindow *w = f->unterfenster();
+        w->showMaximized();
+        f->btnEditorLeft_Click();
+        QVERIFY(!w->isMaximized());
+        QCOMPARE(w->geometry(), QRect(0, 0, voll.width() / 2, voll.height()));
+        w->showMinimized();
+        const QRect klein = w->geometry();
+        f->btnEditorRight_Click();
+        QVERIFY(w->isMinimized());
+        QCOMPARE(w->geometry(), klein);
+        // The standard layout, centred by the explorer's setting, on a maximised window.
+        w->showMaximized();
+        frmProjekt()->chkFenster->setCheckState(Qt::Checked);
+        f->ViewStandard();
+        QVERIFY(!w->isMaximized());
+        const int breite = masse::twips_zu_pixel(12000), hoehe = masse::twips_zu_pixel(8955);
+        QCOMPARE(w->size(), QSize(breite, hoehe));
+        QCOMPARE(w->pos(), QPoint(masse::twips_zu_pixel(qRound((masse::pixel_zu_twips(voll.width()) - 12000) / 2.0)),
+                                  masse::twips_zu_pixel(qRound((masse::pixel_zu_twips(voll.height()) - 8955) / 2.0))));
+        frmProjekt()->chkFenster->setCheckState(Qt::Unchecked);
+    }
+
+    void fensterliste()
+    {
+        Fensterumgebung u;
+        QList<QPointer<FrmHaupt>> f;
+        for (const char *n : {"a.htm", "b.htm", "c.htm"})
+            f << datei_oeffnen(u.datei(QString::fromLatin1(n)));
+        // A closed window leaves its slot; the list never brings it back.
+        FrmHaupt *zu = datei_oeffnen(u.datei(QStringLiteral("zu.htm")));
+        const QString zuname = zu->listenname();
+        zu->schliessen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const int plaetze = fenster.size();
+
+        FrmHaupt *erster = f.at(0);
+        erster->aktivieren();
+        QCOMPARE(erster->cboFenster->currentIndex(), 0);
+        erster->btnDateiBack_Click();
+        QCOMPARE(aktives_fenster, qint16(erster->Tag.toInt()));
+        erster->btnDateiVor_Click();
+        QCOMPARE(aktives_fenster, qint16(f.at(1)->Tag.toInt()));
+        QCOMPARE(frmMDIMain()->tabNavigation->ausgewaehlt(), f.at(1)->listenname());
+        QCOMPARE(frmNavigation()->tabNavigation->ausgewaehlt(), f.at(1)->listenname());
+        FrmHaupt *letzter = f.at(2);
+        letzter->aktivieren();
+        letzter->btnDateiVor_Click();
+        QCOMPARE(aktives_fenster, qint16(letzter->Tag.toInt()));
+        QCOMPARE(letzter->cboFenster->currentIndex(), letzter->cboFenster->count() - 1);
+
+        // A name whose window is closed: nothing happens and no window is made.
+        letzter->cboFenster->addItem(zuname);
+        letzter->cboFenster->setCurrentIndex(letzter->cboFenster->count() - 1);
+        letzter->cboFenster_Click();
+        QCOMPARE(fenster.size(), plaetze);
+        QCOMPARE(u.offene_fenster(), 3);
+        QCOMPARE(aktives_fenster, qint16(letzter->Tag.toInt()));
+    }
+
+    void fensterliste_vollbild()
+    {
+        Fensterumgebung u;
+        FrmHaupt *a = datei_oeffnen(u.datei(QStringLiteral("a.htm")));
+        FrmHaupt *b = datei_oeffnen(u.datei(QStringLiteral("b.htm")));
+        b->vollbild();
+        b->VollbildFensterliste();
+        QVERIFY(!b->cboFenster->isHidden());
+        b->cboFenster->setCurrentIndex(b->cboFenster->findText(a->listenname()));
+        b->cboFenster_Click();
+        QVERIFY(b->cboFenster->isHidden());
+        QVERIFY(b->picNavigate->isHidden());
+        // Twice: shown and hidden again.
+        b->VollbildFensterliste();
+        b->VollbildFensterliste();
+        QVERIFY(b->cboFenster->isHidden());
+        // Out of full screen a choice keeps the bar and the list.
+        b->aktivieren();
+        b->vollbild();
+        QVERIFY(!b->ist_vollbild);
+        b->cboFenster->setCurrentIndex(b->cboFenster->findText(a->listenname()));
+        b->cboFenster_Click();
+        QVERIFY(!b->cboFenster->isHidden());
+        QVERIFY(!b->picNavigate->isHidden());
+    }
+
+    void knoepfe()
+    {
+        Fensterumgebung u;
+        FrmHaupt *neu = neues_dokument();
+        const QByteArray vorher = "x\r\n";
+        u.ordner.schreiben(QStringLiteral("dateispeicher.ini"), vorher);
+        frmRecent();
+        neu->btnDateispeicher_Click();
+        QCOMPARE(u.ordner.lesen(QStringLiteral("dateispeicher.ini")), vorher);
+        const QString pfad = u.datei(QStringLiteral("s.htm"));
+        FrmHaupt *f = datei_oeffnen(pfad);
+        f->btnDateispeicher_Click();
+        f->btnDateispeicher_Click();
+        const QByteArray danach = u.ordner.lesen(QStringLiteral("dateispeicher.ini"));
+        QCOMPARE(danach.count(pfad.toUtf8()), 1);
+        frmRecent()->hide();
+        f->btnSitzung_Click();
+        QVERIFY(frmRecent()->isVisible());
+
+        // The code browser twice: shown and hidden, its flag following.
+        f->TabStrip->setCurrentIndex(0);
+        QVERIFY(f->lstvCodeBrowser->isHidden());
+        f->btnCodeBrowser_Click();
+        QVERIFY(!f->lstvCodeBrowser->isHidden());
+        QVERIFY(f->codebrowser_offen);
+        f->btnCodeBrowser_Click();
+        QVERIFY(f->lstvCodeBrowser->isHidden());
+        QVERIFY(!f->codebrowser_offen);
+    }
+
+    void ablegen_auf_liste()
+    {
+        Fensterumgebung u;
+        FrmHaupt *f = datei_oeffnen(u.datei(QStringLiteral("a.htm")));
+        const int vorher = u.offene_fenster();
+        QMimeData daten;
+        daten.setUrls({QUrl::fromLocalFile(u.datei(QStringLiteral("b.htm"))),
+                       QUrl::fromLocalFile(u.datei(QStringLiteral("c.htm")))});
+        f->cboFenster_Drop(&daten);
+        QCOMPARE(u.offene_fenster(), vorher + 2);
+        QMimeData fremd;
+        fremd.setUrls({QUrl(QStringLiteral("https://example.org/x.htm"))});
+        f->cboFenster_Drop(&fremd);
+        QCOMPARE(u.dialoge.texte(), QStringList{QStringLiteral("Datei konnte nicht geöffnet werden!")});
+    }
+
+    void vollbild()
+    {
+        Fensterumgebung u;
+        FrmHaupt *f = datei_oeffnen(u.datei(QStringLiteral("a.htm")));
+        QMdiSubWindow *w = f->unterfenster();
+        w->showMaximized();
+        f->vollbild();
+        QVERIFY(f->ist_vollbild && f->ist_vollbildliste);
+        QVERIFY(w->isMaximized());
+        QVERIFY(!f->picVollbild->isHidden());
+        QCOMPARE(masse::links(f->picVollbild), 16 * masse::breite(f->picVollbild));
+        QCOMPARE(masse::oben(f->picVollbild), masse::hoehe(f->picVollbild) / 2);
+        QCOMPARE(f->txtEdit->geometry(), f->rect());
+        QVERIFY(f->picNavigate->isHidden() && f->cboFenster->isHidden());
+        f->vollbild();
+        QVERIFY(!f->ist_vollbild && !f->ist_vollbildliste);
+        QVERIFY(!w->isMaximized());
+        QVERIFY(f->picVollbild->isHidden());
+        QVERIFY(!f->picNavigate->isHidden() && !f->cboFenster->isHidden());
+        QVERIFY(f->txtEdit->y() > 0);
+    }
+
+    void vollbild_ausgabe_reparieren()
+    {
+        Fensterumgebung u;
+        FrmHaupt *f = datei_oeffnen(u.datei(QStringLiteral("a.htm")));
+        f->unterfenster()->showNormal();
+        f->unterfenster()->resize(900, 600);
+        f->vollbild();
+        // The output splitter pushed up into the tab strip's row while in full screen.
+        f->sichtbar_setzen(QStringLiteral("picDebugger"), true);
+        f->sichtbar_setzen(QStringLiteral("picSplitterDebug"), true);
+        f->debug_splitter_maus_bewegt(-masse::pixel_zu_twips(2000));
+        f->debug_splitter_maus_hoch();
+        f->VollbildClose();
+        const int H_tab = f->platz().value(QStringLiteral("TabStrip")).H;
+        const auto splitter = f->platz().value(QStringLiteral("picSplitterDebug"));
+        const auto pane = f->platz().value(QStringLiteral("picDebugger"));
+        QVERIFY2(splitter.T >= H_tab, qPrintable(QString::number(splitter.T)));
+        QCOMPARE(pane.unten(), masse::pixel_zu_twips(f->height()));
+    }
+};
+
+QTEST_MAIN(TstPlatzierung)
+#include "tst_platzierung.moc"
