@@ -4,6 +4,7 @@
 // Every room adds the rows of the routes it makes.
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include "fernsteuerung.h"
@@ -103,6 +104,52 @@ private slots:
             if (meldungen.at(i).endsWith(QChar(0x2026)) && gezeigt.at(i).startsWith(meldungen.at(i).chopped(1)))
                 gezeigt[i] = meldungen.at(i);
         QCOMPARE(gezeigt, meldungen);
+    }
+
+    // Alt+V brings the preview forward: an untitled document through "temp.htm" in the
+    // program folder, a saved one from its file, saved first when the settings say so.
+    void the_preview_from_outside_data()
+    {
+        QTest::addColumn<bool>("mit_datei");
+        QTest::newRow("untitled document through temp.htm") << false;
+        QTest::newRow("saved document, saved before it shows") << true;
+    }
+    void the_preview_from_outside()
+    {
+        QFETCH(bool, mit_datei);
+        testumgebung::ProgrammKopie kopie;
+        // Line 18 saves before a preview, line 20 opens an untitled document at the start.
+        QVERIFY(schreiben(kopie.pfad(QStringLiteral("drelkam.ini")),
+                          testumgebung::drelkam_ini({{mit_datei ? 18 : 20, " 1 "}})));
+        QTemporaryDir ablage;
+        const QString datei = ablage.filePath(QStringLiteral("seite.htm"));
+        QVERIFY(schreiben(datei, DOKUMENT));
+        const QString vorher = ablage.filePath(QStringLiteral("vorher.png"));
+        const QString nachher = ablage.filePath(QStringLiteral("nachher.png"));
+        const QString text = QStringLiteral("<h1>Vorschau aus dem Test</h1>");
+
+        fernsteuerung::Programm programm(kopie.pfad(QStringLiteral("drelkam32")),
+                                         mit_datei ? QStringList{datei} : QStringList(),
+                                         ablage.filePath(QStringLiteral("meldungen.txt")));
+        fernsteuerung::Ablauf ablauf(programm);
+        QString fehler;
+        QVERIFY2(ablauf.ausfuehren({HAUPTFENSTER, "fokus", "tippen " + text, "pause 500", "bild " + vorher,
+                                    "tasten alt+v", "pause 3000", "bild " + nachher},
+                                   &fehler),
+                 qPrintable(fehler));
+        const QString temp = kopie.pfad(QStringLiteral("temp.htm"));
+        if (mit_datei) {
+            QVERIFY(fernsteuerung::warten([&] { return fernsteuerung::lesen(datei) == text.toUtf8() + DOKUMENT; }));
+            QCOMPARE(fernsteuerung::lesen(temp), QByteArray("<fehlt>"));
+        } else {
+            QVERIFY(fernsteuerung::warten([&] { return fernsteuerung::lesen(temp) == text.toUtf8(); }));
+            QCOMPARE(fernsteuerung::lesen(datei), DOKUMENT);
+        }
+        // The preview took the editor's place on the screen.
+        const QImage bild_vorher(vorher), bild_nachher(nachher);
+        QVERIFY(!bild_vorher.isNull() && !bild_nachher.isNull());
+        QVERIFY(bild_vorher != bild_nachher);
+        QVERIFY(fernsteuerung::meldungen(ablage.filePath(QStringLiteral("meldungen.txt"))).isEmpty());
     }
 };
 
