@@ -26,51 +26,6 @@ constexpr int DOKUMENTE = 50;
 constexpr qint64 DOKUMENT_BYTES = 100 * 1024;
 constexpr qint64 GRENZE_KB = 500 * 1024;
 
-QByteArray seite(int nummer)
-{
-    QByteArray b = "<html>\r\n<head><title>Seite " + QByteArray::number(nummer) + "</title></head>\r\n<body>\r\n";
-    int zeile = 0;
-    while (b.size() < DOKUMENT_BYTES - 20)
-        b += "<p class=\"absatz\">Zeile " + QByteArray::number(++zeile) +
-             ": Text mit <b>Auszeichnung</b> und &auml;hnlichem.</p>\r\n";
-    b += "</body>\r\n</html>\r\n";
-    return b;
-}
-
-QString status_wert(qint64 pid, const char *schluessel)
-{
-    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!f.open(QIODevice::ReadOnly))
-        return QString();
-    for (const QByteArray &z : f.readAll().split('\n'))
-        if (z.startsWith(schluessel))
-            return QString::fromLatin1(z.mid(qstrlen(schluessel))).trimmed();
-    return QString();
-}
-
-// This process and every process below it: resident kilobytes, and the names.
-qint64 prozessbaum(qint64 wurzel, QStringList *namen)
-{
-    QMap<qint64, qint64> eltern;
-    for (const QString &e : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        bool zahl = false;
-        const qint64 pid = e.toLongLong(&zahl);
-        if (zahl)
-            eltern.insert(pid, status_wert(pid, "PPid:").toLongLong());
-    }
-    qint64 kb = 0;
-    for (auto it = eltern.cbegin(); it != eltern.cend(); ++it) {
-        qint64 p = it.key();
-        while (p > 1 && p != wurzel)
-            p = eltern.value(p, 0);
-        if (p != wurzel)
-            continue;
-        kb += status_wert(it.key(), "VmRSS:").split(QLatin1Char(' ')).value(0).toLongLong();
-        *namen << status_wert(it.key(), "Name:");
-    }
-    return kb;
-}
-
 }  // namespace
 
 int main(int argc, char **argv)
@@ -92,19 +47,13 @@ int main(int argc, char **argv)
     // Messages are logged and answered without being shown.
     const QString meldungen = arbeit.filePath(QStringLiteral("meldungen.txt"));
     qputenv("DRELKAM_MELDUNGEN", QFile::encodeName(meldungen));
-    QStringList dateien;
-    for (int i = 1; i <= DOKUMENTE; ++i) {
-        const QString p = arbeit.filePath(QStringLiteral("dokumente/seite%1.htm").arg(i));
-        QDir().mkpath(QFileInfo(p).absolutePath());
-        QFile f(p);
-        if (!f.open(QIODevice::WriteOnly) || f.write(seite(i)) < DOKUMENT_BYTES)
-            return 2;
-        dateien << p;
-    }
+    const QStringList dateien = benchordner::dokumente(arbeit.path(), DOKUMENTE);
+    if (dateien.size() != DOKUMENTE)
+        return 2;
 
     const qint64 ich = QCoreApplication::applicationPid();
     QStringList namen;
-    const qint64 vorher = prozessbaum(ich, &namen);
+    const qint64 vorher = benchordner::prozessbaum(ich, &namen);
 
     QElapsedTimer uhr;
     uhr.start();
@@ -121,7 +70,7 @@ int main(int argc, char **argv)
     }
 
     namen.clear();
-    const qint64 kb = prozessbaum(ich, &namen);
+    const qint64 kb = benchordner::prozessbaum(ich, &namen);
     const int engines = namen.filter(QStringLiteral("QtWebEngine"), Qt::CaseInsensitive).size();
     int offen = 0;
     for (const QString &d : dateien)
