@@ -8,6 +8,8 @@
 #include <QMap>
 #include <QStringList>
 
+#include "platform/programmordner.h"
+
 namespace benchordner {
 
 inline void kopieren(const QString &quelle, const QString &ziel)
@@ -24,6 +26,18 @@ inline void kopieren(const QString &quelle, const QString &ziel)
         QDir().mkpath(QFileInfo(z).absolutePath());
         QFile::copy(it.filePath(), z);
     }
+}
+
+// The copy of the build's program folder below the work folder becomes the program folder;
+// messages are logged and answered without being shown. Returns the log's path.
+inline QString einrichten(const QString &quelle, const QString &arbeit)
+{
+    const QString ordner = arbeit + QStringLiteral("/programm");
+    kopieren(quelle, ordner);
+    programmordner::setzen(ordner);
+    const QString meldungen = arbeit + QStringLiteral("/meldungen.txt");
+    qputenv("DRELKAM_MELDUNGEN", QFile::encodeName(meldungen));
+    return meldungen;
 }
 
 // An HTML page of about the size, numbered.

@@ -41,12 +41,7 @@ int main(int argc, char **argv)
     }
 
     QTemporaryDir arbeit;
-    const QString ordner = arbeit.filePath(QStringLiteral("programm"));
-    benchordner::kopieren(QString::fromLocal8Bit(argv[1]), ordner);
-    programmordner::setzen(ordner);
-    // Messages are logged and answered without being shown.
-    const QString meldungen = arbeit.filePath(QStringLiteral("meldungen.txt"));
-    qputenv("DRELKAM_MELDUNGEN", QFile::encodeName(meldungen));
+    const QString meldungen = benchordner::einrichten(QString::fromLocal8Bit(argv[1]), arbeit.path());
     const QStringList dateien = benchordner::dokumente(arbeit.path(), DOKUMENTE);
     if (dateien.size() != DOKUMENTE)
         return 2;

@@ -90,10 +90,7 @@ int main(int argc, char **argv)
         return 2;
     }
     QTemporaryDir arbeit;
-    const QString ordner = arbeit.filePath(QStringLiteral("programm"));
-    benchordner::kopieren(QString::fromLocal8Bit(argv[1]), ordner);
-    programmordner::setzen(ordner);
-    qputenv("DRELKAM_MELDUNGEN", QFile::encodeName(arbeit.filePath(QStringLiteral("meldungen.txt"))));
+    benchordner::einrichten(QString::fromLocal8Bit(argv[1]), arbeit.path());
     const QStringList dateien = benchordner::dokumente(arbeit.path(), DOKUMENTE);
     if (dateien.size() != DOKUMENTE)
         return 2;
