@@ -279,6 +279,25 @@ private slots:
         QCOMPARE(f->FileManager->geometry(), QRect(0, 0, 3675 / TW, f->Viewer->height()));
     }
 
+    // Folders and the pictures the toolkit reads, nothing else.
+    void the_folder_view_lists_folders_and_pictures()
+    {
+        QDir().mkpath(m_u->pfad("bilder/unterordner"));
+        bild("bilder/a.png", QSize(2, 2));
+        bild("bilder/B.JPG", QSize(2, 2), "JPEG");
+        m_u->datei("bilder/text.txt");
+        frmProjekt()->txtProjektpfad->setText(m_u->pfad("bilder"));
+        FrmHaupt *f = viewer();
+        QFileSystemModel *m = f->FileManager->modell();
+        const QModelIndex wurzel = m->index(m_u->pfad("bilder"));
+        QTRY_COMPARE(m->rowCount(wurzel), 3);
+        QStringList namen;
+        for (int i = 0; i < m->rowCount(wurzel); ++i)
+            namen << m->index(i, 0, wurzel).data().toString();
+        namen.sort(Qt::CaseInsensitive);
+        QCOMPARE(namen, QStringList({"a.png", "B.JPG", "unterordner"}));
+    }
+
     void the_root_folder_is_chosen_in_the_folder_dialog()
     {
         FrmHaupt *f = viewer();
