@@ -89,13 +89,16 @@ void FrmHaupt::leisten_anlegen()
     cboAdresse->setEditable(true);
     // The list gets each opened address from WebsiteStart, not from the combo itself.
     cboAdresse->setInsertPolicy(QComboBox::NoInsert);
-    cboAdresse->setMinimumWidth(masse::twips_zu_pixel(4500));
+    cboAdresse->setMinimumWidth(masse::twips_zu_pixel(3000));
     cboAdresse->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     // Enter is taken here: the combo would hand an Enter that its line ignores to the line
     // once more.
     cboAdresse->lineEdit()->installEventFilter(this);
     // The address comes before the buttons that the command table put on the strip.
     zeile(picInternetleiste)->insertWidget(zeile(picInternetleiste)->indexOf(btnBack), cboAdresse, 1);
+    // The combo gives way to the buttons, never the buttons to the combo.
+    for (QPushButton *b : {btnBack, btnForward, btnRefresh2})
+        b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     btnBack->setToolTip(QStringLiteral("vorherige Website"));
     btnForward->setToolTip(QStringLiteral("nächste Website"));
 

@@ -78,7 +78,11 @@ private slots:
         QCOMPARE(f->lblPHPAdresse->parentWidget(), f->picVorschauleiste);
         // Everything on the strips shows at the window's width.
         waehlen(f, "internet");
-        QVERIFY(f->btnRefresh2->geometry().right() < f->picInternetleiste->width());
+        for (QWidget *w : std::initializer_list<QWidget *>{f->cboAdresse, f->btnBack, f->btnForward, f->btnRefresh2}) {
+            QVERIFY(w->isVisible());
+            QVERIFY(w->width() >= w->minimumSizeHint().width());
+            QVERIFY(w->geometry().right() < f->picInternetleiste->width());
+        }
         waehlen(f, "viewer");
         QVERIFY(f->txtPosition->geometry().right() < f->picBildviewerleiste->width());
     }
