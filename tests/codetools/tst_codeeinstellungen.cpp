@@ -4,6 +4,7 @@
 
 #include "codetools/codeeinstellungen.h"
 #include "platform/codeeditor.h"
+#include "platform/programmordner.h"
 
 using namespace codeeinstellungen;
 
@@ -141,6 +142,31 @@ private slots:
         o.schreiben(QStringLiteral("code.cfg/sperre"), "x");  // code.cfg is a folder: no write
         CodeEditor ed;
         QVERIFY(!code_einstellungen_speichern(&ed));
+    }
+
+    // code.cfg on a full disk: the save fails and the old file keeps its bytes.
+    void voller_datentraeger_laesst_alte_datei()
+    {
+        testumgebung::KleinesDateisystem fs;
+        if (!fs.bereit())
+            QSKIP(qPrintable(fs.grund()));
+        testumgebung::Programmordner o(false);
+        programmordner::setzen(fs.ordner());
+        CodeEditor ed;
+        QVERIFY(code_einstellungen_speichern(&ed));
+        QFile f(fs.pfad(QStringLiteral("code.cfg")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray alt = f.readAll();
+        f.close();
+        fs.fuellen();
+        EditorFont schrift = ed.Font();
+        schrift.Name = QStringLiteral("Eine andere Schrift");
+        ed.SetFont(schrift);
+        const bool gespeichert = code_einstellungen_speichern(&ed);
+        programmordner::setzen(o.ordner());
+        QVERIFY(!gespeichert);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), alt);
     }
 };
 
