@@ -112,14 +112,27 @@ private slots:
         fernsteuerung::Programm programm(kopie.pfad(QStringLiteral("drelkam32")), {datei},
                                          ablage.filePath(QStringLiteral("meldungen.txt")));
         fernsteuerung::Ablauf ablauf(programm);
+        // A picture once the screen has settled: two in a row alike (the machine may be busy).
         QString fehler;
-        QVERIFY2(ablauf.ausfuehren({QStringLiteral("fenster Korvane HTML Editor 1"), QStringLiteral("fokus"),
-                                    QStringLiteral("pause 800"), QStringLiteral("bild ") + bild("zu.png"),
-                                    QStringLiteral("tasten alt+t"), QStringLiteral("pause 800"),
-                                    QStringLiteral("bild ") + bild("offen.png"), QStringLiteral("tasten alt+t"),
-                                    QStringLiteral("pause 800"), QStringLiteral("bild ") + bild("wieder_zu.png")},
-                                   &fehler),
+        auto ruhiges_bild = [&](const char *name) {
+            const QString zwischen = bild("zwischen.png");
+            bool ok = ablauf.ausfuehren({QStringLiteral("bild ") + bild(name)}, &fehler);
+            for (int i = 0; ok && i < 40; ++i) {
+                ok = ablauf.ausfuehren({QStringLiteral("pause 250"), QStringLiteral("bild ") + zwischen}, &fehler);
+                if (ok && unterschied(QImage(bild(name)), QImage(zwischen)).isEmpty())
+                    return true;
+                QFile::remove(bild(name));
+                QFile::rename(zwischen, bild(name));
+            }
+            return false;
+        };
+        QVERIFY2(ablauf.ausfuehren({QStringLiteral("fenster Korvane HTML Editor 1"), QStringLiteral("fokus")}, &fehler),
                  qPrintable(fehler));
+        QVERIFY(ruhiges_bild("zu.png"));
+        QVERIFY2(ablauf.ausfuehren({QStringLiteral("tasten alt+t")}, &fehler), qPrintable(fehler));
+        QVERIFY(ruhiges_bild("offen.png"));
+        QVERIFY2(ablauf.ausfuehren({QStringLiteral("tasten alt+t")}, &fehler), qPrintable(fehler));
+        QVERIFY(ruhiges_bild("wieder_zu.png"));
         const QRect fenster = fensterplatz(ablauf.aktuelles_fenster());
         const QRect panel = unterschied(QImage(bild("zu.png")), QImage(bild("offen.png")));
         QVERIFY2(panel.isValid(), "Alt+T showed nothing");
