@@ -16,6 +16,7 @@
 
 #include "editor/frmhaupt.h"
 #include "editor/platzierung.h"
+#include "platform/codeeditor.h"
 #include "explorer/frmprojekt.h"
 #include "platform/dialogdienst.h"
 #include "platform/masse.h"
@@ -224,6 +225,7 @@ void FrmHaupt::ViewStandard()
             geometrie_setzen(u, g);
     }
     Form_Resize();
+    txtEdit->SetFocus();
 }
 
 void FrmHaupt::bildschirmhaelfte(platzierung::Haelfte seite)
@@ -236,6 +238,8 @@ void FrmHaupt::bildschirmhaelfte(platzierung::Haelfte seite)
     platzierung::Geometrie g = geometrie_von(u);
     if (platzierung::haelfte(seite, lage_lesen(), g))
         geometrie_setzen(u, g);
+    // Typing goes on in the text, not in the button that placed the window.
+    txtEdit->SetFocus();
 }
 
 void FrmHaupt::btnEditorTop_Click()
@@ -280,6 +284,7 @@ void FrmHaupt::vollbild()
     ist_vollbild = true;
     ist_vollbildliste = true;
     Form_Resize();
+    txtEdit->SetFocus();
 }
 
 void FrmHaupt::VollbildClose()
@@ -314,6 +319,7 @@ void FrmHaupt::VollbildClose()
         }
     }
     Form_Resize();
+    txtEdit->SetFocus();
 }
 
 void FrmHaupt::VollbildFensterliste()

@@ -75,7 +75,7 @@ const QVector<FrmProjekt::Weblink> &FrmProjekt::weblinks()
         {"mnuHomeEditor", "Homepage &Korvane HTML Editor 32", "velmorin32.htm"},
         {"mnuSupport", "Supportseite &von Korvane HTML Editor 32", "velmorin32.htm#support"},
         {"mnuWendabor", "Homepage Korvane &Wendabor", "velmorin32.htm#wendabor"},
-        {"mnuLinkHTML", "HTML - Sprachstandard (online)", "https://html.spec.whatwg.org/multipage/"},
+        {"mnuLinkHTML", "HTML - Elemente (online)", "https://developer.mozilla.org/de/docs/Web/HTML/Element"},
         {"mnuLinkPHP", "PHP - Handbuch (online)", "https://www.php.net/manual/de/"},
         {"mnuLinkJSP", "JSP - Jakarta Server Pages (online)", "https://jakarta.ee/specifications/pages/"},
         {"mnuLinkRuby1", "Ruby - Dokumentation (online)", "https://www.ruby-lang.org/de/documentation/"},

@@ -21,6 +21,7 @@ bool schreiben(const QString &pfad, const QByteArray &inhalt)
 
 // The main window's title begins with the program's name and version.
 const QString HAUPTFENSTER = QStringLiteral("fenster Korvane HTML Editor 1");
+const QString EXPLORER = QStringLiteral("fenster Projekt-Explorer");
 
 const QByteArray DOKUMENT("Grüße\r\nzweite Zeile: äöü\r\n\tdritte\r\n");
 
@@ -69,6 +70,24 @@ private slots:
         QTest::newRow("Alt+Shift+N opens nothing: the text goes into the document")
             << QStringList{HAUPTFENSTER, "fokus", "tasten alt+shift+n", "tippen abc", "schliessen"}
             << QStringList{SAVE_QUESTION.arg(QStringLiteral("%DATEI%"))} << QByteArray("abc") + DOKUMENT << 0;
+        QTest::newRow("F11 twice: typing and Alt+S still save")
+            << QStringList{HAUPTFENSTER, "fokus", "tasten F11", "tasten F11", "tippen z", "tasten alt+s", "schliessen"}
+            << QStringList() << QByteArray("z") + DOKUMENT << 0;
+        QTest::newRow("Alt+5 places the window; typing and Alt+S still save")
+            << QStringList{HAUPTFENSTER, "fokus", "tasten alt+5", "tippen z", "tasten alt+s", "schliessen"}
+            << QStringList() << QByteArray("z") + DOKUMENT << 0;
+        // "ohne <file>": the file is removed from the program folder's copy before the start.
+        QTest::newRow("Hilfe by its access keys: the missing help file is reported")
+            << QStringList{"ohne velmorin32.htm", EXPLORER, "fokus", "tasten alt+h", "tasten h", "pause 500",
+                           HAUPTFENSTER, "schliessen"}
+            << QStringList{QStringLiteral("48|drelkam32|Hilfedatei VELMORIN32.HTM nicht im Programmverzeichnis !")}
+            << DOKUMENT << 0;
+        QTest::newRow("Test, Klammerdetektiv shows the bracket checker")
+            << QStringList{EXPLORER, "fokus", "tasten alt+t", "tasten k", "warte Klammerdetektiv", HAUPTFENSTER,
+                           "schliessen"}
+            << QStringList() << DOKUMENT << 0;
+        QTest::newRow("Datei, Beenden ends the program")
+            << QStringList{EXPLORER, "fokus", "tasten alt+d", "tasten b"} << QStringList() << DOKUMENT << 0;
     }
     void routes_from_outside()
     {
@@ -79,6 +98,8 @@ private slots:
 
         testumgebung::ProgrammKopie kopie;
         QVERIFY(schreiben(kopie.pfad(QStringLiteral("drelkam.ini")), testumgebung::drelkam_ini()));
+        if (!schritte.isEmpty() && schritte.first().startsWith(QLatin1String("ohne ")))
+            QVERIFY(QFile::remove(kopie.pfad(schritte.takeFirst().mid(5))));
         QTemporaryDir ablage;
         const QString datei = ablage.filePath(QStringLiteral("grüße.htm"));
         QVERIFY(schreiben(datei, DOKUMENT));
