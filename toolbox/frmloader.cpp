@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -195,6 +196,8 @@ QWidget *FrmLoader::infoleiste_bauen()
     cboHighlighter->setEditable(true);
     cboHighlighter->setInsertPolicy(QComboBox::NoInsert);
     cboHighlighter->addItems(hervorheber::namen());
+    // Only the exact name switches: lower-case typing neither completes nor chooses one.
+    cboHighlighter->completer()->setCaseSensitivity(Qt::CaseSensitive);
     cboHighlighter->setGeometry(kHighlighterLinks, 8, 97, cboHighlighter->sizeHint().height());
     return pnlInfo;
 }

@@ -170,6 +170,41 @@ private slots:
         QCOMPARE(l->paper(0), f->palette().color(QPalette::Button));
     }
 
+    // Typed as a user types, key by key: only the exact name switches; lower-case typing
+    // neither completes to a name nor chooses one on Return.
+    void hervorheber_getippt_data()
+    {
+        QTest::addColumn<QString>("tasten");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("sprache");
+        QTest::newRow("CPP-return") << "CPP\n" << "CPP" << "C++";
+        QTest::newRow("cpp-return-bleibt") << "cpp\n" << "cpp" << "HTML";
+        QTest::newRow("j-ergaenzt-nicht") << "j" << "j" << "HTML";
+        QTest::newRow("java-return-bleibt") << "java\n" << "java" << "HTML";
+        QTest::newRow("xml-bleibt") << "xml" << "xml" << "HTML";
+    }
+    void hervorheber_getippt()
+    {
+        QFETCH(QString, tasten);
+        QFETCH(QString, text);
+        QFETCH(QString, sprache);
+        auto f = fenster();
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+        QLineEdit *zeile = f->cboHighlighter->lineEdit();
+        zeile->setFocus();
+        zeile->selectAll();
+        QTest::keyClick(zeile, Qt::Key_Delete);
+        for (const QChar c : tasten) {
+            if (c == QLatin1Char('\n'))
+                QTest::keyClick(zeile, Qt::Key_Return);
+            else
+                QTest::keyClicks(zeile, QString(c));
+        }
+        QCOMPARE(f->cboHighlighter->currentText(), text);
+        QCOMPARE(QString::fromLatin1(f->synEdit->lexer()->language()), sprache);
+    }
+
     void hervorheber_aus_der_liste()
     {
         auto f = fenster();
