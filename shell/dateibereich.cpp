@@ -19,6 +19,7 @@
 #include "platform/masse.h"
 #include "platform/werkzeugleiste.h"
 #include "platform/ziehleiste.h"
+#include "shell/allgemein.h"
 #include "shell/verzeichnisliste.h"
 
 using masse::pixel_zu_twips;
@@ -165,17 +166,17 @@ void Dateibereich::lstDrive_Change()
 {
     const QString d = drive();
     const QString ordner = m_aktueller_ordner.value(d, d);
-    // A folder that is gone since it was last shown falls back to the drive's root.
+    // A current folder that is gone since the start falls back to the drive's root.
     if (!lstDir->setPath(ordner))
         lstDir->setPath(d);
 }
 
 void Dateibereich::lstDir_Change(const QString &pfad)
 {
+    // Browsing shows a folder without making it the drive's current one: a confirmed
+    // filter goes back to that.
     dateiliste_setzen(pfad);
-    const QString d = drive_von(pfad);
-    m_aktueller_ordner.insert(d, pfad);
-    drive_setzen(d);
+    drive_setzen(drive_von(pfad));
 }
 
 void Dateibereich::dateiliste_setzen(const QString &ordner)
@@ -210,6 +211,12 @@ void Dateibereich::refresh_filesystem(bool restore)
         if (!lstDir->setPath(m_aktueller_ordner.value(d, d)))
             lstDir->setPath(d);
     }
+    // Long folder paths scroll sideways: at least the file list's width in characters.
+    int n = qRound(pixel_zu_twips(lstView->width()) / 120.0);
+    for (int i = 0; i < lstDir->count(); ++i)
+        n = std::max(n, int(lstDir->eintrag(i).size()));
+    if (n * 100 > 2800)
+        listbox_hscroll(lstDir, n * 100);
     dateiliste_setzen(lstDir->path());
 }
 

@@ -108,7 +108,7 @@ private:
     void setzen(QWidget *w, const Rechteck &r);
     void splitter_setzen();
 
-    QHash<QString, QString> m_aktueller_ordner;  // drive -> folder last shown there
+    QHash<QString, QString> m_aktueller_ordner;  // drive -> its current folder (the working folder at start)
     QString m_dateiordner;
     int m_breite = 3585;                // picProjekt width
     int m_splitter_links = 0;           // picSplitter left

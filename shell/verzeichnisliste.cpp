@@ -35,6 +35,12 @@ void Verzeichnisliste::neu_einlesen()
     fuellen();
 }
 
+QString Verzeichnisliste::eintrag(int i) const
+{
+    const QListWidgetItem *e = item(i);
+    return e ? e->data(RollePfad).toString() : QString();
+}
+
 void Verzeichnisliste::fuellen()
 {
     clear();

@@ -14,6 +14,8 @@ public:
     bool setPath(const QString &pfad);
     // Reads the current folder again.
     void neu_einlesen();
+    // The full path of the entry in row i ("" beyond the list).
+    QString eintrag(int i) const;
 
 signals:
     void pfadGeaendert(const QString &pfad);

@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 
 #include "platform/masse.h"
+#include "shell/allgemein.h"
 #include "shell/dateibereich.h"
 #include "shell/verzeichnisliste.h"
 
@@ -69,7 +70,11 @@ private slots:
 
     void liste_mit_filter_und_symbolen()
     {
+        // Started in the list folder: a confirmed filter lists it again.
+        const QString vorher = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_ordner));
         Dateibereich b;
+        QDir::setCurrent(vorher);
         b.resize(300, 600);
         b.bearbeitbar = [](const QString &n) { return n.endsWith(QStringLiteral(".htm")); };
         QVERIFY(b.lstDir->setPath(m_ordner));
@@ -87,26 +92,80 @@ private slots:
         QCOMPARE(zeilen(b), QStringList{"a.php"});
         QTest::keyClick(b.cboFilter->lineEdit(), Qt::Key_Return);
         QCOMPARE(b.cboFilter->count(), 1);
-        QCOMPARE(b.lstDir->path(), m_ordner);
 
         // The column is never narrower than 100 twips per 120 twips of list width.
         const int mindest = masse::twips_zu_pixel(qRound(masse::pixel_zu_twips(b.lstView->width()) / 120.0) * 100);
         QVERIFY(b.lstView->columnWidth(0) >= mindest);
     }
 
-    void aktualisieren_behaelt_ordner()
+    // The pane starts in the working folder, the drive's current one; the user browses to
+    // another. "aktualisieren" keeps the folder browsed to; a confirmed filter (Enter or a
+    // pick from the list) goes back to the drive's current folder and lists it filtered.
+    void aktualisieren_und_filter_data()
     {
+        QTest::addColumn<QString>("weg");
+        QTest::addColumn<QString>("ordner");  // below the list folder; "." for itself
+        QTest::addColumn<QStringList>("dateien");
+        QTest::newRow("aktualisieren") << "aktualisieren" << "." << QStringList{"b.htm", "neu.htm"};
+        QTest::newRow("filter-enter") << "enter" << "unter" << QStringList{"u.htm"};
+        QTest::newRow("filter-aus-der-liste") << "liste" << "unter" << QStringList{"u.htm"};
+    }
+    void aktualisieren_und_filter()
+    {
+        QFETCH(QString, weg);
+        QFETCH(QString, ordner);
+        QFETCH(QStringList, dateien);
+        m_po->schreiben(QStringLiteral("liste/unter/u.htm"), "x");
+        m_po->schreiben(QStringLiteral("liste/unter/u.php"), "x");
+        const QString start = m_po->pfad(QStringLiteral("liste/unter"));
+        const QString vorher = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(start));
         Dateibereich b;
+        QDir::setCurrent(vorher);
+        b.refresh_filesystem(false);  // as the main window's Load does
+        QCOMPARE(b.lstDir->path(), start);
         QVERIFY(b.lstDir->setPath(m_ordner));
         m_po->schreiben(QStringLiteral("liste/neu.htm"), "x");
-        b.refresh_filesystem(true);
-        QCOMPARE(b.lstDir->path(), m_ordner);
-        QVERIFY(zeilen(b).contains(QStringLiteral("neu.htm")));
-        // The drive's current folder is the one shown last.
-        b.refresh_filesystem(false);
-        QCOMPARE(b.lstDir->path(), m_ordner);
+        b.cboFilter->addItem(QStringLiteral("*.htm"));
+        b.cboFilter->setEditText(QStringLiteral("*.htm"));
+        if (weg == QLatin1String("aktualisieren")) {
+            b.refresh_filesystem(true);
+        } else if (weg == QLatin1String("enter")) {
+            QTest::keyClick(b.cboFilter->lineEdit(), Qt::Key_Return);
+        } else {
+            b.cboFilter->setCurrentIndex(0);
+            emit b.cboFilter->activated(0);
+        }
+        QCOMPARE(b.lstDir->path(), ordner == QLatin1String(".") ? m_ordner : m_ordner + QDir::separator() + ordner);
+        QCOMPARE(zeilen(b), dateien);
+        QCOMPARE(b.drive(), Dateibereich::drive_von(b.lstDir->path()));
         QVERIFY(!b.lstDir->setPath(m_po->pfad(QStringLiteral("gibtsnicht"))));
-        QCOMPARE(b.lstDir->path(), m_ordner);
+    }
+
+    // The folder list scrolls sideways once its longest path (or the file list's width)
+    // passes 28 characters.
+    void ordnerliste_breite_data()
+    {
+        QTest::addColumn<QString>("unterordner");
+        QTest::addColumn<bool>("breit");
+        QTest::newRow("kurz") << "u" << false;
+        QTest::newRow("lang") << QString(80, QLatin1Char('x')) << true;
+    }
+    void ordnerliste_breite()
+    {
+        QFETCH(QString, unterordner);
+        QFETCH(bool, breit);
+        QDir(m_po->ordner()).mkpath(QStringLiteral("breite/") + unterordner);
+        Dateibereich b;
+        b.lstView->resize(masse::twips_zu_pixel(1200), 100);  // 10 characters wide
+        QVERIFY(b.lstDir->setPath(m_po->pfad(QStringLiteral("breite"))));
+        listbox_hscroll(b.lstDir, 0);
+        b.refresh_filesystem(true);
+        int laengster = 10;
+        for (int i = 0; i < b.lstDir->count(); ++i)
+            laengster = std::max(laengster, int(b.lstDir->eintrag(i).size()));
+        QCOMPARE(listbreite(b.lstDir), laengster * 100 > 2800 ? laengster * 100 : 0);
+        QCOMPARE(laengster > 80, breit);
     }
 
     void seitensplitter()
