@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QStyle>
+#include <QPalette>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -75,11 +76,16 @@ FrmProjekt::FrmProjekt()
     SSTab1->addTab(tabConfig, QStringLiteral("&Config"));
     SSTab1->addTab(tabRun, QStringLiteral("&Run"));
     SSTab1->addTab(tabPlugins, QStringLiteral("P&lugins"));
-    // Five tabs in a narrow window: tighter tabs, so that all of them show.
-    SSTab1->tabBar()->setStyleSheet(QStringLiteral(
-        "QTabBar::tab { padding: 3px 5px; border: 1px solid palette(mid); border-bottom: none;"
-        " background: palette(button); }"
-        " QTabBar::tab:selected { background: palette(window); }"));
+    // Five tabs in a narrow window: tighter tabs, so that all of them show. The current one
+    // stands up in the page's colour and joins the page; the others sit lower and darker
+    // (the button and window colours are the same in many styles).
+    const QPalette farben = SSTab1->palette();
+    SSTab1->tabBar()->setStyleSheet(
+        QStringLiteral("QTabBar::tab { padding: 3px 5px; border: 1px solid palette(mid); margin-top: 2px;"
+                       " background: %1; }"
+                       " QTabBar::tab:selected { background: palette(window); border-bottom-color: palette(window);"
+                       " margin-top: 0px; }")
+            .arg(farben.color(QPalette::Window).darker(115).name()));
 
     SSTabPlugin = new QTabWidget(tabPlugins);
     tabProgramme = new QWidget;

@@ -507,6 +507,30 @@ private slots:
         QVERIFY(p->einstellungen_geaendert);
     }
 
+    // The tab row shows which page is current: its picture changes with the page, and the
+    // current tab's face differs from the others'.
+    void aktueller_tab_ist_zu_sehen()
+    {
+        testumgebung::Programmordner ordner;
+        FrmProjekt *p = frmProjekt();
+        p->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p));
+        QTabBar *leiste = p->SSTab1->tabBar();
+        auto flaeche = [leiste](int tab) {
+            // A point inside the tab, clear of its caption: just inside its left edge.
+            const QRect r = leiste->tabRect(tab);
+            return leiste->grab().toImage().pixelColor(r.left() + 2, r.bottom() - 2);
+        };
+        p->SSTab1->setCurrentWidget(p->tabConfig);
+        const QImage config = leiste->grab().toImage();
+        const int c = p->SSTab1->indexOf(p->tabConfig), r = p->SSTab1->indexOf(p->tabRun);
+        QVERIFY(flaeche(c) != flaeche(r));
+        p->SSTab1->setCurrentWidget(p->tabRun);
+        QVERIFY(leiste->grab().toImage() != config);
+        QVERIFY(flaeche(c) != flaeche(r));
+        QCOMPARE(flaeche(r), p->SSTab1->palette().color(QPalette::Window));
+    }
+
     void projekttab_direkt()
     {
         testumgebung::Programmordner ordner;
