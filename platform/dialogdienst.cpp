@@ -10,7 +10,11 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QLabel>
+#include <QLayout>
 #include <QSaveFile>
+#include <QScreen>
+#include <memory>
 
 namespace dialoge {
 
@@ -69,37 +73,90 @@ QWidget *elternfenster()
     return QApplication::activeWindow();
 }
 
+// The toolkit's box wraps every text at a narrow width of its own, so that a one-line
+// message breaks in odd places: this one is as wide as its longest line, up to the screen.
+class Meldungsbox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *e) override
+    {
+        QMessageBox::showEvent(e);
+        anpassen();
+    }
+    bool event(QEvent *e) override
+    {
+        // The toolkit's own sizing would narrow the box again on every layout request.
+        if (e->type() == QEvent::LayoutRequest) {
+            const bool r = QDialog::event(e);
+            anpassen();
+            return r;
+        }
+        return QMessageBox::event(e);
+    }
+
+private:
+    void anpassen()
+    {
+        auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        if (!label || !layout())
+            return;
+        constexpr int kRand = 40;  // left free on either side of the screen
+        const QScreen *s = screen();
+        const int grenze = (s ? s->availableGeometry().width() : 1024) - 2 * kRand;
+        label->setWordWrap(false);
+        int breite = layout()->totalMinimumSize().width();
+        if (breite > grenze) {
+            label->setWordWrap(true);
+            breite = grenze;
+        }
+        const int hoehe = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(breite)
+                                                         : layout()->totalMinimumSize().height();
+        if (size() != QSize(breite, hoehe))
+            setFixedSize(breite, hoehe);
+    }
+};
+
+QMessageBox *box_erzeugen(const QString &text, Knoepfe knoepfe, Symbol symbol, const QString &titel,
+                          QWidget *eltern)
+{
+    auto *b = new Meldungsbox(eltern);
+    QMessageBox &box = *b;
+    box.setWindowTitle(standardtitel(titel));
+    // Some texts separate their lines by a lone CR, which a label does not break at.
+    QString anzeige = text;
+    anzeige.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    box.setText(anzeige);
+    switch (symbol) {
+    case Symbol::Kritisch: box.setIcon(QMessageBox::Critical); break;
+    case Symbol::Frage: box.setIcon(QMessageBox::Question); break;
+    case Symbol::Ausruf: box.setIcon(QMessageBox::Warning); break;
+    case Symbol::Information: box.setIcon(QMessageBox::Information); break;
+    case Symbol::Keins: break;
+    }
+    switch (knoepfe) {
+    case Knoepfe::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case Knoepfe::OkAbbrechen: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case Knoepfe::JaNein: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Knoepfe::JaNeinAbbrechen:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    box.setButtonText(QMessageBox::Yes, QStringLiteral("&Ja"));
+    box.setButtonText(QMessageBox::No, QStringLiteral("&Nein"));
+    box.setButtonText(QMessageBox::Cancel, QStringLiteral("Abbrechen"));
+    return b;
+}
+
 // Real dialogs; each gives the normal pointer back while it is up (mauszeiger::Pause).
 class EchteDialoge : public Dialogdienst {
 public:
     Antwort meldung(const QString &text, Knoepfe knoepfe, Symbol symbol, const QString &titel) override
     {
         mauszeiger::Pause pause;
-        QMessageBox box(elternfenster());
-        box.setWindowTitle(standardtitel(titel));
-        // Some texts separate their lines by a lone CR, which a label does not break at.
-        QString anzeige = text;
-        anzeige.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        box.setText(anzeige);
-        switch (symbol) {
-        case Symbol::Kritisch: box.setIcon(QMessageBox::Critical); break;
-        case Symbol::Frage: box.setIcon(QMessageBox::Question); break;
-        case Symbol::Ausruf: box.setIcon(QMessageBox::Warning); break;
-        case Symbol::Information: box.setIcon(QMessageBox::Information); break;
-        case Symbol::Keins: break;
-        }
-        switch (knoepfe) {
-        case Knoepfe::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-        case Knoepfe::OkAbbrechen: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-        case Knoepfe::JaNein: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
-        case Knoepfe::JaNeinAbbrechen:
-            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-            break;
-        }
-        box.setButtonText(QMessageBox::Yes, QStringLiteral("&Ja"));
-        box.setButtonText(QMessageBox::No, QStringLiteral("&Nein"));
-        box.setButtonText(QMessageBox::Cancel, QStringLiteral("Abbrechen"));
-        switch (box.exec()) {
+        std::unique_ptr<QMessageBox> box(box_erzeugen(text, knoepfe, symbol, titel, elternfenster()));
+        switch (box->exec()) {
         case QMessageBox::Yes: return Antwort::Ja;
         case QMessageBox::No: return Antwort::Nein;
         case QMessageBox::Cancel: return Antwort::Abbrechen;
@@ -216,6 +273,11 @@ Dialogdienst *&installiert()
 }
 
 }  // namespace
+
+QWidget *meldungsbox(const QString &text, Knoepfe knoepfe, Symbol symbol, const QString &titel, QWidget *eltern)
+{
+    return box_erzeugen(text, knoepfe, symbol, titel, eltern);
+}
 
 Dialogdienst &dienst()
 {

@@ -56,6 +56,12 @@ void setze_elternfenster(QWidget *w);
 // A box without a title of its own shows the program's name.
 QString standardtitel(const QString &titel);
 
+// The real message box for a text, ready to show (the caller owns it). It is as wide as
+// its longest line, up to the screen's width less a margin: a line breaks only where it
+// must.
+QWidget *meldungsbox(const QString &text, Knoepfe knoepfe, Symbol symbol, const QString &titel,
+                     QWidget *eltern = nullptr);
+
 // Converts a "|"-separated filter into Qt's ";;"-separated form.
 QString qt_filter(const QString &filter);
 
