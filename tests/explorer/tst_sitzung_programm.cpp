@@ -13,6 +13,18 @@
 // the next start without a command line opens it again from the session log.
 class TstSitzungProgramm : public QObject {
     Q_OBJECT
+
+    // Extension list ".htm|.php", the session option on, no new editor at start; and the
+    // document to open.
+    static bool vorbereiten(const testumgebung::ProgrammKopie &kopie, const QString &datei)
+    {
+        QFile ini(kopie.pfad(QStringLiteral("drelkam.ini")));
+        QFile dok(datei);
+        return ini.open(QIODevice::WriteOnly | QIODevice::Truncate)
+               && ini.write(testumgebung::drelkam_ini({{4, ".htm|.php"}, {21, " 1 "}})) > 0
+               && dok.open(QIODevice::WriteOnly) && dok.write("<p>eins</p>\r\n") > 0;
+    }
+
 private slots:
     void kommandozeile_und_naechster_start()
     {
@@ -21,18 +33,8 @@ private slots:
             QSKIP(qPrintable(grund));
         testumgebung::ProgrammKopie kopie;
         QTemporaryDir ablage;
-        {
-            QFile f(kopie.pfad(QStringLiteral("drelkam.ini")));
-            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            // Extension list ".htm|.php", the session option on, no new editor at start.
-            f.write(testumgebung::drelkam_ini({{4, ".htm|.php"}, {21, " 1 "}}));
-        }
         const QString datei = ablage.filePath(QStringLiteral("seite eins.htm"));
-        {
-            QFile f(datei);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("<p>eins</p>\r\n");
-        }
+        QVERIFY(vorbereiten(kopie, datei));
         const QString meldungen = ablage.filePath(QStringLiteral("meldungen.txt"));
         const QString programm = kopie.pfad(QStringLiteral("drelkam32"));
         const QString log = kopie.pfad(QStringLiteral("recentlist.ini"));
@@ -78,17 +80,8 @@ private slots:
             QSKIP(qPrintable(grund));
         testumgebung::ProgrammKopie kopie;
         QTemporaryDir ablage;
-        {
-            QFile f(kopie.pfad(QStringLiteral("drelkam.ini")));
-            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(testumgebung::drelkam_ini({{4, ".htm|.php"}, {21, " 1 "}}));
-        }
         const QString datei = ablage.filePath(QStringLiteral("seite.htm"));
-        {
-            QFile f(datei);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("<p>eins</p>\r\n");
-        }
+        QVERIFY(vorbereiten(kopie, datei));
         const QString meldungen = ablage.filePath(QStringLiteral("meldungen.txt"));
         const QString programm = kopie.pfad(QStringLiteral("drelkam32"));
         const QString log = kopie.pfad(QStringLiteral("recentlist.ini"));
