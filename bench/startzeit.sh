@@ -6,13 +6,13 @@
 #
 # Measures a copy of the built program folder (so that the build's own folder stays as it
 # is) with the shared side-by-side script, which is called where it lies (PEERS_SH, by
-# default /work/shared/bench/peers.sh). Geany must be installed for the comparison
+# default ../shared/bench/peers.sh beside the project). Geany must be installed for the comparison
 # (apt-get install geany); without it only drelkam32 is measured. Build first
 # (./build.sh test or cmake --build build).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-PEERS_SH=${PEERS_SH:-/work/shared/bench/peers.sh}
+PEERS_SH=${PEERS_SH:-$PWD/../shared/bench/peers.sh}
 PROGRAMM=${PROGRAMM:-build/programm}
 if [ ! -x "$PROGRAMM/drelkam32" ]; then
   echo "startzeit.sh: $PROGRAMM/drelkam32 is missing; build first" >&2
