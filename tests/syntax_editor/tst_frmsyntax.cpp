@@ -427,9 +427,14 @@ private slots:
         QCOMPARE(f.txtEdit->geometry().left(), 0);
         QCOMPARE(f.txtEdit->width(), f.width());
         QCOMPARE(f.txtEdit->geometry().bottom() + 1, f.stbBar->geometry().top());
-        // Too small for the text box: that step is skipped, nothing breaks.
+        // Too small for the text box: that step is skipped (the box keeps its place), the
+        // rest of the layout still follows the window.
+        const QRect vorher = f.txtEdit->geometry();
         f.resize(100, 20);
-        QTest::qWait(20);
+        QTRY_COMPARE(f.size(), QSize(100, 20));
+        QCOMPARE(f.txtEdit->geometry(), vorher);
+        if (f.stbBar->sizeHint().height() <= 20)
+            QCOMPARE(f.stbBar->width(), 100);
     }
 };
 
