@@ -193,9 +193,16 @@ private slots:
         ed.SetSelText(QStringLiteral("x"));
         ed.ColourPending();
         QCOMPARE(sci->SendScintilla(QsciScintillaBase::SCI_INDICATORALLONFOR, long(text.indexOf(QStringLiteral("/* c")) + 1)), 0L);
+        // Under another language no style-block colour is left: the number, which still
+        // carried its block colour above, carries none now.
+        ed.SetSelectionRange({1, 0, 1, 1});
+        ed.SetSelText(QStringLiteral("<"));
+        ed.ColourPending();
+        QCOMPARE(indikatoren(QStringLiteral("10px")), zahl);
         ed.SetSyntaxLanguage(QStringLiteral("CSS"));
         ed.ColourPending();
-        QCOMPARE(sci->SendScintilla(QsciScintillaBase::SCI_INDICATORALLONFOR, long(zahl)), 0L);
+        for (const QString &stueck : {QStringLiteral("10px"), QStringLiteral("/* c"), QStringLiteral("\"s\"")})
+            QCOMPARE(indikatoren(stueck), 0L);
     }
 
     void unbekannte_sprache_bleibt()
