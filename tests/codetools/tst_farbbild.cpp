@@ -73,7 +73,9 @@ private slots:
         fenster.resize(1500, 520);
         fenster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenster));
-        QTest::qWait(200);
+        // Coloured now rather than when painting gets round to it.
+        for (CodeEditor *ed : editoren)
+            ed->ColourPending();
         const QImage bild = fenster.grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QString pfad = QDir::temp().filePath(QStringLiteral("codeeditor_farben.png"));
         bild.save(pfad);
