@@ -1,7 +1,7 @@
 #pragma once
 
-// Positions and sizes are kept in twips in the code, as the forms were laid out; this is
-// the one place that converts them (15 twips a pixel at 96 dpi).
+// Positions and sizes are kept in twips in the code, so that each one reads as the layout
+// gives it; this is the one place that converts them (15 twips a pixel at 96 dpi).
 namespace masse {
 
 constexpr int TWIPS_PRO_PIXEL = 15;

@@ -12,7 +12,7 @@ QString ordner();
 // separator), e.g. pfad("syntax/php5.snx").
 QString pfad(const QString &relativ);
 
-// The platform's path separator as text ("\\" where a Windows program wrote it).
+// The platform's path separator as text, for paths shown to the user and joined by hand.
 QString trenner();
 
 // Tests only: use this folder instead of the executable's; an empty text restores it.
