@@ -284,6 +284,8 @@ public:
     void FarbeHolen();
     void FunktionsBrowser();
     void codebrowser_einlesen();
+    // A click on the code browser: selects the entry's line in the editor.
+    void lstvCodeBrowser_Click();
     void code_dateien_einlesen();
     void makro_dateien_einlesen();
     void makro_hotkeys_laden();

@@ -88,6 +88,7 @@ void FrmHaupt::steuerelemente_anlegen()
     lstvCodeBrowser->setObjectName(QStringLiteral("lstvCodeBrowser"));
     lstvCodeBrowser->setRootIsDecorated(false);
     lstvCodeBrowser->header()->hide();
+    connect(lstvCodeBrowser, &QTreeWidget::itemClicked, this, &FrmHaupt::lstvCodeBrowser_Click);
     merken(lstvCodeBrowser);
     auto *code_splitter = splitter(this, "picSplitterCode", Qt::Vertical);
     picSplitterCode = merken(code_splitter);

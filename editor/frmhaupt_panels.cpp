@@ -3,12 +3,17 @@
 // buttons of the tools strip. The panels' tools are widgets of the code tools; the window
 // places, opens and wires them.
 #include <QBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTreeWidget>
 
+#include "codetools/codebrowser.h"
 #include "codetools/codelisten.h"
 #include "codetools/codemakros.h"
 #include "codetools/codemanager.h"
 #include "codetools/seitenpanel.h"
 #include "editor/frmhaupt.h"
+#include "explorer/frmprojekt.h"
 #include "platform/codeeditor.h"
 #include "platform/masse.h"
 
@@ -48,7 +53,47 @@ void FrmHaupt::code_manager()
 void FrmHaupt::farbpalette() {}
 void FrmHaupt::FarbeHolen() {}
 void FrmHaupt::FunktionsBrowser() {}
-void FrmHaupt::codebrowser_einlesen() {}
+void FrmHaupt::codebrowser_einlesen()
+{
+    QTreeWidget *l = lstvCodeBrowser;
+    l->clear();
+    l->setColumnCount(0);
+    l->header()->hide();
+    const QStringList zeilen = dokumentzeilen(txtEdit->Text());
+    if (zeilen.size() < 2)
+        return;
+    l->setColumnCount(2);
+    l->setHeaderLabels({QStringLiteral("Code-Browser"), QStringLiteral("Zeile")});
+    l->header()->show();
+    l->setColumnWidth(0, masse::twips_zu_pixel(5000));
+    // The line number is kept in a column of no width; the jump reads it back.
+    l->setColumnHidden(1, true);
+    l->setFrameShape(QFrame::Box);
+    l->setFrameShadow(QFrame::Plain);
+
+    QFont fett = l->font();
+    fett.setBold(true);
+    QList<QTreeWidgetItem *> eintraege;
+    for (const CodebrowserEintrag &e : codebrowser_eintraege(zeilen, frmProjekt()->txtCodeBrowser->text())) {
+        auto *item = new QTreeWidgetItem;
+        item->setText(0, e.text);
+        item->setData(1, Qt::DisplayRole, e.zeile);
+        item->setForeground(0, e.farbe);
+        if (e.fett)
+            item->setFont(0, fett);
+        eintraege.append(item);
+    }
+    l->addTopLevelItems(eintraege);
+}
+
+void FrmHaupt::lstvCodeBrowser_Click()
+{
+    // Without a selected entry the editor's own line is selected.
+    if (const QTreeWidgetItem *e = lstvCodeBrowser->currentItem())
+        txtEdit->RunEditorCommand(cmdGoToLine, e->data(1, Qt::DisplayRole).toInt() - 1);
+    txtEdit->RunEditorCommand(cmdSelectLine);
+    txtEdit->SetFocus();
+}
 
 void FrmHaupt::code_dateien_einlesen()
 {
