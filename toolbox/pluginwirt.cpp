@@ -9,6 +9,20 @@
 #include "toolbox/wirt/wirt_protokoll.h"
 
 namespace pluginwirt {
+
+namespace {
+int g_zeitgrenze = ZEITGRENZE_MS;
+}
+
+int zeitgrenze_ms()
+{
+    return g_zeitgrenze;
+}
+
+void setze_zeitgrenze_ms(int ms)
+{
+    g_zeitgrenze = ms > 0 ? ms : ZEITGRENZE_MS;
+}
 namespace {
 
 namespace p = wirt_protokoll;
@@ -34,7 +48,7 @@ Antwort helfer_fragen(const char *modus, const QString &bibliothek, const QByteA
         return a;
     prozess.write(eingabe);
     prozess.closeWriteChannel();
-    if (!prozess.waitForFinished(ZEITGRENZE_MS)) {
+    if (!prozess.waitForFinished(zeitgrenze_ms())) {
         prozess.kill();
         prozess.waitForFinished();
         return a;

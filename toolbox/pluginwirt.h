@@ -6,11 +6,14 @@
 
 // Every use of a plug-in library runs in the helper process "skarbel-wirt": it loads the
 // library, calls the exports, copies their strings and ends. A library that cannot be
-// loaded, crashes, ends the process or runs longer than ZEITGRENZE_MS (it is then ended)
+// loaded, crashes, ends the process or runs longer than the time limit (it is then ended)
 // leaves the toolbox untouched; the caller learns it from the outcome.
 namespace pluginwirt {
 
 inline constexpr int ZEITGRENZE_MS = 10000;
+// The time limit of one use; tests shorten it (0 or less restores the 10 seconds).
+int zeitgrenze_ms();
+void setze_zeitgrenze_ms(int ms);
 
 enum class Ausgang {
     Ok,

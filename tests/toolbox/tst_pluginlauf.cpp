@@ -299,8 +299,14 @@ private slots:
         QCOMPARE(f->synEdit->text(), QStringLiteral("abc"));
     }
 
-    void haengendes_plugin_wird_nach_zehn_sekunden_beendet()
+    void haengendes_plugin_wird_nach_der_zeitgrenze_beendet()
     {
+        QCOMPARE(pluginwirt::zeitgrenze_ms(), 10000);
+        // A shorter limit, so that the case does not wait the real ten seconds.
+        pluginwirt::setze_zeitgrenze_ms(1000);
+        struct Zurueck {
+            ~Zurueck() { pluginwirt::setze_zeitgrenze_ms(0); }
+        } zurueck;
         testumgebung::SkriptDialoge dialoge;
         auto f = fenster();
         dialoge.leeren();
@@ -309,8 +315,8 @@ private slots:
         QElapsedTimer uhr;
         uhr.start();
         f->RunPlugin(QStringLiteral("haengt.so"));
-        QVERIFY(uhr.elapsed() >= 9500);
-        QVERIFY(uhr.elapsed() < 30000);
+        QVERIFY(uhr.elapsed() >= 950);
+        QVERIFY(uhr.elapsed() < 9000);
         QCOMPARE(dialoge.texte(), QStringList{kKeinPlugin});
         QCOMPARE(f->synEdit->text(), QStringLiteral("bleibt"));
         // The toolbox goes on working after it.
