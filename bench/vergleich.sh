@@ -47,13 +47,15 @@ command -v geany >/dev/null && PEERS+=("geany=geany {FILES}")
 command -v featherpad >/dev/null && PEERS+=("featherpad=featherpad {FILES}")
 
 if [[ $WAS == start || $WAS == all ]]; then
-    "$BENCH_DIR/peers.sh" -n "${RUNS:-5}" -R --title ours="Korvane HTML Editor" \
+    "$BENCH_DIR/peers.sh" -n "${RUNS:-5}" -R --title ours="Korvane HTML Editor 1" \
         --cmd "ours:many=$KOPIE/sitzung.sh {FILES}" "$@" \
         "ours=$KOPIE/programm/drelkam32 {FILES}" "${PEERS[@]}"
 fi
 if [[ $WAS == typing || $WAS == all ]]; then
-    TIPPEN=("ours=$KOPIE/programm/drelkam32 {FILE}:Korvane HTML Editor")
+    TIPPEN=("ours=$KOPIE/programm/drelkam32 {FILE}:Korvane HTML Editor 1")
     command -v scite >/dev/null && TIPPEN+=("scite=scite {FILE}:{NAME} - SciTE")
     command -v geany >/dev/null && TIPPEN+=("geany=geany {FILE}:{NAME} - ")
-    "$BENCH_DIR/typing.sh" -n "${RUNS:-5}" "$@" "${TIPPEN[@]}"
+    # The keys go to the main window's focus: a click into the document's text first.
+    "$BENCH_DIR/typing.sh" -n "${RUNS:-5}" --prep 'ours=xdotool mousemove --window "$WID" 600 350 click 1' \
+        "$@" "${TIPPEN[@]}"
 fi
