@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
@@ -185,6 +186,42 @@ bool klicken(const QString &fenster, int x, int y, int taste)
     return ok;
 }
 
+bool doppelklicken(const QString &fenster, int x, int y)
+{
+    bool ok = false;
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), fenster, QString::number(x), QString::number(y),
+             QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
+             QStringLiteral("80"), QStringLiteral("1")},
+            &ok);
+    return ok;
+}
+
+QString fenster_von_programm(const QString &programm, const QString &titel, qint64 *pid, int ms)
+{
+    const QString datei = QFileInfo(programm).canonicalFilePath();
+    const QDeadlineTimer frist(ms);
+    do {
+        const QStringList ids = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                         QStringLiteral("--name"), QStringLiteral(".")})
+                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString &id : ids) {
+            QString name = xdotool({QStringLiteral("getwindowname"), id});
+            if (name.endsWith(QLatin1Char('\n')))
+                name.chop(1);
+            if (name != titel)
+                continue;
+            const qint64 p = xdotool({QStringLiteral("getwindowpid"), id}).trimmed().toLongLong();
+            if (p > 0 && QFileInfo(QStringLiteral("/proc/%1/exe").arg(p)).canonicalFilePath() == datei) {
+                if (pid)
+                    *pid = p;
+                return id;
+            }
+        }
+        QThread::msleep(100);
+    } while (!frist.hasExpired());
+    return QString();
+}
+
 bool warten(const std::function<bool()> &bedingung, int ms)
 {
     const QDeadlineTimer frist(ms);
@@ -233,6 +270,9 @@ bool Ablauf::ausfuehren(const QStringList &schritte, QString *fehler)
         } else if (wort == QLatin1String("klick")) {
             const QStringList z = rest.split(QLatin1Char(' '), Qt::SkipEmptyParts);
             ok = z.size() >= 2 && klicken(m_fenster, z.at(0).toInt(), z.at(1).toInt(), z.size() > 2 ? z.at(2).toInt() : 1);
+        } else if (wort == QLatin1String("doppelklick")) {
+            const QStringList z = rest.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            ok = z.size() == 2 && doppelklicken(m_fenster, z.at(0).toInt(), z.at(1).toInt());
         } else if (wort == QLatin1String("bild")) {
             ok = QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), rest}) == 0;
         } else if (wort == QLatin1String("pause")) {

@@ -45,6 +45,12 @@ QString fenster(qint64 pid, const QString &titel, int ms = 15000);
 // The same for a title that begins with `anfang` (a main window adds its document's name).
 QString fenster_mit_anfang(qint64 pid, const QString &anfang, int ms = 15000);
 
+// The visible window titled exactly `titel` of a process running the program file
+// `programm`: a program that the tested one started and whose process id the test does not
+// know. "" after the time; *pid then names that process.
+QString fenster_von_programm(const QString &programm, const QString &titel, qint64 *pid = nullptr,
+                             int ms = 15000);
+
 // Gives the window the input focus, which makes it the program's active window.
 bool fokus(const QString &fenster);
 
@@ -54,6 +60,8 @@ bool tasten(const QString &fenster, const QStringList &tasten);
 bool tippen(const QString &fenster, const QString &text);
 // A click of the mouse button (1 left, 3 right) at the point of the window.
 bool klicken(const QString &fenster, int x, int y, int taste = 1);
+// A double click of the left button at the point of the window.
+bool doppelklicken(const QString &fenster, int x, int y);
 
 // The close request of the window's close box.
 bool schliessen(const QString &fenster);
@@ -74,6 +82,7 @@ QStringList meldungen(const QString &protokoll);
 //   "tasten <keys ...>"       xdotool key names, separated by blanks
 //   "tippen <text>"           type the text
 //   "klick <x> <y> [button]"  click at the point of the window (1 left, 3 right)
+//   "doppelklick <x> <y>"     double click at the point of the window
 //   "warte <title start>"     wait until a window with that title shows
 //   "schliessen"              close the window as its close box would
 //   "pause <ms>"              let the program work
