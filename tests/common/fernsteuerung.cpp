@@ -186,6 +186,13 @@ bool klicken(const QString &fenster, int x, int y, int taste)
     return ok;
 }
 
+bool heben(const QString &fenster)
+{
+    bool ok = false;
+    xdotool({QStringLiteral("windowraise"), fenster}, &ok);
+    return ok;
+}
+
 bool doppelklicken(const QString &fenster, int x, int y)
 {
     bool ok = false;

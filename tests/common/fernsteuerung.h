@@ -60,6 +60,9 @@ bool tasten(const QString &fenster, const QStringList &tasten);
 bool tippen(const QString &fenster, const QString &text);
 // A click of the mouse button (1 left, 3 right) at the point of the window.
 bool klicken(const QString &fenster, int x, int y, int taste = 1);
+// Brings the window above the others on the display, so that a click at its point reaches
+// it (there is no window manager to do it).
+bool heben(const QString &fenster);
 // A double click of the left button at the point of the window.
 bool doppelklicken(const QString &fenster, int x, int y);
 

@@ -6,6 +6,10 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QElapsedTimer>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QThread>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -19,18 +23,51 @@ bool schreiben(const QString &pfad, const QByteArray &inhalt)
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(inhalt) == inhalt.size();
 }
 
-QString punkt_text(const QPoint &p)
-{
-    return QString::number(p.x()) + QLatin1Char(' ') + QString::number(p.y());
-}
+// Points of the explorer's window: the tab "P&lugins", the tab of its page, and the control
+// to click there. Measured on an explorer built here from the same settings, which the
+// program lays out alike on the same display.
+struct Orte {
+    QPoint plugins, seite, ziel;
+};
 
-// Where a control of the explorer lies in its window: measured on an explorer built here
-// from the same settings, which the program lays out alike on the same display.
-QPoint ort(const std::function<QPoint(FrmProjekt *)> &messen)
+Orte messen(QWidget *FrmProjekt::*seite, const std::function<QWidget *(FrmProjekt *, QPoint *)> &ziel)
 {
     testumgebung::Formtest t;
     FrmProjekt *p = t.starten(testumgebung::drelkam_ini());
-    return messen(p);
+    seite_zeigen(p, p->*seite);
+    Orte o;
+    QTabBar *aussen = p->SSTab1->tabBar();
+    o.plugins = aussen->mapTo(p, aussen->tabRect(p->SSTab1->indexOf(p->tabPlugins)).center());
+    QTabBar *innen = p->SSTabPlugin->tabBar();
+    o.seite = innen->mapTo(p, innen->tabRect(p->SSTabPlugin->indexOf(p->*seite)).center());
+    QPoint punkt;
+    if (QWidget *w = ziel(p, &punkt))
+        o.ziel = w->mapTo(p, punkt);
+    return o;
+}
+
+// Clicks through to the page and on the control, with the mouse: tabs and toolbar need no
+// keyboard focus, which other tests on the display may take at any time. A click lost to
+// a window that covered the explorer for a moment is tried again.
+QString klicken_bis(const QString &explorer, const Orte &o, bool doppelt, const std::function<QString()> &erfolg)
+{
+    for (int versuch = 0; versuch < 3; ++versuch) {
+        fernsteuerung::heben(explorer);
+        fernsteuerung::klicken(explorer, o.plugins.x(), o.plugins.y());
+        QThread::msleep(300);
+        fernsteuerung::heben(explorer);
+        fernsteuerung::klicken(explorer, o.seite.x(), o.seite.y());
+        QThread::msleep(300);
+        fernsteuerung::heben(explorer);
+        if (doppelt)
+            fernsteuerung::doppelklicken(explorer, o.ziel.x(), o.ziel.y());
+        else
+            fernsteuerung::klicken(explorer, o.ziel.x(), o.ziel.y());
+        const QString id = erfolg();
+        if (!id.isEmpty())
+            return id;
+    }
+    return QString();
 }
 
 }  // namespace
@@ -50,32 +87,29 @@ private slots:
     // syntax-file editor.
     void syntax_editor_aus_der_programmliste()
     {
-        const QPoint zeile = ort([](FrmProjekt *p) {
-            seite_zeigen(p, p->tabProgramme);
+        const Orte o = messen(&FrmProjekt::tabProgramme, [](FrmProjekt *p, QPoint *punkt) -> QWidget * {
             QTreeWidgetItem *it = p->lstvProgramme->topLevelItem(2);
             if (!it || it->text(0) != QLatin1String("  Syntax-Editor"))
-                return QPoint();
-            const int y = p->lstvProgramme->visualItemRect(it).center().y();
-            return p->lstvProgramme->viewport()->mapTo(p, QPoint(10, y));
+                return nullptr;
+            *punkt = QPoint(10, p->lstvProgramme->visualItemRect(it).center().y());
+            return p->lstvProgramme->viewport();
         });
-        QVERIFY(!zeile.isNull());
+        QVERIFY(!o.ziel.isNull());
 
         testumgebung::ProgrammKopie kopie;
         QVERIFY(schreiben(kopie.pfad(QStringLiteral("drelkam.ini")), testumgebung::drelkam_ini()));
         QTemporaryDir ablage;
         const QString protokoll = ablage.filePath(QStringLiteral("meldungen.txt"));
         fernsteuerung::Programm programm(kopie.pfad(QStringLiteral("drelkam32")), {}, protokoll);
-        fernsteuerung::Ablauf ablauf(programm);
-        QString fehler;
-        QVERIFY2(ablauf.ausfuehren({"fenster Projekt-Explorer", "fokus", "tasten alt+l", "tasten alt+m",
-                                    "pause 300", "doppelklick " + punkt_text(zeile)},
-                                   &fehler),
-                 qPrintable(fehler));
-        const QString lumbrat = fernsteuerung::fenster_von_programm(kopie.pfad(QStringLiteral("syntax/lumbrat")),
-                                                                    QStringLiteral("Korvane Syntax-Editor"));
+        const QString explorer = fernsteuerung::fenster(programm.pid(), QStringLiteral("Projekt-Explorer"));
+        QVERIFY(!explorer.isEmpty());
+        const QString lumbrat = klicken_bis(explorer, o, true, [&] {
+            return fernsteuerung::fenster_von_programm(kopie.pfad(QStringLiteral("syntax/lumbrat")),
+                                                       QStringLiteral("Korvane Syntax-Editor"), nullptr, 8000);
+        });
         QVERIFY(!lumbrat.isEmpty());
         QVERIFY(fernsteuerung::schliessen(lumbrat));
-        QVERIFY(fernsteuerung::schliessen(ablauf.aktuelles_fenster()));
+        QVERIFY(fernsteuerung::schliessen(explorer));
         QVERIFY(programm.endet(20000));
         QCOMPARE(fernsteuerung::meldungen(protokoll), QStringList());
     }
@@ -85,13 +119,14 @@ private slots:
     // the display's primary selection.
     void toolbox_mit_der_markierung()
     {
-        const QPoint knopf = ort([](FrmProjekt *p) {
-            seite_zeigen(p, p->tabToolbox);
+        const Orte o = messen(&FrmProjekt::tabToolbox, [](FrmProjekt *p, QPoint *punkt) -> QWidget * {
             QAction *a = p->ToolbarToolbox->findChild<QAction *>(QStringLiteral("toolbox_code"));
             QWidget *w = a ? p->ToolbarToolbox->widgetForAction(a) : nullptr;
-            return w ? w->mapTo(p, w->rect().center()) : QPoint();
+            if (w)
+                *punkt = w->rect().center();
+            return w;
         });
-        QVERIFY(!knopf.isNull());
+        QVERIFY(!o.ziel.isNull());
 
         testumgebung::ProgrammKopie kopie;
         QVERIFY(schreiben(kopie.pfad(QStringLiteral("drelkam.ini")), testumgebung::drelkam_ini()));
@@ -100,21 +135,34 @@ private slots:
         QVERIFY(schreiben(datei, "<p>Grüße</p>\n<p>zwei</p>\n<p>drei</p>\n"));
         const QString protokoll = ablage.filePath(QStringLiteral("meldungen.txt"));
         fernsteuerung::Programm programm(kopie.pfad(QStringLiteral("drelkam32")), {datei}, protokoll);
-        fernsteuerung::Ablauf ablauf(programm);
-        QString fehler;
-        QVERIFY2(ablauf.ausfuehren({"fenster Korvane HTML Editor 1", "fokus", "tasten ctrl+Home shift+Down shift+End",
-                                    "fenster Projekt-Explorer", "fokus", "tasten alt+l", "tasten alt+t", "pause 300",
-                                    "klick " + punkt_text(knopf)},
-                                   &fehler),
-                 qPrintable(fehler));
-        const QString explorer = ablauf.aktuelles_fenster();
-        const QString toolbox = fernsteuerung::fenster_von_programm(kopie.pfad(QStringLiteral("skarbel")),
-                                                                    QStringLiteral("Korvane Plugin-Toolbox"));
+        // Keys as the window's own events reach the document without the focus.
+        const QString haupt = fernsteuerung::fenster_mit_anfang(programm.pid(), QStringLiteral("Korvane HTML Editor 1"));
+        QVERIFY(!haupt.isEmpty());
+        // The document's selection is the display's primary selection once the document is
+        // there and the keys have selected its first two lines.
+        QClipboard *ablage_x = QGuiApplication::clipboard();
+        QElapsedTimer seit;
+        QVERIFY(fernsteuerung::warten(
+            [&] {
+                if (!seit.isValid() || seit.hasExpired(2000)) {
+                    fernsteuerung::tasten(haupt, {"ctrl+Home", "shift+Down", "shift+End"});
+                    seit.start();
+                }
+                QCoreApplication::processEvents();
+                return ablage_x->text(QClipboard::Selection) == QStringLiteral("<p>Grüße</p>\n<p>zwei</p>");
+            },
+            20000));
+        const QString explorer = fernsteuerung::fenster(programm.pid(), QStringLiteral("Projekt-Explorer"));
+        QVERIFY(!explorer.isEmpty());
+        const QString toolbox = klicken_bis(explorer, o, false, [&] {
+            return fernsteuerung::fenster_von_programm(kopie.pfad(QStringLiteral("skarbel")),
+                                                       QStringLiteral("Korvane Plugin-Toolbox"), nullptr, 8000);
+        });
         QVERIFY(!toolbox.isEmpty());
         // The document's own selection keeps its LF: the CR LF is the pane's.
-        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::clipboard()->text(QClipboard::Selection),
+        QTRY_COMPARE_WITH_TIMEOUT(ablage_x->text(QClipboard::Selection),
                                   QStringLiteral("<p>Grüße</p>\r\n<p>zwei</p>"), 20000);
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("<p>Grüße</p>\n<p>zwei</p>"));
+        QCOMPARE(ablage_x->text(), QStringLiteral("<p>Grüße</p>\n<p>zwei</p>"));
         QVERIFY(fernsteuerung::schliessen(toolbox));
         QVERIFY(fernsteuerung::schliessen(explorer));
         QVERIFY(programm.endet(20000));
