@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QProcess>
 #include <QElapsedTimer>
 #include <QTabBar>
 #include <QTabWidget>
@@ -68,6 +69,27 @@ QString klicken_bis(const QString &explorer, const Orte &o, bool doppelt, const 
             return id;
     }
     return QString();
+}
+
+// The clipboard and the primary selection of the display that the test's DISPLAY names,
+// which is the started program's own: read there by the stand-in program.
+QPair<QString, QString> zwischenablagen()
+{
+    QTemporaryDir d;
+    QProcess p;
+    QProcessEnvironment u = QProcessEnvironment::systemEnvironment();
+    u.insert(QStringLiteral("DISPLAY"), qEnvironmentVariable("DISPLAY"));
+    u.insert(QStringLiteral("ZEUGE_PROTOKOLL"), d.filePath(QStringLiteral("p")));
+    u.insert(QStringLiteral("ZEUGE_AUSWAHL"), d.filePath(QStringLiteral("a")));
+    u.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    p.setProcessEnvironment(u);
+    p.start(QStringLiteral(ZEUGE), {});
+    p.waitForFinished(15000);
+    QFile a(d.filePath(QStringLiteral("a"))), k(d.filePath(QStringLiteral("p")));
+    if (!a.open(QIODevice::ReadOnly) || !k.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray inhalt = k.readAll();
+    return {QString::fromUtf8(inhalt.mid(inhalt.indexOf("--\n") + 3)), QString::fromUtf8(a.readAll())};
 }
 
 }  // namespace
@@ -140,7 +162,6 @@ private slots:
         QVERIFY(!haupt.isEmpty());
         // The document's selection is the display's primary selection once the document is
         // there and the keys have selected its first two lines.
-        QClipboard *ablage_x = QGuiApplication::clipboard();
         QElapsedTimer seit;
         QVERIFY(fernsteuerung::warten(
             [&] {
@@ -148,8 +169,7 @@ private slots:
                     fernsteuerung::tasten(haupt, {"ctrl+Home", "shift+Down", "shift+End"});
                     seit.start();
                 }
-                QCoreApplication::processEvents();
-                return ablage_x->text(QClipboard::Selection) == QStringLiteral("<p>Grüße</p>\n<p>zwei</p>");
+                return zwischenablagen().second == QStringLiteral("<p>Grüße</p>\n<p>zwei</p>");
             },
             20000));
         const QString explorer = fernsteuerung::fenster(programm.pid(), QStringLiteral("Projekt-Explorer"));
@@ -160,9 +180,9 @@ private slots:
         });
         QVERIFY(!toolbox.isEmpty());
         // The document's own selection keeps its LF: the CR LF is the pane's.
-        QTRY_COMPARE_WITH_TIMEOUT(ablage_x->text(QClipboard::Selection),
-                                  QStringLiteral("<p>Grüße</p>\r\n<p>zwei</p>"), 20000);
-        QCOMPARE(ablage_x->text(), QStringLiteral("<p>Grüße</p>\n<p>zwei</p>"));
+        QVERIFY(fernsteuerung::warten(
+            [] { return zwischenablagen().second == QStringLiteral("<p>Grüße</p>\r\n<p>zwei</p>"); }, 20000));
+        QCOMPARE(zwischenablagen().first, QStringLiteral("<p>Grüße</p>\n<p>zwei</p>"));
         QVERIFY(fernsteuerung::schliessen(toolbox));
         QVERIFY(fernsteuerung::schliessen(explorer));
         QVERIFY(programm.endet(20000));
