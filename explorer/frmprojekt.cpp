@@ -20,6 +20,7 @@
 #include <QTreeWidget>
 
 #include "editor/frmhaupt.h"
+#include "explorer/frmscriptkonsole.h"
 #include "platform/dialogdienst.h"
 #include "platform/einzelform.h"
 #include "platform/masse.h"
@@ -113,6 +114,8 @@ FrmProjekt::FrmProjekt()
 
     programmtab_aufbauen();
     plugintab_aufbauen();
+
+    scripting_aufbauen();
 
     einstellungsseiten_aufbauen();
     schrift_anpassen();
@@ -314,6 +317,9 @@ bool FrmProjekt::ende()
                 return false;
         }
     }
+    // The script console as by its close box: a script that cannot be written keeps it.
+    if (FrmScriptkonsole *k = frmScriptkonsole_geladen(); k && !k->schliessen())
+        return false;
 
     const QString titel = QStringLiteral("Speicherabfrage");
     const QString frage = QStringLiteral("\r\nÄnderungen jetzt speichern ?");

@@ -7,6 +7,7 @@
 
 #include "explorer/ordneransicht.h"
 #include "explorer/projektbaum.h"
+#include "platform/skripthost.h"
 
 class FrmHaupt;
 class QAction;
@@ -198,6 +199,24 @@ public:
     void toolbox_einfuegen();  // the clipboard into the active editor
     void plugindateien_neu();  // clears headers and rows, lists with the filter box's text
 
+    // --- Scripts tab (frmprojekt_scripting.cpp) ---------------------------------------------
+    QTreeWidget *lstvScript = nullptr;  // text = file name, column 1 = path
+    QToolBar *ToolbarScripting = nullptr;
+    // Hidden from the start: the toolbar and the double click reach the same commands.
+    QPushButton *btnCodeeditor = nullptr, *btnScriptkonsoleValue = nullptr, *btnScriptEdit = nullptr,
+                *btnScriptkonsole = nullptr;
+    SkriptHost SC;
+    // Prepares SC for the selected script with the object named ("Codeeditor" or
+    // "Scriptkonsole"); false with *fehler set when there is no script to read.
+    bool SC_compile(const QString &objekt, SkriptHost::Fehler *fehler);
+    // Runs the selected script into the editor or the console; a failure is shown.
+    void btnCodeeditor_Click();
+    void btnScriptkonsoleValue_Click();
+    // Loads the selected script into the console; opens the console.
+    void btnScriptEdit_Click();
+    void btnScriptkonsole_Click();
+    void ToolbarScripting_Click(const QString &schluessel);
+
     // --- Program list "Progra&mme" (frmprojekt_programme.cpp) ----------------------------
     QTreeWidget *lstvProgramme = nullptr;  // text = name, column 1 = path
     QPushButton *btnProgrammListeEdit = nullptr, *btnProgrammListeINISave = nullptr;
@@ -283,6 +302,8 @@ private:
     void schrift_anpassen();  // a face in which the settings captions fit
     void einstellungen_verbinden();
     void einstellungen_layout(QWidget *seite);
+    void scripting_aufbauen();
+    void script_ausfuehren(const QString &ziel);
     void splitter_gedrueckt(QPoint p);
     void splitter_bewegt(QPoint p);
     void splitter_losgelassen(QPoint p);

@@ -4,15 +4,9 @@
 #include "shell/gemeinsam.h"
 #include "shell/iconspeicher.h"
 
-void FrmProjekt::IconsScripting() {}
 void FrmProjekt::iconspeicher_laden()
 {
     iconspeicher();
-}
-
-void FrmProjekt::scripte_einlesen(const QString &filter)
-{
-    Q_UNUSED(filter);
 }
 
 void FrmProjekt::makro_zaehler_zuruecksetzen()

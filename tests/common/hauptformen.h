@@ -9,6 +9,7 @@
 #include "codetools/frmdebug.h"
 #include "editor/frmhaupt.h"
 #include "explorer/frmprojekt.h"
+#include "explorer/frmscriptkonsole.h"
 #include "platform/taskleiste.h"
 #include "shell/einstellungsdateien.h"
 #include "shell/frmmdimain.h"
@@ -25,6 +26,7 @@ inline void formen_entladen()
 {
     for (int i = 0; i < fenster.size(); ++i)
         delete fenster_bei(i);
+    frmScriptkonsole_entladen();
     frmProjekt_entladen();
     frmMDIMain_entladen();
     frmRecent_entladen();
@@ -37,6 +39,7 @@ inline void formen_entladen()
     fensternamen.clear();
     fensternamen_max = fenster_max = aktives_fenster = 0;
     notizen_anzeigen.clear();
+    script_geaendert = scriptkonsole_value = false;
     sprachmodus.clear();
     taskleiste::vorgeben(QRect(), QRect());
     FrmProjekt::ladebeobachter() = nullptr;

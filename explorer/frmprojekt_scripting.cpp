@@ -1,0 +1,171 @@
+// The scripts tab of the project explorer: the files of the folder "scripts", run against
+// the active editor window into the editor or into the script console, or edited there.
+#include <QCoreApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include "explorer/frmprojekt.h"
+#include "explorer/frmscriptkonsole.h"
+#include "explorer/scriptkonvention.h"
+#include "platform/dialogdienst.h"
+#include "platform/masse.h"
+#include "platform/programmordner.h"
+#include "platform/textdatei.h"
+#include "platform/werkzeugleiste.h"
+#include "shell/gemeinsam.h"
+
+namespace {
+
+QString scriptordner()
+{
+    return programmordner::pfad(QStringLiteral("scripts")) + programmordner::trenner();
+}
+
+}  // namespace
+
+void FrmProjekt::scripting_aufbauen()
+{
+    ToolbarScripting = new QToolBar(tabScripting);
+    masse::platzieren(ToolbarScripting, 60, 60, 3600, 360);
+    lstvScript = new QTreeWidget(tabScripting);
+    lstvScript->setRootIsDecorated(false);
+    lstvScript->setColumnCount(0);
+    lstvScript->setFrameStyle(QFrame::Box | QFrame::Plain);
+    masse::platzieren(lstvScript, 60, 480, 3600, 3000);
+    connect(lstvScript, &QTreeWidget::itemDoubleClicked, this, [this] { btnCodeeditor_Click(); });
+
+    const struct {
+        QPushButton *FrmProjekt::*knopf;
+        const char *text;
+        const char *tipp;
+        void (FrmProjekt::*klick)();
+    } knoepfe[] = {
+        {&FrmProjekt::btnCodeeditor, "in Code-&Editor", "gibt Text aus dem Script in den aktuellen Code-Editor zurück",
+         &FrmProjekt::btnCodeeditor_Click},
+        {&FrmProjekt::btnScriptkonsoleValue, "in Scriptk&onsole", "gibt Text aus dem Script in die Scriptkonsole zurück",
+         &FrmProjekt::btnScriptkonsoleValue_Click},
+        {&FrmProjekt::btnScriptEdit, "Script &bearbeiten", "", &FrmProjekt::btnScriptEdit_Click},
+        {&FrmProjekt::btnScriptkonsole, "Script&konsole", "lädt die Scriptkonsole", &FrmProjekt::btnScriptkonsole_Click},
+    };
+    for (const auto &k : knoepfe) {
+        auto *b = new QPushButton(QString::fromUtf8(k.text), tabScripting);
+        b->setToolTip(QString::fromUtf8(k.tipp));
+        b->hide();
+        connect(b, &QPushButton::clicked, this, k.klick);
+        this->*k.knopf = b;
+    }
+}
+
+void FrmProjekt::IconsScripting()
+{
+    using werkzeugleiste::Knopf;
+    werkzeugleiste::fuellen(
+        ToolbarScripting,
+        {Knopf{"script_new", "Script-Konsole öffnen (ALT+K)", QStyle::SP_ComputerIcon},
+         Knopf{"script_edit", "Script bearbeiten (ALT+B)", QStyle::SP_FileDialogContentsView},
+         Knopf{"script_konsole", "Scriptwerte in die Script-Konsole zurückgeben (ALT+O)", QStyle::SP_MediaPlay},
+         Knopf{"script_editor", "Scriptwerte in den Code-Editor zurückgeben (ALT+E)", QStyle::SP_MediaSeekForward},
+         Knopf{"aktualisieren", "aktualisiert die Dateiliste", QStyle::SP_BrowserReload}},
+        [this](const QString &k) { ToolbarScripting_Click(k); });
+    for (const char *vor : {"script_konsole", "aktualisieren"})
+        if (QAction *a = ToolbarScripting->findChild<QAction *>(QString::fromLatin1(vor)))
+            ToolbarScripting->insertSeparator(a);
+}
+
+void FrmProjekt::ToolbarScripting_Click(const QString &schluessel)
+{
+    if (schluessel == QLatin1String("script_new")) {
+        btnScriptkonsole_Click();
+    } else if (schluessel == QLatin1String("script_edit")) {
+        btnScriptEdit_Click();
+    } else if (schluessel == QLatin1String("script_konsole")) {
+        btnScriptkonsoleValue_Click();
+    } else if (schluessel == QLatin1String("script_editor")) {
+        btnCodeeditor_Click();
+    } else if (schluessel == QLatin1String("aktualisieren")) {
+        lstvScript->clear();
+        lstvScript->setColumnCount(0);
+        scripte_einlesen(QStringLiteral("*.*"));
+    }
+}
+
+void FrmProjekt::scripte_einlesen(const QString &filter)
+{
+    // Two more columns, as a list view adds them: the caller clears the old ones first.
+    const int erste = lstvScript->columnCount();
+    lstvScript->setColumnCount(erste + 2);
+    QTreeWidgetItem *kopf = lstvScript->headerItem();
+    kopf->setText(erste, QStringLiteral("Name"));
+    kopf->setText(erste + 1, QStringLiteral("Pfad"));
+    lstvScript->setColumnWidth(erste, masse::twips_zu_pixel(2000));
+    lstvScript->setColumnWidth(erste + 1, masse::twips_zu_pixel(6000));
+    // "*.*" stands for every file, also one without an extension.
+    const QString muster = filter == QLatin1String("*.*") ? QStringLiteral("*") : filter;
+    const QString ordner = scriptordner();
+    const QStringList namen = QDir(ordner).entryList({muster}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    for (const QString &name : namen) {
+        auto *zeile = new QTreeWidgetItem(lstvScript);
+        zeile->setText(0, name);
+        zeile->setText(1, ordner + name);
+    }
+}
+
+bool FrmProjekt::SC_compile(const QString &objekt, SkriptHost::Fehler *fehler)
+{
+    SC.Reset();
+    QTreeWidgetItem *zeile = lstvScript->currentItem();
+    if (!zeile || !zeile->isSelected()) {
+        *fehler = {QStringLiteral("Kein Script ausgewählt"), SkriptHost::DateiFehlt};
+        return false;
+    }
+    const QString pfad = zeile->text(1);
+    bool gelesen = false;
+    const QString code = textdatei::lesen(pfad, &gelesen);
+    if (!gelesen) {
+        *fehler = {QStringLiteral("Scriptdatei konnte nicht gelesen werden: ") + pfad, SkriptHost::DateiFehlt};
+        return false;
+    }
+    scriptkonvention::objekt_hinzufuegen(SC, objekt);
+    SC.AddCode(code);
+    // Paints and timers once; what the user does meanwhile waits for the run.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return true;
+}
+
+void FrmProjekt::script_ausfuehren(const QString &ziel)
+{
+    SkriptHost::Fehler f;
+    if (!SC_compile(ziel, &f) || !scriptkonvention::main_starten(SC, ziel, &f))
+        dialoge::hinweis(scriptkonvention::fehlermeldung(f), dialoge::Symbol::Kritisch);
+}
+
+void FrmProjekt::btnCodeeditor_Click()
+{
+    script_ausfuehren(scriptkonvention::CODEEDITOR);
+}
+
+void FrmProjekt::btnScriptkonsoleValue_Click()
+{
+    scriptkonsole_value = true;
+    script_ausfuehren(scriptkonvention::SCRIPTKONSOLE);
+}
+
+void FrmProjekt::btnScriptEdit_Click()
+{
+    QTreeWidgetItem *zeile = lstvScript->currentItem();
+    if (!zeile || !zeile->isSelected())
+        return;
+    FrmScriptkonsole *k = frmScriptkonsole();
+    k->show();
+    k->script_laden(zeile->text(1), zeile->text(0));
+}
+
+void FrmProjekt::btnScriptkonsole_Click()
+{
+    FrmScriptkonsole *k = frmScriptkonsole();
+    k->show();
+    k->raise();
+    k->activateWindow();
+}

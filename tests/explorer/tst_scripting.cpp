@@ -1,0 +1,321 @@
+#include "testumgebung.h"
+#include "hauptformen.h"
+
+#include <QAction>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include "explorer/frmprojekt.h"
+#include "explorer/frmscriptkonsole.h"
+#include "platform/codeeditor.h"
+#include "shell/register.h"
+
+namespace {
+
+const QString kMeldungAnfang = QStringLiteral("Script konnte nicht ausgeführt werden: \r\nBeschreibung: ");
+
+}  // namespace
+
+// The scripts tab: the list of the script folder, runs into the editor and into the
+// console, editing a script in the console, and what a failed run shows.
+class TstScripting : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<testumgebung::Formtest> m_t;
+    QTemporaryDir m_dokumente;
+
+    FrmProjekt *starten()
+    {
+        FrmProjekt *p = m_t->starten(testumgebung::drelkam_ini());
+        p->SSTab1->setCurrentWidget(p->tabPlugins);
+        p->SSTabPlugin->setCurrentWidget(p->tabScripting);
+        return p;
+    }
+    QString script(const QString &name, const QByteArray &inhalt)
+    {
+        m_t->ordner.schreiben(QStringLiteral("scripts/") + name, inhalt);
+        return m_t->ordner.pfad(QStringLiteral("scripts/") + name);
+    }
+    // An editor window on a document holding the text, its selection from..bis.
+    FrmHaupt *dokument(const QByteArray &text, int von, int bis)
+    {
+        const QString pfad = testumgebung::datei_anlegen(m_dokumente.filePath(QStringLiteral("seite.htm")), text);
+        FrmHaupt *f = datei_oeffnen(pfad);
+        if (f)
+            f->txtEdit->SetSelectionRange({0, von, 0, bis});
+        return f;
+    }
+    static void taste(FrmProjekt *p, const char *schluessel)
+    {
+        QAction *a = p->ToolbarScripting->findChild<QAction *>(QString::fromLatin1(schluessel));
+        QVERIFY2(a, schluessel);
+        a->trigger();
+    }
+    static QTreeWidgetItem *zeile(FrmProjekt *p, const QString &name)
+    {
+        const auto treffer = p->lstvScript->findItems(name, Qt::MatchExactly, 0);
+        return treffer.isEmpty() ? nullptr : treffer.first();
+    }
+    static void waehlen(FrmProjekt *p, const QString &name)
+    {
+        QTreeWidgetItem *z = zeile(p, name);
+        QVERIFY2(z, qPrintable(name));
+        p->lstvScript->setCurrentItem(z);
+    }
+
+private slots:
+    void init() { m_t = std::make_unique<testumgebung::Formtest>(); }
+    void cleanup() { m_t.reset(); }
+
+    void liste_in_namensfolge_und_aktualisieren()
+    {
+        QDir scripts(m_t->ordner.pfad(QStringLiteral("scripts")));
+        for (const QString &n : scripts.entryList(QDir::Files))
+            QVERIFY(scripts.remove(n));
+        script(QStringLiteral("B.js"), "");
+        script(QStringLiteral("a.txt"), "");
+        script(QStringLiteral("ohne_endung"), "");
+        script(QStringLiteral(".versteckt.js"), "");
+        QVERIFY(scripts.mkdir(QStringLiteral("unterordner")));
+        FrmProjekt *p = starten();
+        auto namen = [p] {
+            QStringList n;
+            for (int i = 0; i < p->lstvScript->topLevelItemCount(); ++i)
+                n << p->lstvScript->topLevelItem(i)->text(0);
+            return n;
+        };
+        QCOMPARE(namen(), (QStringList{"a.txt", "B.js", "ohne_endung"}));
+        QCOMPARE(p->lstvScript->topLevelItem(0)->text(1), QDir::toNativeSeparators(scripts.filePath("a.txt")));
+        QCOMPARE(p->lstvScript->columnCount(), 2);
+
+        // A script saved later shows after the refresh key, under the same two columns.
+        script(QStringLiteral("0neu.js"), "");
+        QCOMPARE(namen().size(), 3);
+        taste(p, "aktualisieren");
+        QCOMPARE(namen(), (QStringList{"0neu.js", "a.txt", "B.js", "ohne_endung"}));
+        QCOMPARE(p->lstvScript->columnCount(), 2);
+        QCOMPARE(p->lstvScript->headerItem()->text(0), QStringLiteral("Name"));
+        QCOMPARE(p->lstvScript->headerItem()->text(1), QStringLiteral("Pfad"));
+    }
+
+    void werkzeugleiste_und_versteckte_knoepfe()
+    {
+        FrmProjekt *p = starten();
+        QStringList schluessel, tipps;
+        for (QAction *a : p->ToolbarScripting->actions()) {
+            schluessel << (a->isSeparator() ? QStringLiteral("|") : a->objectName());
+            if (!a->isSeparator())
+                tipps << a->toolTip();
+        }
+        QCOMPARE(schluessel, (QStringList{"script_new", "script_edit", "|", "script_konsole", "script_editor", "|",
+                                          "aktualisieren"}));
+        QCOMPARE(tipps, (QStringList{"Script-Konsole öffnen (ALT+K)", "Script bearbeiten (ALT+B)",
+                                     "Scriptwerte in die Script-Konsole zurückgeben (ALT+O)",
+                                     "Scriptwerte in den Code-Editor zurückgeben (ALT+E)", "aktualisiert die Dateiliste"}));
+        for (QPushButton *b : {p->btnCodeeditor, p->btnScriptkonsoleValue, p->btnScriptEdit, p->btnScriptkonsole})
+            QVERIFY(b->isHidden());
+    }
+
+    // A double click always runs into the editor (mode 0).
+    void doppelklick_in_den_editor_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QByteArray>("code");  // empty: the shipped script
+        QTest::addColumn<int>("von");
+        QTest::addColumn<int>("bis");
+        QTest::addColumn<QString>("ergebnis");
+        QTest::newRow("grossbuchstaben") << "grossbuchstaben.js" << QByteArray() << 0 << 3 << "ABC";
+        QTest::newRow("kommentar-vorlagenform") << "html_kommentar.js" << QByteArray() << 1 << 2 << "a<!-- b -->c";
+        QTest::newRow("modus-ist-null") << "modus.js"
+                                        << QByteArray("function Main(wert, mode) { txtEdit.SelText = '' + mode; }")
+                                        << 0 << 3 << "0";
+        // Nothing selected: an empty wert, inserted at the caret.
+        QTest::newRow("nichts-markiert") << "leer.js"
+                                         << QByteArray("function Main(wert, mode) {\r\n"
+                                                       "  Codeeditor.txtEdit.SelText = '[' + wert + ']';\r\n}\r\n")
+                                         << 3 << 3 << "abc[]";
+    }
+    void doppelklick_in_den_editor()
+    {
+        QFETCH(QString, datei);
+        QFETCH(QByteArray, code);
+        QFETCH(int, von);
+        QFETCH(int, bis);
+        QFETCH(QString, ergebnis);
+        if (!code.isEmpty())
+            script(datei, code);
+        FrmProjekt *p = starten();
+        FrmHaupt *f = dokument("abc", von, bis);
+        QVERIFY(f);
+        QTreeWidgetItem *z = zeile(p, datei);
+        QVERIFY(z);
+        p->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p));
+        QTreeWidget *l = p->lstvScript;
+        // On the name: the row is wider than the list.
+        const QPoint punkt(10, l->visualItemRect(z).center().y());
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, punkt);
+        QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, punkt);
+        QCOMPARE(f->txtEdit->Text(), ergebnis);
+        QCOMPARE(m_t->dialoge.texte(), QStringList());
+        QVERIFY(!frmScriptkonsole_geladen());
+    }
+
+    void in_die_konsole_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QString>("ausgabe");
+        QTest::addColumn<bool>("gezeigt");
+        QTest::newRow("grossbuchstaben-zeigt-nicht") << "grossbuchstaben.js" << "ABC" << false;
+        QTest::newRow("kommentar-zeigt") << "html_kommentar.js" << "<!-- abc -->" << true;
+    }
+    void in_die_konsole()
+    {
+        QFETCH(QString, datei);
+        QFETCH(QString, ausgabe);
+        QFETCH(bool, gezeigt);
+        FrmProjekt *p = starten();
+        FrmHaupt *f = dokument("abc", 0, 3);
+        waehlen(p, datei);
+        QVERIFY(!scriptkonsole_value);
+        taste(p, "script_konsole");
+        QVERIFY(scriptkonsole_value);
+        FrmScriptkonsole *k = frmScriptkonsole_geladen();
+        QVERIFY(k);
+        // Loaded for the output: its pane shows.
+        QVERIFY(!k->ScriptDebug->isHidden());
+        QVERIFY(k->mnuFensterAusgabe->isChecked());
+        QCOMPARE(k->ausgabe_text(), ausgabe);
+        QCOMPARE(k->isVisible(), gezeigt);
+        QCOMPARE(k->windowTitle(), QStringLiteral("Scriptkonsole"));
+        QCOMPARE(f->txtEdit->Text(), QStringLiteral("abc"));
+        QCOMPARE(m_t->dialoge.texte(), QStringList());
+    }
+
+    void bearbeiten_laedt_in_die_konsole()
+    {
+        const QString pfad = script(QStringLiteral("eins.js"), "// Umlaut \xe4\r\nfunction Main(wert, mode) {}\r\n");
+        FrmProjekt *p = starten();
+        waehlen(p, QStringLiteral("eins.js"));
+        taste(p, "script_edit");
+        FrmScriptkonsole *k = frmScriptkonsole_geladen();
+        QVERIFY(k);
+        QVERIFY(k->isVisible());
+        QCOMPARE(k->ScriptEdit->Text(), QStringLiteral("// Umlaut ä\r\nfunction Main(wert, mode) {}\r\n"));
+        QCOMPARE(k->lblDatei->text(), QDir::toNativeSeparators(pfad));
+        QCOMPARE(k->windowTitle(), QStringLiteral("Scriptkonsole - eins.js"));
+        QVERIFY(!script_geaendert);
+        QVERIFY(k->ScriptDebug->isHidden());
+    }
+
+    // A modified console script is not loaded over without the question, and a save that
+    // did not happen keeps it.
+    void bearbeiten_behaelt_geaendertes_script()
+    {
+        script(QStringLiteral("eins.js"), "eins");
+        FrmProjekt *p = starten();
+        FrmScriptkonsole *k = frmScriptkonsole();
+        k->ScriptEdit->SetText(QStringLiteral("mein Script"));
+        QVERIFY(script_geaendert);
+        waehlen(p, QStringLiteral("eins.js"));
+        m_t->dialoge.antwort(dialoge::Antwort::Ja);  // save it; the save dialog is cancelled
+        taste(p, "script_edit");
+        QCOMPARE(m_t->dialoge.texte(),
+                 (QStringList{"Script-Editor: Noch nicht gespeichert !\r\nÄnderungen jetzt speichern ?",
+                              "JavaScript (*.js)|*.js", "Datei wurde nicht gespeichert !"}));
+        QCOMPARE(k->ScriptEdit->Text(), QStringLiteral("mein Script"));
+        QVERIFY(script_geaendert);
+
+        m_t->dialoge.leeren();
+        m_t->dialoge.antwort(dialoge::Antwort::Nein);
+        taste(p, "script_edit");
+        QCOMPARE(k->ScriptEdit->Text(), QStringLiteral("eins"));
+        QVERIFY(!script_geaendert);
+    }
+
+    void konsole_oeffnen()
+    {
+        FrmProjekt *p = starten();
+        taste(p, "script_new");
+        FrmScriptkonsole *k = frmScriptkonsole_geladen();
+        QVERIFY(k);
+        QVERIFY(k->isVisible());
+        QVERIFY(k->ScriptDebug->isHidden());
+        QCOMPARE(k->windowTitle(), QStringLiteral("Scriptkonsole"));
+    }
+
+    void fehlgeschlagener_lauf_data()
+    {
+        QTest::addColumn<QByteArray>("code");
+        QTest::addColumn<QString>("taste");
+        QTest::addColumn<bool>("mit_editor");
+        QTest::addColumn<bool>("mit_auswahl");
+        QTest::addColumn<QString>("beschreibung");  // "": no message
+        QTest::addColumn<QString>("text");          // the document afterwards
+        const QByteArray gross = "function Main(wert, mode) {\n  Codeeditor.txtEdit.SelText = wert.toUpperCase();\n}\n";
+        QTest::newRow("ohne-namen-in-modus-0")
+            << QByteArray("function Main(wert, mode) { txtEdit.SelText = wert + '!'; }") << "script_editor" << true
+            << true << QString() << "abc!";
+        QTest::newRow("codeeditor-unbekannt-in-modus-1")
+            << gross << "script_konsole" << true << true
+            << "ReferenceError: Codeeditor is not defined (Zeile 2)\r\nFehler-Nr: 500" << "abc";
+        QTest::newRow("main-fehlt") << QByteArray("function Haupt() {}") << "script_editor" << true << true
+                                    << "Prozedur nicht gefunden: Main\r\nFehler-Nr: 35" << "abc";
+        QTest::newRow("syntaxfehler") << QByteArray("\n\nfunction Main(wert, mode) {\n  wert(;\n}") << "script_editor"
+                                      << true << true
+                                      << "SyntaxError: Expected token `)' (Zeile 4)\r\nFehler-Nr: 1002" << "abc";
+        QTest::newRow("kein-editorfenster") << gross << "script_editor" << false << true
+                                            << "Kein Code-Editor geöffnet\r\nFehler-Nr: 424" << QString();
+        QTest::newRow("kein-editorfenster-konsole") << gross << "script_konsole" << false << true
+                                                    << "Kein Code-Editor geöffnet\r\nFehler-Nr: 424" << QString();
+        QTest::newRow("kein-script-gewaehlt") << gross << "script_editor" << true << false
+                                              << "Kein Script ausgewählt\r\nFehler-Nr: 53" << "abc";
+    }
+    void fehlgeschlagener_lauf()
+    {
+        QFETCH(QByteArray, code);
+        QFETCH(QString, taste);
+        QFETCH(bool, mit_editor);
+        QFETCH(bool, mit_auswahl);
+        QFETCH(QString, beschreibung);
+        QFETCH(QString, text);
+        script(QStringLiteral("probe.js"), code);
+        FrmProjekt *p = starten();
+        FrmHaupt *f = mit_editor ? dokument("abc", 0, 3) : nullptr;
+        if (mit_auswahl)
+            waehlen(p, QStringLiteral("probe.js"));
+        TstScripting::taste(p, taste.toLatin1().constData());
+        if (beschreibung.isEmpty()) {
+            QCOMPARE(m_t->dialoge.texte(), QStringList());
+        } else {
+            QCOMPARE(m_t->dialoge.meldungen().size(), 1);
+            const testumgebung::Meldung &m = m_t->dialoge.meldungen().first();
+            QCOMPARE(m.text, kMeldungAnfang + beschreibung);
+            QCOMPARE(m.symbol, dialoge::Symbol::Kritisch);
+            QCOMPARE(m.titel, QStringLiteral("drelkam32"));
+        }
+        if (f)
+            QCOMPARE(f->txtEdit->Text(), text);
+        // A run never makes an editor window.
+        QCOMPARE(Fensterzahl(), mit_editor ? 1 : 0);
+    }
+
+private:
+    // Editor windows in existence, hidden ones included.
+    static int Fensterzahl()
+    {
+        int n = 0;
+        for (QWidget *w : QApplication::allWidgets())
+            n += qobject_cast<FrmHaupt *>(w) ? 1 : 0;
+        return n;
+    }
+};
+
+KORVANE_TEST_MAIN(TstScripting)
+#include "tst_scripting.moc"
