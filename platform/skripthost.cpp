@@ -258,9 +258,9 @@ SkriptHost::Fehler SkriptHost::fehler_aus(const QJSValue &geworfen)
     const QJSValue meldung = geworfen.property(QStringLiteral("message"));
     if (geworfen.isError())
         f.beschreibung = geworfen.toString();
-    else if (beschreibung.isString() && !beschreibung.toString().isEmpty())
+    else if (beschreibung.isString())
         f.beschreibung = beschreibung.toString();
-    else if (meldung.isString() && !meldung.toString().isEmpty())
+    else if (meldung.isString())
         f.beschreibung = meldung.toString();
     else
         f.beschreibung = geworfen.toString();
