@@ -78,6 +78,14 @@ const QHash<QString, Motiv> &motive()
         {QStringLiteral("script_editor"), {"\u21b5", 0x2a8a8a}},
         {QStringLiteral("toolbox_paste"), {"\u25a5", 0x2a8a8a}},
         {QStringLiteral("aktualisieren"), {"\u21bb", 0x4f6f8f}},
+        // Scripts tab and script console (the list keys are shared with the toolbox).
+        {QStringLiteral("open"), {"\u25b2", 0x2f5fa8}},
+        {QStringLiteral("script_new"), {"JS", 0x8b5a2b}},
+        {QStringLiteral("script_edit"), {"\u270e", 0x8b5a2b}},
+        {QStringLiteral("script_konsole"), {"\u25b6", 0x1f6f2a}},
+        {QStringLiteral("run_scriptkonsole"), {"\u25b6", 0x1f6f2a}},
+        {QStringLiteral("run_editor"), {"\u25ba", 0x2e8b3a}},
+        {QStringLiteral("run_allgemein"), {"\u25b7", 0x2e8b3a}},
     };
     return m;
 }

@@ -216,6 +216,8 @@ public:
     void btnScriptEdit_Click();
     void btnScriptkonsole_Click();
     void ToolbarScripting_Click(const QString &schluessel);
+    // The refresh key: the list and its columns anew.
+    void scripte_aktualisieren();
 
     // --- Program list "Progra&mme" (frmprojekt_programme.cpp) ----------------------------
     QTreeWidget *lstvProgramme = nullptr;  // text = name, column 1 = path

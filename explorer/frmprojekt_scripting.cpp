@@ -6,6 +6,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include "editor/leistenbilder.h"
 #include "explorer/frmprojekt.h"
 #include "explorer/frmscriptkonsole.h"
 #include "explorer/scriptkonvention.h"
@@ -17,6 +18,21 @@
 #include "shell/gemeinsam.h"
 
 namespace {
+
+// A toolbar row: what the button shows and what its key runs.
+struct Taste : werkzeugleiste::Knopf {
+    void (FrmProjekt::*klick)() = nullptr;
+};
+
+const Taste LEISTE_SCRIPTING[] = {
+    {{"script_new", "Script-Konsole öffnen (ALT+K)"}, &FrmProjekt::btnScriptkonsole_Click},
+    {{"script_edit", "Script bearbeiten (ALT+B)"}, &FrmProjekt::btnScriptEdit_Click},
+    {},
+    {{"script_konsole", "Scriptwerte in die Script-Konsole zurückgeben (ALT+O)"}, &FrmProjekt::btnScriptkonsoleValue_Click},
+    {{"script_editor", "Scriptwerte in den Code-Editor zurückgeben (ALT+E)"}, &FrmProjekt::btnCodeeditor_Click},
+    {},
+    {{"aktualisieren", "aktualisiert die Dateiliste"}, &FrmProjekt::scripte_aktualisieren},
+};
 
 QString scriptordner()
 {
@@ -60,35 +76,22 @@ void FrmProjekt::scripting_aufbauen()
 
 void FrmProjekt::IconsScripting()
 {
-    using werkzeugleiste::Knopf;
-    werkzeugleiste::fuellen(
-        ToolbarScripting,
-        {Knopf{"script_new", "Script-Konsole öffnen (ALT+K)", QStyle::SP_ComputerIcon},
-         Knopf{"script_edit", "Script bearbeiten (ALT+B)", QStyle::SP_FileDialogContentsView},
-         Knopf{"script_konsole", "Scriptwerte in die Script-Konsole zurückgeben (ALT+O)", QStyle::SP_MediaPlay},
-         Knopf{"script_editor", "Scriptwerte in den Code-Editor zurückgeben (ALT+E)", QStyle::SP_MediaSeekForward},
-         Knopf{"aktualisieren", "aktualisiert die Dateiliste", QStyle::SP_BrowserReload}},
-        [this](const QString &k) { ToolbarScripting_Click(k); });
-    for (const char *vor : {"script_konsole", "aktualisieren"})
-        if (QAction *a = ToolbarScripting->findChild<QAction *>(QString::fromLatin1(vor)))
-            ToolbarScripting->insertSeparator(a);
+    werkzeugleiste::fuellen(ToolbarScripting, LEISTE_SCRIPTING, [this](const QString &k) { ToolbarScripting_Click(k); },
+                            werkzeugleiste::Aussehen{QSize(18, 18), leistenbilder::bildliste(
+                                                                        werkzeugleiste::schluessel(LEISTE_SCRIPTING))});
 }
 
 void FrmProjekt::ToolbarScripting_Click(const QString &schluessel)
 {
-    if (schluessel == QLatin1String("script_new")) {
-        btnScriptkonsole_Click();
-    } else if (schluessel == QLatin1String("script_edit")) {
-        btnScriptEdit_Click();
-    } else if (schluessel == QLatin1String("script_konsole")) {
-        btnScriptkonsoleValue_Click();
-    } else if (schluessel == QLatin1String("script_editor")) {
-        btnCodeeditor_Click();
-    } else if (schluessel == QLatin1String("aktualisieren")) {
-        lstvScript->clear();
-        lstvScript->setColumnCount(0);
-        scripte_einlesen(QStringLiteral("*.*"));
-    }
+    if (const Taste *t = werkzeugleiste::zeile(LEISTE_SCRIPTING, schluessel))
+        (this->*t->klick)();
+}
+
+void FrmProjekt::scripte_aktualisieren()
+{
+    lstvScript->clear();
+    lstvScript->setColumnCount(0);
+    scripte_einlesen(QStringLiteral("*.*"));
 }
 
 void FrmProjekt::scripte_einlesen(const QString &filter)

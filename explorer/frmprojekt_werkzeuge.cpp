@@ -1,5 +1,5 @@
-// Toolbars and the script list of the project explorer, as its Load calls them (the
-// plug-in and program tabs have files of their own).
+// Toolbars of the project explorer as its Load calls them (the plug-in, program and
+// script tabs have files of their own).
 #include "explorer/frmprojekt.h"
 #include "shell/gemeinsam.h"
 #include "shell/iconspeicher.h"

@@ -37,7 +37,6 @@ const QString FrmScriptkonsole::HINWEIS_PROZEDUR = QStringLiteral("Prozedurname 
 namespace {
 
 const QString kTitel = QStringLiteral("Scriptkonsole");
-const QString kUnbenannt = QStringLiteral("unbenannt");
 const QString kFilter = QStringLiteral("JavaScript (*.js)|*.js");
 const QString kTrennlinie = QStringLiteral("\r\n--------------------\r\n");
 constexpr int kBreite = 10500;
@@ -46,6 +45,31 @@ constexpr int kBalken = 60;          // height of the splitter bar
 constexpr int kAusgabeHoehe = 1800;  // first height of the output pane
 constexpr int kParameterBreite = 4000;
 constexpr int kZeile = 330;          // height of a parameter row
+
+// A toolbar row: what the button shows and the menu entry it runs.
+struct Taste : werkzeugleiste::Knopf {
+    QAction *FrmScriptkonsole::*eintrag = nullptr;
+};
+
+const Taste LEISTE[] = {
+    {{"ende", "Scriptkonsole beenden"}, &FrmScriptkonsole::mnuDateiEnde},
+    {{"new", "neues Script"}, &FrmScriptkonsole::mnuDateiNew},
+    {{"open", "Script öffnen"}, &FrmScriptkonsole::mnuDateiOpen},
+    {{"save", "Script speichern"}, &FrmScriptkonsole::mnuDateiSave},
+    {{"saveas", "Script speichern als"}, &FrmScriptkonsole::mnuDateiSaveAs},
+    {},
+    {{"cut", "markierten Text ausschneiden"}, &FrmScriptkonsole::mnuBearbeitenAusschneiden},
+    {{"copy", "markierten Text kopieren"}, &FrmScriptkonsole::mnuBearbeitenKopieren},
+    {{"paste", "Text einfügen"}, &FrmScriptkonsole::mnuBearbeitenEinfuegen},
+    {},
+    {{"undo", "Rückgängig"}, &FrmScriptkonsole::mnuBearbeitenUndo},
+    {{"redo", "Wiederherstellen"}, &FrmScriptkonsole::mnuBearbeitenRedo},
+    {},
+    {{"run_scriptkonsole", "Editor-Script - Rückgabe in die Script-Konsole"}, &FrmScriptkonsole::mnuRunKonsole},
+    {{"run_editor", "Editor-Script - Rückgabe in den Code-Editor"}, &FrmScriptkonsole::mnuRunEditor},
+    {},
+    {{"run_allgemein", "allgemeines Script ausführen"}, &FrmScriptkonsole::mnuRunAllgemein},
+};
 
 // Platform colour values (blue in the high byte) as colours.
 QColor farbe(quint32 wert)
@@ -240,51 +264,15 @@ void FrmScriptkonsole::Form_Load()
 
 void FrmScriptkonsole::IconsScripteditor()
 {
-    using werkzeugleiste::Knopf;
-    werkzeugleiste::fuellen(
-        ToolbarScriptkonsole,
-        {Knopf{"ende", "Scriptkonsole beenden", QStyle::SP_DialogCloseButton},
-         Knopf{"new", "neues Script", QStyle::SP_FileIcon},
-         Knopf{"open", "Script öffnen", QStyle::SP_DialogOpenButton},
-         Knopf{"save", "Script speichern", QStyle::SP_DialogSaveButton},
-         Knopf{"saveas", "Script speichern als", QStyle::SP_DriveFDIcon},
-         Knopf{"cut", "markierten Text ausschneiden", QStyle::SP_DialogDiscardButton},
-         Knopf{"copy", "markierten Text kopieren", QStyle::SP_FileDialogNewFolder},
-         Knopf{"paste", "Text einfügen", QStyle::SP_DialogApplyButton},
-         Knopf{"undo", "Rückgängig", QStyle::SP_ArrowBack},
-         Knopf{"redo", "Wiederherstellen", QStyle::SP_ArrowForward},
-         Knopf{"run_scriptkonsole", "Editor-Script - Rückgabe in die Script-Konsole", QStyle::SP_MediaPlay},
-         Knopf{"run_editor", "Editor-Script - Rückgabe in den Code-Editor", QStyle::SP_MediaSeekForward},
-         Knopf{"run_allgemein", "allgemeines Script ausführen", QStyle::SP_CommandLink}},
-        [this](const QString &k) { toolbar_klick(k); });
-    for (const char *vor : {"cut", "undo", "run_scriptkonsole", "run_allgemein"})
-        if (QAction *a = ToolbarScriptkonsole->findChild<QAction *>(QString::fromLatin1(vor)))
-            ToolbarScriptkonsole->insertSeparator(a);
+    werkzeugleiste::fuellen(ToolbarScriptkonsole, LEISTE, [this](const QString &k) { toolbar_klick(k); },
+                            werkzeugleiste::Aussehen{QSize(18, 18),
+                                                     leistenbilder::bildliste(werkzeugleiste::schluessel(LEISTE))});
 }
 
 void FrmScriptkonsole::toolbar_klick(const QString &schluessel)
 {
-    const struct {
-        const char *schluessel;
-        QAction *FrmScriptkonsole::*eintrag;
-    } tabelle[] = {{"ende", &FrmScriptkonsole::mnuDateiEnde},
-                   {"new", &FrmScriptkonsole::mnuDateiNew},
-                   {"open", &FrmScriptkonsole::mnuDateiOpen},
-                   {"save", &FrmScriptkonsole::mnuDateiSave},
-                   {"saveas", &FrmScriptkonsole::mnuDateiSaveAs},
-                   {"cut", &FrmScriptkonsole::mnuBearbeitenAusschneiden},
-                   {"copy", &FrmScriptkonsole::mnuBearbeitenKopieren},
-                   {"paste", &FrmScriptkonsole::mnuBearbeitenEinfuegen},
-                   {"undo", &FrmScriptkonsole::mnuBearbeitenUndo},
-                   {"redo", &FrmScriptkonsole::mnuBearbeitenRedo},
-                   {"run_scriptkonsole", &FrmScriptkonsole::mnuRunKonsole},
-                   {"run_editor", &FrmScriptkonsole::mnuRunEditor},
-                   {"run_allgemein", &FrmScriptkonsole::mnuRunAllgemein}};
-    for (const auto &z : tabelle)
-        if (schluessel == QLatin1String(z.schluessel)) {
-            (this->*z.eintrag)->trigger();
-            return;
-        }
+    if (const Taste *t = werkzeugleiste::zeile(LEISTE, schluessel))
+        (this->*t->eintrag)->trigger();
 }
 
 // --- Files ------------------------------------------------------------------------------
