@@ -179,6 +179,13 @@ public:
     void programmliste();
     void plugindateien_einlesen(const QString &filter);
     void scripte_einlesen(const QString &filter);
+    // Adds a name and a path column to the list and one row per file of the folder (which
+    // ends in a separator) that matches the filter, in name order; clears nothing.
+    void dateiliste_einlesen(QTreeWidget *liste, const QString &ordner, const QString &filter,
+                             const QString &namensspalte);
+    // A page of "P&lugins" with a list: the toolbar along the top, then what stands between,
+    // then the list filling the rest; the list starts without columns.
+    void listenseite_aufbauen(QWidget *seite, QToolBar *leiste, QTreeWidget *liste, QWidget *dazwischen = nullptr);
     void makro_zaehler_zuruecksetzen();
     // Saves the program list; false when it could not be written.
     bool btnProgrammListeINISave_Click();

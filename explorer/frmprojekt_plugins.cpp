@@ -9,7 +9,6 @@
 #include <QProcess>
 #include <QToolBar>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include "editor/frmhaupt.h"
 #include "editor/leistenbilder.h"
@@ -58,22 +57,10 @@ void FrmProjekt::plugintab_aufbauen()
 {
     ToolbarToolbox = new QToolBar(tabToolbox);
     ToolbarToolbox->setObjectName(QStringLiteral("ToolbarToolbox"));
-    ToolbarToolbox->setStyleSheet(QStringLiteral("QToolBar { border: 0px; }"));
     txtDateifilter = new QLineEdit(tabToolbox);
     txtDateifilter->setToolTip(QStringLiteral("Dateifilter und Suche für Plugindateien-Liste"));
     lstvPlugins = new QTreeWidget(tabToolbox);
-    lstvPlugins->setRootIsDecorated(false);
-    lstvPlugins->setFrameShape(QFrame::Box);
-    lstvPlugins->setFrameShadow(QFrame::Plain);
-    lstvPlugins->setColumnCount(0);
-
-    auto *spalte = new QVBoxLayout(tabToolbox);
-    const int rand = masse::twips_zu_pixel(60);
-    spalte->setContentsMargins(rand, rand, rand, rand);
-    spalte->setSpacing(rand);
-    spalte->addWidget(ToolbarToolbox);
-    spalte->addWidget(txtDateifilter);
-    spalte->addWidget(lstvPlugins, 1);
+    listenseite_aufbauen(tabToolbox, ToolbarToolbox, lstvPlugins, txtDateifilter);
 
     connect(txtDateifilter, &QLineEdit::returnPressed, this, [this] { txtDateifilter_KeyPress(13); });
     listenklicks(lstvPlugins, [this] { lstvPlugins_Click(); }, [this] { lstvPlugins_DblClick(); });
@@ -90,23 +77,7 @@ void FrmProjekt::IconsToolbox()
 // clears nothing (the callers do, except the first listing at load).
 void FrmProjekt::plugindateien_einlesen(const QString &filter)
 {
-    QTreeWidget *liste = lstvPlugins;
-    const int spalten = liste->columnCount();
-    liste->setColumnCount(spalten + 2);
-    QTreeWidgetItem *kopf = liste->headerItem();
-    kopf->setText(spalten, QStringLiteral("Datei"));
-    kopf->setText(spalten + 1, QStringLiteral("Pfad"));
-    liste->setColumnWidth(spalten, masse::twips_zu_pixel(2000));
-    liste->setColumnWidth(spalten + 1, masse::twips_zu_pixel(6000));
-    const QString ordner = ausgabeordner();
-    // "*.*" means every file, a name without a dot too, as users type it.
-    const QString muster = filter == QLatin1String("*.*") ? QStringLiteral("*") : filter;
-    const QStringList namen =
-        QDir(ordner).entryList({muster}, QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    QList<QTreeWidgetItem *> zeilen;
-    for (const QString &name : namen)
-        zeilen << new QTreeWidgetItem(QStringList{name, ordner + name});
-    liste->addTopLevelItems(zeilen);
+    dateiliste_einlesen(lstvPlugins, ausgabeordner(), filter, QStringLiteral("Datei"));
 }
 
 void FrmProjekt::plugindateien_neu()

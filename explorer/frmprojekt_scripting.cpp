@@ -1,7 +1,6 @@
 // The scripts tab of the project explorer: the files of the folder "scripts", run against
 // the active editor window into the editor or into the script console, or edited there.
 #include <QCoreApplication>
-#include <QDir>
 #include <QPushButton>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -11,6 +10,7 @@
 #include "explorer/frmscriptkonsole.h"
 #include "explorer/scriptkonvention.h"
 #include "platform/dialogdienst.h"
+#include "platform/listenklick.h"
 #include "platform/masse.h"
 #include "platform/programmordner.h"
 #include "platform/textdatei.h"
@@ -44,13 +44,11 @@ QString scriptordner()
 void FrmProjekt::scripting_aufbauen()
 {
     ToolbarScripting = new QToolBar(tabScripting);
-    masse::platzieren(ToolbarScripting, 60, 60, 3600, 360);
+    ToolbarScripting->setObjectName(QStringLiteral("ToolbarScripting"));
     lstvScript = new QTreeWidget(tabScripting);
-    lstvScript->setRootIsDecorated(false);
-    lstvScript->setColumnCount(0);
-    lstvScript->setFrameStyle(QFrame::Box | QFrame::Plain);
-    masse::platzieren(lstvScript, 60, 480, 3600, 3000);
-    connect(lstvScript, &QTreeWidget::itemDoubleClicked, this, [this] { btnCodeeditor_Click(); });
+    listenseite_aufbauen(tabScripting, ToolbarScripting, lstvScript);
+    // A double click runs the selected script into the editor, wherever it hits the list.
+    listenklicks(lstvScript, {}, [this] { btnCodeeditor_Click(); });
 
     const struct {
         QPushButton *FrmProjekt::*knopf;
@@ -96,23 +94,7 @@ void FrmProjekt::scripte_aktualisieren()
 
 void FrmProjekt::scripte_einlesen(const QString &filter)
 {
-    // Two more columns, as a list view adds them: the caller clears the old ones first.
-    const int erste = lstvScript->columnCount();
-    lstvScript->setColumnCount(erste + 2);
-    QTreeWidgetItem *kopf = lstvScript->headerItem();
-    kopf->setText(erste, QStringLiteral("Name"));
-    kopf->setText(erste + 1, QStringLiteral("Pfad"));
-    lstvScript->setColumnWidth(erste, masse::twips_zu_pixel(2000));
-    lstvScript->setColumnWidth(erste + 1, masse::twips_zu_pixel(6000));
-    // "*.*" stands for every file, also one without an extension.
-    const QString muster = filter == QLatin1String("*.*") ? QStringLiteral("*") : filter;
-    const QString ordner = scriptordner();
-    const QStringList namen = QDir(ordner).entryList({muster}, QDir::Files, QDir::Name | QDir::IgnoreCase);
-    for (const QString &name : namen) {
-        auto *zeile = new QTreeWidgetItem(lstvScript);
-        zeile->setText(0, name);
-        zeile->setText(1, ordner + name);
-    }
+    dateiliste_einlesen(lstvScript, scriptordner(), filter, QStringLiteral("Name"));
 }
 
 bool FrmProjekt::SC_compile(const QString &objekt, SkriptHost::Fehler *fehler)

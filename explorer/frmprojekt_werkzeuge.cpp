@@ -1,6 +1,12 @@
 // Toolbars of the project explorer as its Load calls them (the plug-in, program and
 // script tabs have files of their own).
+#include <QDir>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
 #include "explorer/frmprojekt.h"
+#include "platform/masse.h"
 #include "shell/gemeinsam.h"
 #include "shell/iconspeicher.h"
 
@@ -13,4 +19,42 @@ void FrmProjekt::makro_zaehler_zuruecksetzen()
 {
     makro_nummer = 0;
     makro_erster = true;
+}
+
+void FrmProjekt::dateiliste_einlesen(QTreeWidget *liste, const QString &ordner, const QString &filter,
+                                     const QString &namensspalte)
+{
+    // Two more columns, as a list view adds them: the caller clears the old ones first.
+    const int spalten = liste->columnCount();
+    liste->setColumnCount(spalten + 2);
+    QTreeWidgetItem *kopf = liste->headerItem();
+    kopf->setText(spalten, namensspalte);
+    kopf->setText(spalten + 1, QStringLiteral("Pfad"));
+    liste->setColumnWidth(spalten, masse::twips_zu_pixel(2000));
+    liste->setColumnWidth(spalten + 1, masse::twips_zu_pixel(6000));
+    // "*.*" means every file, a name without a dot too, as users type it.
+    const QString muster = filter == QLatin1String("*.*") ? QStringLiteral("*") : filter;
+    const QStringList namen =
+        QDir(ordner).entryList({muster}, QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    QList<QTreeWidgetItem *> zeilen;
+    for (const QString &name : namen)
+        zeilen << new QTreeWidgetItem(QStringList{name, ordner + name});
+    liste->addTopLevelItems(zeilen);
+}
+
+void FrmProjekt::listenseite_aufbauen(QWidget *seite, QToolBar *leiste, QTreeWidget *liste, QWidget *dazwischen)
+{
+    leiste->setStyleSheet(QStringLiteral("QToolBar { border: 0px; }"));
+    liste->setRootIsDecorated(false);
+    liste->setFrameShape(QFrame::Box);
+    liste->setFrameShadow(QFrame::Plain);
+    liste->setColumnCount(0);
+    auto *spalte = new QVBoxLayout(seite);
+    const int rand = masse::twips_zu_pixel(60);
+    spalte->setContentsMargins(rand, rand, rand, rand);
+    spalte->setSpacing(rand);
+    spalte->addWidget(leiste);
+    if (dazwischen)
+        spalte->addWidget(dazwischen);
+    spalte->addWidget(liste, 1);
 }
