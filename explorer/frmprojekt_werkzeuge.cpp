@@ -1,5 +1,5 @@
-// Toolbars of the project explorer as its Load calls them (the plug-in, program and
-// script tabs have files of their own).
+// Steps of the explorer's Load that belong to no page, and what the list pages of
+// "P&lugins" share.
 #include <QDir>
 #include <QToolBar>
 #include <QTreeWidget>
