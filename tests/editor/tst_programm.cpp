@@ -88,6 +88,13 @@ private slots:
             << QStringList() << DOKUMENT << 0;
         QTest::newRow("Datei, Beenden ends the program")
             << QStringList{EXPLORER, "fokus", "tasten alt+d", "tasten b"} << QStringList() << DOKUMENT << 0;
+        // Plug-ins tab (202, 28), its scripts page (215, 52), the first script of the list,
+        // the shipped upper-case example, at (60, 126) of the explorer.
+        QTest::newRow("Alt+A, a double click on the upper-case script and Alt+S save it in upper case")
+            << QStringList{HAUPTFENSTER, "fokus", "tasten alt+a", EXPLORER, "klick 202 28",
+                           "klick 215 52", "doppelklick 60 126", "pause 300", HAUPTFENSTER, "fokus", "tasten alt+s",
+                           "schliessen"}
+            << QStringList() << QByteArray("GR\xc3\x9cSSE\r\nZWEITE ZEILE: \xc3\x84\xc3\x96\xc3\x9c\r\n\tDRITTE\r\n") << 0;
     }
     void routes_from_outside()
     {
