@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # drelkam32 beside the peers (SciTE, Geany, FeatherPad), run by hand, with the shared
-# side-by-side scripts where they lie (BENCH_DIR, by default /work/shared/bench):
+# side-by-side scripts where they lie (BENCH_DIR, by default ../shared/bench beside the project):
 #
 #   bench/vergleich.sh [start|typing|all] [more options of the shared script]
 #
@@ -17,7 +17,7 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-BENCH_DIR=${BENCH_DIR:-/work/shared/bench}
+BENCH_DIR=${BENCH_DIR:-$(cd .. && pwd)/shared/bench}
 PROGRAMM=${PROGRAMM:-build/programm}
 WAS=${1:-all}
 [[ $# -gt 0 ]] && shift
