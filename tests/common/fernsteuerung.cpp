@@ -4,12 +4,14 @@
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QFile>
+#include <QImage>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QThread>
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/keysym.h>
 
 namespace fernsteuerung {
@@ -24,6 +26,35 @@ QString xdotool(const QStringList &argumente, bool *ok = nullptr)
     if (ok)
         *ok = fertig && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The whole screen as a PNG, read straight from the display, so that no outside tool
+// has to be installed for it.
+bool bildschirmfoto(const QString &pfad)
+{
+    Display *d = XOpenDisplay(nullptr);
+    if (!d)
+        return false;
+    XSync(d, False);
+    const Window wurzel = DefaultRootWindow(d);
+    XWindowAttributes a;
+    bool ok = false;
+    if (XGetWindowAttributes(d, wurzel, &a)) {
+        if (XImage *x = XGetImage(d, wurzel, 0, 0, a.width, a.height, AllPlanes, ZPixmap)) {
+            QImage bild(a.width, a.height, QImage::Format_RGB32);
+            for (int y = 0; y < a.height; ++y) {
+                auto *zeile = reinterpret_cast<QRgb *>(bild.scanLine(y));
+                for (int xp = 0; xp < a.width; ++xp) {
+                    const unsigned long p = XGetPixel(x, xp, y);
+                    zeile[xp] = qRgb(int((p & x->red_mask) >> 16), int((p & x->green_mask) >> 8), int(p & x->blue_mask));
+                }
+            }
+            XDestroyImage(x);
+            ok = bild.save(pfad, "PNG");
+        }
+    }
+    XCloseDisplay(d);
+    return ok;
 }
 
 }  // namespace
@@ -281,7 +312,7 @@ bool Ablauf::ausfuehren(const QStringList &schritte, QString *fehler)
             const QStringList z = rest.split(QLatin1Char(' '), Qt::SkipEmptyParts);
             ok = z.size() == 2 && doppelklicken(m_fenster, z.at(0).toInt(), z.at(1).toInt());
         } else if (wort == QLatin1String("bild")) {
-            ok = QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), rest}) == 0;
+            ok = bildschirmfoto(rest);
         } else if (wort == QLatin1String("pause")) {
             QThread::msleep(rest.toULong());
             ok = true;
