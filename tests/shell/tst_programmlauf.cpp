@@ -136,7 +136,8 @@ private slots:
             haupt = anzeige.suchen(p.processId(), "Korvane HTML Editor ");
         }
         QVERIFY2(haupt, "main window not shown");
-        QTest::qWait(300);
+        // The start (explorer, main window, the document) runs before the event loop does,
+        // so the close request is read only when the start is complete: no wait is needed.
         anzeige.schliessen(haupt);
         const bool beendet = p.waitForFinished(30000);
         if (!beendet) {

@@ -1,4 +1,5 @@
 // The toolbox program as a process on the X display: command line and clipboard.
+#include "fernsteuerung.h"
 #include "testumgebung.h"
 
 #include <QClipboard>
@@ -96,7 +97,7 @@ private slots:
         starten({argument});
         QTRY_COMPARE_WITH_TIMEOUT(meldungen(), erwartet, 20000);
         // The window opens after the messages and the program goes on running.
-        QTest::qWait(300);
+        QVERIFY(!fernsteuerung::fenster(m_prozess->processId(), QStringLiteral("Korvane Plugin-Toolbox"), 20000).isEmpty());
         QCOMPARE(m_prozess->state(), QProcess::Running);
         QCOMPARE(meldungen(), erwartet);
         if (mit_kaputt)
