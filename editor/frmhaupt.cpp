@@ -1,5 +1,6 @@
 #include "editor/frmhaupt.h"
 #include "editor/leistenbilder.h"
+#include "editor/platzierung.h"
 #include "editor/ziele.h"
 
 #include <QApplication>
@@ -151,8 +152,13 @@ QString FrmHaupt::listenname() const
 void FrmHaupt::Form_Load()
 {
     schritt("maximieren");
-    if (QMdiSubWindow *u = unterfenster())
+    if (QMdiSubWindow *u = unterfenster()) {
+        // The size it returns to when set to normal (leaving full screen, the window's
+        // restore box): without one a window that was never normal shrinks to its title bar.
+        u->resize(masse::twips_zu_pixel(platzierung::STANDARD_BREITE),
+                  masse::twips_zu_pixel(platzierung::STANDARD_HOEHE));
         u->setWindowState(u->windowState() | Qt::WindowMaximized);
+    }
     schritt("Form_Resize");
     Form_Resize();
 

@@ -375,6 +375,7 @@ private:
     // Refills a visible code browser that no longer matches the text.
     void codebrowser_auffrischen();
     void platz_anwenden();
+    void leisten_stapeln();
     void sichtbarkeit_lesen();
     // Sets one placed control's place (twips) and applies it; skipped when its width or
     // height would be negative.

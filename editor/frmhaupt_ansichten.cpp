@@ -241,6 +241,8 @@ void FrmHaupt::TabStrip_Click()
         sichtbar_setzen(QStringLiteral("picVollbild"), ist_vollbild);
         navigation_zeigen(!ist_vollbild);
     }
+    // The strip just shown lies over the panes, or in full screen under them.
+    leisten_stapeln();
 }
 
 // The preview's page: the host address after a host run, the document's file, "temp.htm"

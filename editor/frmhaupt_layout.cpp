@@ -218,12 +218,25 @@ void FrmHaupt::platz_anwenden()
     const bool vollbildleiste = m_platz.value(QStringLiteral("picVollbild")).sichtbar;
     if (picVollbild->isHidden() == vollbildleiste)
         picVollbild->setVisible(vollbildleiste);
+    leisten_stapeln();
+}
+
+void FrmHaupt::leisten_stapeln()
+{
     // The tool strips lie over the panes, the side panels over both, in the order the
-    // user brought them forward.
+    // user brought them forward. In full screen with its bar the code and preview panes
+    // cover the tab-strip row, strips included, so that the text is not hidden under one.
+    const bool unter_den_bereichen = !picVollbild->isHidden();
     for (QWidget *w : {static_cast<QWidget *>(picCodeleiste), picVorschauleiste, picInternetleiste,
-                       picBildviewerleiste, picStarter, picNavigate})
-        if (w)
-            w->raise();
+                       picBildviewerleiste, picStarter})
+        if (w) {
+            if (unter_den_bereichen)
+                w->lower();
+            else
+                w->raise();
+        }
+    if (picNavigate)
+        picNavigate->raise();
     const QObjectList kinder = children();
     for (QObject *o : kinder)
         if (auto *panel = qobject_cast<Seitenpanel *>(o))

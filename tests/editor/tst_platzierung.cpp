@@ -51,6 +51,15 @@ QList<double> werte(const Geometrie &g)
 
 const Geometrie VORHER{111, 222, 333, 444};
 
+// Whether the widget found at a point is the control or one of its parts.
+bool gehoert_zu(const QWidget *gefunden, const QWidget *steuerelement)
+{
+    for (const QWidget *w = gefunden; w; w = w->parentWidget())
+        if (w == steuerelement)
+            return true;
+    return false;
+}
+
 }  // namespace
 
 class TstPlatzierung : public QObject {
@@ -318,12 +327,21 @@ private slots:
         QCOMPARE(masse::oben(f->picVollbild), masse::hoehe(f->picVollbild) / 2);
         QCOMPARE(f->txtEdit->geometry(), f->rect());
         QVERIFY(f->picNavigate->isHidden() && f->cboFenster->isHidden());
+        // A plain view of the text: the code strip lies under the editor.
+        const QPoint leiste = f->picCodeleiste->geometry().center();
+        QVERIFY(!f->picCodeleiste->isHidden());
+        QVERIFY(gehoert_zu(f->childAt(leiste), f->txtEdit));
         f->vollbild();
         QVERIFY(!f->ist_vollbild && !f->ist_vollbildliste);
         QVERIFY(!w->isMaximized());
         QVERIFY(f->picVollbild->isHidden());
         QVERIFY(!f->picNavigate->isHidden() && !f->cboFenster->isHidden());
         QVERIFY(f->txtEdit->y() > 0);
+        QVERIFY(gehoert_zu(f->childAt(leiste), f->picCodeleiste));
+        // A window that was never normal comes back in the standard size, not shrunk to
+        // its title bar.
+        QCOMPARE(w->size(), QSize(masse::twips_zu_pixel(platzierung::STANDARD_BREITE),
+                                  masse::twips_zu_pixel(platzierung::STANDARD_HOEHE)));
     }
 
     void vollbild_ausgabe_reparieren()
