@@ -103,6 +103,16 @@ platzierung::Lage lage_lesen()
     return lage;
 }
 
+// The restore of a maximised or minimised window. One already normal is left as it stands:
+// setting its state again would put it back to a size the document area remembered from
+// before.
+void normal_setzen(QMdiSubWindow *u)
+{
+    const Qt::WindowStates gross_klein = Qt::WindowMaximized | Qt::WindowMinimized;
+    if (u->windowState() & gross_klein)
+        u->setWindowState(u->windowState() & ~gross_klein);
+}
+
 platzierung::Geometrie geometrie_von(const QWidget *w)
 {
     return {double(masse::links(w)), double(masse::oben(w)), double(masse::breite(w)), double(masse::hoehe(w))};
@@ -217,7 +227,7 @@ void FrmHaupt::ViewStandard()
 {
     QMdiSubWindow *u = unterfenster();
     if (u)
-        u->setWindowState(Qt::WindowNoState);
+        normal_setzen(u);
     const platzierung::Lage lage = lage_lesen();
     if (u) {
         platzierung::Geometrie g = geometrie_von(u);
@@ -233,8 +243,7 @@ void FrmHaupt::bildschirmhaelfte(platzierung::Haelfte seite)
     QMdiSubWindow *u = unterfenster();
     if (!u || u->isMinimized())
         return;
-    if (u->isMaximized())
-        u->setWindowState(Qt::WindowNoState);
+    normal_setzen(u);
     platzierung::Geometrie g = geometrie_von(u);
     if (platzierung::haelfte(seite, lage_lesen(), g))
         geometrie_setzen(u, g);
@@ -290,7 +299,7 @@ void FrmHaupt::vollbild()
 void FrmHaupt::VollbildClose()
 {
     if (QMdiSubWindow *u = unterfenster())
-        u->setWindowState(Qt::WindowNoState);
+        normal_setzen(u);
     sichtbar_setzen(QStringLiteral("picVollbild"), false);
     const fensterlayout::Fenster f = fensterflaeche();
     const int H_tab = m_platz.value(QStringLiteral("TabStrip")).H;

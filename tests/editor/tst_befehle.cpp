@@ -530,8 +530,10 @@ private slots:
             QTest::keyClick(text(f), Qt::Key_R, Qt::AltModifier);
             QTest::keyClick(text(f), Qt::Key_V, Qt::AltModifier);
             QTest::keyClick(text(f), Qt::Key_1, Qt::AltModifier);
-            QCOMPARE(ziele.gesehen(), (QStringList{"btnRun_Click", "TabStrip_Click", "btnDateiBack_Click"}));
-            QCOMPARE(ziele.fenster(), (QList<FrmHaupt *>{f, f, f}));
+            QTest::keyClick(text(f), Qt::Key_2, Qt::AltModifier);
+            QCOMPARE(ziele.gesehen(),
+                     (QStringList{"btnRun_Click", "TabStrip_Click", "btnDateiBack_Click", "btnDateiVor_Click"}));
+            QCOMPARE(ziele.fenster(), (QList<FrmHaupt *>{f, f, f, f}));
         }
         // The view tab's key selects the tab of that window alone.
         FrmHaupt::zielbeobachter() = nullptr;

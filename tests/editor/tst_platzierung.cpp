@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
 #include <QUrl>
@@ -18,6 +19,8 @@
 #include "platform/codeeditor.h"
 #include "platform/masse.h"
 #include "platform/taskleiste.h"
+#include "shell/allgemein.h"
+#include "shell/einstellungsdateien.h"
 #include "shell/frmrecent.h"
 #include "shell/register.h"
 
@@ -50,6 +53,14 @@ QList<double> werte(const Geometrie &g)
 }
 
 const Geometrie VORHER{111, 222, 333, 444};
+
+QStringList eintraege(const FrmHaupt *f)
+{
+    QStringList aus;
+    for (int i = 0; i < f->lstvCodeBrowser->topLevelItemCount(); ++i)
+        aus << f->lstvCodeBrowser->topLevelItem(i)->text(0);
+    return aus;
+}
 
 // Whether the widget found at a point is the control or one of its parts.
 bool gehoert_zu(const QWidget *gefunden, const QWidget *steuerelement)
@@ -135,6 +146,38 @@ private slots:
         g = VORHER;
         QVERIFY(platzierung::standard(eng, g));
         QCOMPARE(werte(g), (QList<double>{30300, 0, 333, 15000}));
+        // A taskbar on the left wider than the screen: the left half's width would be
+        // negative and is skipped, its place is set.
+        Lage breit = lage(QStringLiteral("1"));
+        breit.b = 30000;
+        g = VORHER;
+        QVERIFY(platzierung::haelfte(Haelfte::Links, breit, g));
+        QCOMPARE(werte(g), (QList<double>{30000, 0, 333, 16200}));
+    }
+
+    // A shown taskbar on an edge none of the four (a strip on the left as wide as high):
+    // the standard layout and the halves set nothing, but the layout still runs; the
+    // normal window stays where it stands.
+    void unbekannte_kante_am_fenster()
+    {
+        Fensterumgebung u;
+        taskleiste::vorgeben(QRect(0, 0, 2000, 1000), QRect(1000, 0, 1000, 1000));
+        QVERIFY(taskleiste_status());
+        QCOMPARE(taskleiste_position(QStringLiteral("ALIGN")), 0);
+        FrmHaupt *f = datei_oeffnen(u.datei(QStringLiteral("a.htm")));
+        QMdiSubWindow *w = f->unterfenster();
+        w->showNormal();
+        w->setGeometry(10, 20, 700, 500);
+        const QRect editor = f->txtEdit->geometry();
+        f->txtEdit->setGeometry(1, 1, 5, 5);
+        f->ViewStandard();
+        QCOMPARE(w->geometry(), QRect(10, 20, 700, 500));
+        QCOMPARE(f->txtEdit->geometry(), editor);
+        for (void (FrmHaupt::*knopf)() : {&FrmHaupt::btnEditorLeft_Click, &FrmHaupt::btnEditorRight_Click,
+                                          &FrmHaupt::btnEditorTop_Click, &FrmHaupt::btnEditorBottom_Click}) {
+            (f->*knopf)();
+            QCOMPARE(w->geometry(), QRect(10, 20, 700, 500));
+        }
     }
 
     void haelften_data()
@@ -273,7 +316,7 @@ private slots:
         FrmHaupt *neu = neues_dokument();
         const QByteArray vorher = "x\r\n";
         u.ordner.schreiben(QStringLiteral("dateispeicher.ini"), vorher);
-        frmRecent();
+        dateispeicher_einlesen(frmRecent());
         neu->btnDateispeicher_Click();
         QCOMPARE(u.ordner.lesen(QStringLiteral("dateispeicher.ini")), vorher);
         const QString pfad = u.datei(QStringLiteral("s.htm"));
@@ -282,6 +325,7 @@ private slots:
         f->btnDateispeicher_Click();
         const QByteArray danach = u.ordner.lesen(QStringLiteral("dateispeicher.ini"));
         QCOMPARE(danach.count(pfad.toUtf8()), 1);
+        QCOMPARE(danach, vorher + pfad.toUtf8() + "\r\n");
         frmRecent()->hide();
         f->btnSitzung_Click();
         QVERIFY(frmRecent()->isVisible());
@@ -295,6 +339,16 @@ private slots:
         f->btnCodeBrowser_Click();
         QVERIFY(f->lstvCodeBrowser->isHidden());
         QVERIFY(!f->codebrowser_offen);
+        // Shown again it lists what the text holds now, even when nothing marked it stale.
+        frmProjekt()->txtCodeBrowser->setText(QStringLiteral("function|class"));
+        f->txtEdit->SetText(QStringLiteral("a\nfunction eins()"));
+        f->btnCodeBrowser_Click();
+        QCOMPARE(eintraege(f), QStringList{QStringLiteral("0002: function eins()")});
+        f->btnCodeBrowser_Click();
+        f->txtEdit->SetText(QStringLiteral("a\nb\nfunction zwei()"));
+        f->codebrowser_veraltet = false;
+        f->btnCodeBrowser_Click();
+        QCOMPARE(eintraege(f), QStringList{QStringLiteral("0003: function zwei()")});
     }
 
     void ablegen_auf_liste()
@@ -344,6 +398,37 @@ private slots:
                                   masse::twips_zu_pixel(platzierung::STANDARD_HOEHE)));
     }
 
+    // The image viewer, internet and tools views hide the bar at the next layout; F11 then
+    // enters full screen afresh instead of leaving it.
+    void vollbild_in_anderen_ansichten_data()
+    {
+        QTest::addColumn<QString>("ansicht");
+        QTest::newRow("image viewer") << "viewer";
+        QTest::newRow("internet") << "internet";
+        QTest::newRow("tools") << "starter";
+    }
+    void vollbild_in_anderen_ansichten()
+    {
+        QFETCH(QString, ansicht);
+        Fensterumgebung u;
+        FrmHaupt *f = datei_oeffnen(u.datei(QStringLiteral("a.htm")));
+        QMdiSubWindow *w = f->unterfenster();
+        f->vollbild();
+        int tab = -1;
+        for (int i = 0; i < f->TabStrip->count(); ++i)
+            if (f->TabStrip->tabData(i).toString() == ansicht)
+                tab = i;
+        QVERIFY(tab >= 0);
+        QTest::mouseClick(f->TabStrip, Qt::LeftButton, {}, f->TabStrip->tabRect(tab).center());
+        QCOMPARE(f->ansicht(), ansicht);
+        f->Form_Resize();
+        QVERIFY(f->picVollbild->isHidden());
+        w->showNormal();
+        f->vollbild();
+        QVERIFY(f->ist_vollbild);
+        QVERIFY(w->isMaximized());
+    }
+
     void vollbild_ausgabe_reparieren()
     {
         Fensterumgebung u;
@@ -351,9 +436,11 @@ private slots:
         f->unterfenster()->showNormal();
         f->unterfenster()->resize(900, 600);
         f->vollbild();
-        // The output splitter pushed up into the tab strip's row while in full screen.
+        // The output splitter dragged up to the top while in full screen, which is in the
+        // tab strip's row once the window is normal again.
         f->sichtbar_setzen(QStringLiteral("picDebugger"), true);
         f->sichtbar_setzen(QStringLiteral("picSplitterDebug"), true);
+        f->splitter_maus_runter(0, 0);
         f->debug_splitter_maus_bewegt(-masse::pixel_zu_twips(2000));
         f->debug_splitter_maus_hoch();
         f->VollbildClose();
@@ -361,6 +448,7 @@ private slots:
         const auto splitter = f->platz().value(QStringLiteral("picSplitterDebug"));
         const auto pane = f->platz().value(QStringLiteral("picDebugger"));
         QVERIFY2(splitter.T >= H_tab, qPrintable(QString::number(splitter.T)));
+        QCOMPARE(splitter.T, H_tab);
         QCOMPARE(pane.unten(), masse::pixel_zu_twips(f->height()));
     }
 };
