@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QImage>
+#include <QMap>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QThread>
@@ -28,20 +29,20 @@ QString xdotool(const QStringList &argumente, bool *ok = nullptr)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// The whole screen as a PNG, read straight from the display, so that no outside tool
-// has to be installed for it.
-bool bildschirmfoto(const QString &pfad)
+}  // namespace
+
+QImage bildschirm()
 {
     Display *d = XOpenDisplay(nullptr);
     if (!d)
-        return false;
+        return QImage();
     XSync(d, False);
     const Window wurzel = DefaultRootWindow(d);
     XWindowAttributes a;
-    bool ok = false;
+    QImage bild;
     if (XGetWindowAttributes(d, wurzel, &a)) {
         if (XImage *x = XGetImage(d, wurzel, 0, 0, a.width, a.height, AllPlanes, ZPixmap)) {
-            QImage bild(a.width, a.height, QImage::Format_RGB32);
+            bild = QImage(a.width, a.height, QImage::Format_RGB32);
             for (int y = 0; y < a.height; ++y) {
                 auto *zeile = reinterpret_cast<QRgb *>(bild.scanLine(y));
                 for (int xp = 0; xp < a.width; ++xp) {
@@ -50,14 +51,11 @@ bool bildschirmfoto(const QString &pfad)
                 }
             }
             XDestroyImage(x);
-            ok = bild.save(pfad, "PNG");
         }
     }
     XCloseDisplay(d);
-    return ok;
+    return bild;
 }
-
-}  // namespace
 
 bool moeglich(QString *grund)
 {
@@ -234,6 +232,30 @@ bool doppelklicken(const QString &fenster, int x, int y)
     return ok;
 }
 
+QRect geometrie(const QString &fenster)
+{
+    bool ok = false;
+    const QStringList zeilen = xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), fenster}, &ok)
+                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (!ok)
+        return QRect();
+    QMap<QString, int> werte;
+    for (const QString &z : zeilen) {
+        const int gleich = z.indexOf(QLatin1Char('='));
+        if (gleich > 0)
+            werte.insert(z.left(gleich), z.mid(gleich + 1).toInt());
+    }
+    return QRect(werte.value(QStringLiteral("X")), werte.value(QStringLiteral("Y")), werte.value(QStringLiteral("WIDTH")),
+                 werte.value(QStringLiteral("HEIGHT")));
+}
+
+bool geometrie_setzen(const QString &fenster, const QRect &platz, int ms)
+{
+    xdotool({QStringLiteral("windowmove"), fenster, QString::number(platz.x()), QString::number(platz.y())});
+    xdotool({QStringLiteral("windowsize"), fenster, QString::number(platz.width()), QString::number(platz.height())});
+    return warten([&] { return geometrie(fenster) == platz; }, ms);
+}
+
 QString fenster_von_programm(const QString &programm, const QString &titel, qint64 *pid, int ms)
 {
     const QString datei = QFileInfo(programm).canonicalFilePath();
@@ -312,7 +334,12 @@ bool Ablauf::ausfuehren(const QStringList &schritte, QString *fehler)
             const QStringList z = rest.split(QLatin1Char(' '), Qt::SkipEmptyParts);
             ok = z.size() == 2 && doppelklicken(m_fenster, z.at(0).toInt(), z.at(1).toInt());
         } else if (wort == QLatin1String("bild")) {
-            ok = bildschirmfoto(rest);
+            const QImage bild = bildschirm();
+            ok = !bild.isNull() && bild.save(rest, "PNG");
+        } else if (wort == QLatin1String("geometrie")) {
+            const QStringList z = rest.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            ok = z.size() == 4
+                 && geometrie_setzen(m_fenster, QRect(z.at(0).toInt(), z.at(1).toInt(), z.at(2).toInt(), z.at(3).toInt()));
         } else if (wort == QLatin1String("pause")) {
             QThread::msleep(rest.toULong());
             ok = true;

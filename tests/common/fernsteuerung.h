@@ -1,6 +1,8 @@
 #pragma once
 #include <QByteArray>
+#include <QImage>
 #include <QProcess>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -66,8 +68,18 @@ bool heben(const QString &fenster);
 // A double click of the left button at the point of the window.
 bool doppelklicken(const QString &fenster, int x, int y);
 
+// The window's place and size on the screen; an empty rectangle when it is unknown.
+QRect geometrie(const QString &fenster);
+// Moves and sizes the window as a window manager would, and waits until it has taken the
+// place (false after the time).
+bool geometrie_setzen(const QString &fenster, const QRect &platz, int ms = 10000);
+
 // The close request of the window's close box.
 bool schliessen(const QString &fenster);
+
+// The whole screen, read straight from the display (so that no outside tool has to be
+// installed for it); a null image when there is no display.
+QImage bildschirm();
 
 // Waits until the test holds; false after the time.
 bool warten(const std::function<bool()> &bedingung, int ms = 10000);
@@ -90,6 +102,7 @@ QStringList meldungen(const QString &protokoll);
 //   "schliessen"              close the window as its close box would
 //   "pause <ms>"              let the program work
 //   "bild <file>"             a picture of the whole display, for looking at a failing case
+//   "geometrie <x> <y> <w> <h>"  move and size the window, and wait until it has them
 // Runs the steps in order; the first that fails ends the run with its reason.
 class Ablauf {
 public:

@@ -2,10 +2,13 @@
 // and driven by keyboard under the test display: each row is a route as a user takes it
 // and what it leaves behind (the message log, the document's bytes, the exit status).
 // Every room adds the rows of the routes it makes.
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "fernsteuerung.h"
 #include "hauptformen.h"
@@ -27,6 +30,98 @@ const QByteArray DOKUMENT("Grüße\r\nzweite Zeile: äöü\r\n\tdritte\r\n");
 
 const QString SAVE_QUESTION = QStringLiteral("0|Speicherabfrage|Code-Editor: %1 noch nicht gespeichert !\\n"
                                              "Änderungen jetzt speichern ?");
+
+// Two pictures of the same state differ at most in the blinking caret.
+bool gleich(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return false;
+    int anders = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *za = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *zb = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            if (za[x] != zb[x] && ++anders > 200)
+                return false;
+    }
+    return true;
+}
+
+// The screen once it differs from `vorher` and has held still over three pictures (a
+// program slowed down by a busy machine may pause half-way through painting); a null
+// picture after the time.
+QImage neues_bild(const QImage &vorher, int ms = 30000)
+{
+    const QDeadlineTimer frist(ms);
+    QImage letztes = fernsteuerung::bildschirm();
+    int ruhig = 0;
+    while (!frist.hasExpired()) {
+        QThread::msleep(200);
+        const QImage jetzt = fernsteuerung::bildschirm();
+        ruhig = gleich(jetzt, letztes) && !gleich(jetzt, vorher) ? ruhig + 1 : 0;
+        if (ruhig == 2)
+            return jetzt;
+        letztes = jetzt;
+    }
+    return QImage();
+}
+
+// The stretch [first, last + 1) of the pixels of one colour along a row or a column that
+// holds the point.
+QPair<int, int> zeilenlauf(const QImage &b, int x, int y)
+{
+    const QRgb farbe = b.pixel(x, y);
+    int von = x, bis = x + 1;
+    while (von > 0 && b.pixel(von - 1, y) == farbe)
+        --von;
+    while (bis < b.width() && b.pixel(bis, y) == farbe)
+        ++bis;
+    return {von, bis};
+}
+QPair<int, int> spaltenlauf(const QImage &b, int x, int y)
+{
+    const QRgb farbe = b.pixel(x, y);
+    int von = y, bis = y + 1;
+    while (von > 0 && b.pixel(x, von - 1) == farbe)
+        --von;
+    while (bis < b.height() && b.pixel(x, bis) == farbe)
+        ++bis;
+    return {von, bis};
+}
+
+// The longest stretch of one colour along the row between the two columns.
+QPair<int, int> laengster_lauf(const QImage &b, int y, int links, int rechts)
+{
+    QPair<int, int> bester{links, links};
+    for (int x = links; x < rechts;) {
+        const QPair<int, int> lauf = zeilenlauf(b, x, y);
+        if (lauf.second - lauf.first > bester.second - bester.first)
+            bester = lauf;
+        x = lauf.second;
+    }
+    return bester;
+}
+
+// How many pixels of the rectangle have the colour.
+int anzahl(const QImage &b, const QRect &r, QRgb farbe)
+{
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += b.pixel(x, y) == farbe;
+    return n;
+}
+
+// The smallest rectangle holding every pixel of the area not of the colour.
+QRect andersfarbig(const QImage &b, const QRect &bereich, QRgb farbe)
+{
+    QRect r;
+    for (int y = bereich.top(); y <= bereich.bottom(); ++y)
+        for (int x = bereich.left(); x <= bereich.right(); ++x)
+            if (b.pixel(x, y) != farbe)
+                r |= QRect(x, y, 1, 1);
+    return r;
+}
 
 }  // namespace
 
@@ -132,6 +227,148 @@ private slots:
             if (meldungen.at(i).endsWith(QChar(0x2026)) && gezeigt.at(i).startsWith(meldungen.at(i).chopped(1)))
                 gezeigt[i] = meldungen.at(i);
         QCOMPARE(gezeigt, meldungen);
+    }
+
+    // The last session reopens its two documents (the option set, the session log written
+    // here); Alt+1 and Alt+2 move between them, and what is typed then and saved with Alt+S
+    // goes into the document they chose and no other.
+    void the_last_session_from_outside()
+    {
+        testumgebung::ProgrammKopie kopie;
+        QTemporaryDir ablage;
+        const QString eins = ablage.filePath(QStringLiteral("eins.htm"));
+        const QString zwei = ablage.filePath(QStringLiteral("zwei.htm"));
+        const QByteArray EINS("<p>eins</p>\r\n"), ZWEI("<p>zwei</p>\r\n");
+        QVERIFY(schreiben(eins, EINS));
+        QVERIFY(schreiben(zwei, ZWEI));
+        // Line 21: the last session opens at the start.
+        QVERIFY(schreiben(kopie.pfad(QStringLiteral("drelkam.ini")), testumgebung::drelkam_ini({{21, " 1 "}})));
+        QVERIFY(schreiben(kopie.pfad(QStringLiteral("recentlist.ini")),
+                          "---------- SITZUNG VOM 01.02.2026 10:00:00 --------------------\r\n" + eins.toUtf8()
+                              + "\r\n" + zwei.toUtf8() + "\r\n \r\n"));
+        const QString protokoll = ablage.filePath(QStringLiteral("meldungen.txt"));
+
+        fernsteuerung::Programm programm(kopie.pfad(QStringLiteral("drelkam32")), {}, protokoll);
+        fernsteuerung::Ablauf ablauf(programm);
+        QString fehler;
+        QVERIFY2(ablauf.ausfuehren({HAUPTFENSTER, "fokus"}, &fehler), qPrintable(fehler));
+        const struct {
+            const char *taste, *text;
+            QByteArray eins, zwei;
+        } schritte[] = {
+            {"alt+2", "b", EINS, "b" + ZWEI},        // the second is the active one already
+            {"alt+1", "a", "a" + EINS, "b" + ZWEI},  // back to the first
+            {"alt+2", "c", "a" + EINS, "bc" + ZWEI}, // and on to the second again
+        };
+        for (const auto &s : schritte) {
+            QVERIFY2(ablauf.ausfuehren({QStringLiteral("tasten ") + QLatin1String(s.taste),
+                                        QStringLiteral("tippen ") + QLatin1String(s.text), "tasten alt+s"},
+                                       &fehler),
+                     qPrintable(fehler));
+            const QList<QByteArray> erwartet{s.eins, s.zwei};
+            QList<QByteArray> inhalt;
+            const bool ok = fernsteuerung::warten([&] {
+                inhalt = {fernsteuerung::lesen(eins), fernsteuerung::lesen(zwei)};
+                return inhalt == erwartet;
+            });
+            QVERIFY2(ok, qPrintable(QStringLiteral("after %1: %2 | %3")
+                                        .arg(QLatin1String(s.taste), QString::fromUtf8(inhalt.at(0)),
+                                             QString::fromUtf8(inhalt.at(1)))));
+        }
+        QVERIFY2(ablauf.ausfuehren({"schliessen"}, &fehler), qPrintable(fehler));
+        QVERIFY2(programm.endet(20000), "the program did not end");
+        QCOMPARE(programm.status(), 0);
+        QCOMPARE(fernsteuerung::meldungen(protokoll), QStringList());
+    }
+
+    // Alt+6 and Alt+5 put the window into the right and the left half of the screen, F11
+    // shows its editor over the whole document area with the full-screen bar, and F11 again
+    // brings back the left half as it was. The main window is made wide enough for a window
+    // of half the screen to leave part of the document area free.
+    void halves_and_full_screen_on_the_screen()
+    {
+        testumgebung::ProgrammKopie kopie;
+        QVERIFY(schreiben(kopie.pfad(QStringLiteral("drelkam.ini")), testumgebung::drelkam_ini()));
+        QTemporaryDir ablage;
+        const QString datei = ablage.filePath(QStringLiteral("seite.htm"));
+        QVERIFY(schreiben(datei, DOKUMENT));
+        const QString protokoll = ablage.filePath(QStringLiteral("meldungen.txt"));
+
+        fernsteuerung::Programm programm(kopie.pfad(QStringLiteral("drelkam32")), {datei}, protokoll);
+        fernsteuerung::Ablauf ablauf(programm);
+        QString fehler;
+        const QRect platz(300, 100, 1600, 900);
+        QVERIFY2(ablauf.ausfuehren({HAUPTFENSTER, "geometrie 300 100 1600 900", "fokus"}, &fehler), qPrintable(fehler));
+        QList<QPair<QString, QImage>> bilder{{"start", neues_bild(QImage())}};
+        for (const char *taste : {"alt+6", "alt+5", "F11", "F11"}) {
+            QVERIFY2(ablauf.ausfuehren({QStringLiteral("tasten ") + QLatin1String(taste)}, &fehler), qPrintable(fehler));
+            bilder << qMakePair(QString::fromLatin1(taste), neues_bild(bilder.last().second));
+            QVERIFY2(!bilder.last().second.isNull(), taste);
+        }
+        const QImage &rechts = bilder.at(1).second, &links = bilder.at(2).second, &voll = bilder.at(3).second,
+                     &zurueck = bilder.at(4).second;
+        QStringList falsch;
+        auto pruefen = [&](const char *was, bool ok) {
+            if (!ok)
+                falsch << QString::fromLatin1(was);
+        };
+        const int y = platz.center().y();
+        const int halb = rechts.width() / 2;
+
+        // Right half: the free part of the document area is the longest stretch of one
+        // colour on the middle row, from the area's left edge over half the screen.
+        const QPair<int, int> frei = laengster_lauf(rechts, y, platz.left(), platz.right());
+        const int x0 = frei.first;
+        const QRgb grund = rechts.pixel(x0, y);
+        pruefen("right half: the left half of the area free", qAbs(frei.second - x0 - halb) <= 2);
+        const QPair<int, int> spalte = spaltenlauf(rechts, x0 + halb / 2, y);  // the area's top and bottom
+
+        // Left half: the window from the area's left edge over half the screen and its whole
+        // height, the rest of the row free.
+        pruefen("left half: the window from the left edge", anzahl(links, QRect(x0, y, halb - 3, 1), grund) == 0);
+        const QPair<int, int> rest = zeilenlauf(links, x0 + halb + 3, y);
+        pruefen("left half: half the screen wide",
+                links.pixel(x0 + halb + 3, y) == grund && qAbs(rest.first - x0 - halb) <= 2);
+        pruefen("left half: the rest of the area free", rest.second >= platz.right() - 10);
+        pruefen("left half: from the top to the bottom",
+                anzahl(links, QRect(x0 + halb / 2, spalte.first, 1, spalte.second - spalte.first), grund) == 0);
+
+        // Full screen: nothing of the area is free; the editor reaches up over the row of
+        // the view tabs and the code strip, close below the window's title.
+        pruefen("full screen: the whole area", anzahl(voll, QRect(x0, y, rest.second - x0, 1), grund) == 0);
+        const int xe = x0 + 300;
+        const QRgb editor = links.pixel(xe, y);
+        const int oben_normal = spaltenlauf(links, xe, y).first;
+        const int oben_voll = spaltenlauf(voll, xe, y).first;
+        pruefen("full screen: the editor over the tab row", voll.pixel(xe, y) == editor && oben_voll <= oben_normal - 30);
+        pruefen("full screen: the editor at the top", oben_voll - spalte.first <= 40);
+        // The bar, the only thing on the empty text right of the line starts: at 16 times its
+        // width from the window's left and half its height below its top.
+        const QRect leiste = andersfarbig(
+            voll, QRect(xe, oben_voll + 2, rest.second - 40 - xe, spalte.second - 40 - oben_voll), editor);
+        pruefen("full screen: the bar", leiste.width() > 20 && leiste.height() > 40);
+        pruefen("full screen: the bar's left", qAbs(leiste.left() - x0 - 16 * leiste.width()) <= 6);
+        pruefen("full screen: the bar's top", qAbs(leiste.top() - oben_voll - leiste.height() / 2) <= 6);
+        pruefen("left half: no bar", anzahl(links, leiste, editor) > leiste.width() * leiste.height() * 9 / 10);
+
+        // F11 again: the left half as it was.
+        pruefen("F11 twice: the left half again", gleich(zurueck, links));
+        if (!falsch.isEmpty()) {
+            // Kept for a look.
+            const QString ordner =
+                QDir::temp().filePath(QStringLiteral("tst_programm-%1").arg(QCoreApplication::applicationPid()));
+            QDir().mkpath(ordner);
+            for (int i = 0; i < bilder.size(); ++i)
+                bilder.at(i).second.save(QStringLiteral("%1/%2-%3.png").arg(ordner).arg(i).arg(bilder.at(i).first));
+            QFAIL(qPrintable(falsch.join(QStringLiteral("; ")) + QStringLiteral(" (pictures in ") + ordner + u')'));
+        }
+
+        // The text still takes what is typed, and Alt+S saves it.
+        QVERIFY2(ablauf.ausfuehren({"tippen z", "tasten alt+s", "schliessen"}, &fehler), qPrintable(fehler));
+        QVERIFY2(programm.endet(20000), "the program did not end");
+        QCOMPARE(programm.status(), 0);
+        QCOMPARE(fernsteuerung::lesen(datei), QByteArray("z") + DOKUMENT);
+        QCOMPARE(fernsteuerung::meldungen(protokoll), QStringList());
     }
 
     // Alt+V brings the preview forward: an untitled document through "temp.htm" in the
