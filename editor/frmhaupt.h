@@ -14,6 +14,7 @@ class Browser;
 class CodeEditor;
 class Codemanager;
 class QAction;
+class QCheckBox;
 class QMimeData;
 namespace platzierung {
 enum class Haelfte;
@@ -309,6 +310,18 @@ public:
     Codemanager *codemanager = nullptr;
     Panelzug panelzug;  // one drag state for all panel headers
 
+    // The function browser on picFunktionsbrowser: the document's definitions as a tree,
+    // read when the panel opens and on "Aktualisieren"; it does not follow later edits.
+    // Fewer than two lines leave the tree as it was.
+    void Funktionenliste_einlesen(bool mitParameter);
+    void btnFunktionenEinlesen_Click();
+    // A click on a node selects its line in the editor; without a node nothing happens.
+    void trvCode_Click();
+    QTreeWidget *trvCode = nullptr;
+    QCheckBox *chkFunktionsbrowserParameter = nullptr;
+    QPushButton *btnFunktionenEinlesen = nullptr;
+    QLabel *Image11 = nullptr;  // the panel's close icon
+
     // --- Moving between windows, placement, full screen (frmhaupt_navigation.cpp) -------
     void btnCodeBrowser_Click();
     // The window combo: a choice brings that window forward; dropped files open.
@@ -367,6 +380,7 @@ private:
     void steuerelemente_anlegen();
     void syntaxpanel_anlegen();
     void seitenpanele_anlegen();
+    void funktionsbrowser_anlegen();
     void menues_anlegen();
     void befehle_anlegen();
     void schritt(const char *name);

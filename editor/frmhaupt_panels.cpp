@@ -3,14 +3,18 @@
 // buttons of the tools strip. The panels' tools are widgets of the code tools; the window
 // places, opens and wires them.
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 
 #include "codetools/codebrowser.h"
 #include "codetools/codelisten.h"
 #include "codetools/codemakros.h"
 #include "codetools/codemanager.h"
+#include "codetools/funktionsbrowser.h"
 #include "codetools/seitenpanel.h"
 #include "editor/frmhaupt.h"
 #include "explorer/frmprojekt.h"
@@ -37,6 +41,8 @@ void FrmHaupt::seitenpanele_anlegen()
     tags->setContentsMargins(2, 2, 2, 2);
     tags->addWidget(codemanager);
     codemanager->setze_editor(txtEdit);
+
+    funktionsbrowser_anlegen();
 }
 
 bool FrmHaupt::panel_oeffnen(Seitenpanel *panel)
@@ -52,7 +58,6 @@ void FrmHaupt::code_manager()
 
 void FrmHaupt::farbpalette() {}
 void FrmHaupt::FarbeHolen() {}
-void FrmHaupt::FunktionsBrowser() {}
 void FrmHaupt::codebrowser_einlesen()
 {
     QTreeWidget *l = lstvCodeBrowser;
@@ -91,6 +96,79 @@ void FrmHaupt::lstvCodeBrowser_Click()
     // Without a selected entry the editor's own line is selected.
     if (const QTreeWidgetItem *e = lstvCodeBrowser->currentItem())
         txtEdit->RunEditorCommand(cmdGoToLine, e->data(1, Qt::DisplayRole).toInt() - 1);
+    txtEdit->RunEditorCommand(cmdSelectLine);
+    txtEdit->SetFocus();
+}
+
+void FrmHaupt::funktionsbrowser_anlegen()
+{
+    QWidget *flaeche = picFunktionsbrowser->inhalt();
+    chkFunktionsbrowserParameter = new QCheckBox(QStringLiteral("mit Parameter"), flaeche);
+    chkFunktionsbrowserParameter->setObjectName(QStringLiteral("chkFunktionsbrowserParameter"));
+    btnFunktionenEinlesen = new QPushButton(QStringLiteral("Aktualisieren"), flaeche);
+    btnFunktionenEinlesen->setObjectName(QStringLiteral("btnFunktionenEinlesen"));
+    trvCode = new QTreeWidget(flaeche);
+    trvCode->setObjectName(QStringLiteral("trvCode"));
+    trvCode->setColumnCount(1);
+    trvCode->setHeaderHidden(true);
+    trvCode->setRootIsDecorated(false);
+    trvCode->setUniformRowHeights(true);
+    trvCode->setIconSize(QSize(16, 16));
+    Image11 = picFunktionsbrowser->schliessen_icon();
+
+    auto *zeile = new QHBoxLayout;
+    zeile->addWidget(chkFunktionsbrowserParameter);
+    zeile->addStretch();
+    zeile->addWidget(btnFunktionenEinlesen);
+    auto *spalte = new QVBoxLayout(flaeche);
+    spalte->setContentsMargins(2, 2, 2, 2);
+    spalte->addLayout(zeile);
+    spalte->addWidget(trvCode);
+
+    connect(btnFunktionenEinlesen, &QPushButton::clicked, this, &FrmHaupt::btnFunktionenEinlesen_Click);
+    connect(trvCode, &QTreeWidget::itemClicked, this, &FrmHaupt::trvCode_Click);
+}
+
+void FrmHaupt::FunktionsBrowser()
+{
+    // The tree is filled before the panel shows; closing only hides it.
+    if (picFunktionsbrowser->isHidden())
+        btnFunktionenEinlesen_Click();
+    panel_oeffnen(picFunktionsbrowser);
+}
+
+void FrmHaupt::btnFunktionenEinlesen_Click()
+{
+    Funktionenliste_einlesen(chkFunktionsbrowserParameter->isChecked());
+    funktionsbrowser_offen = true;
+}
+
+void FrmHaupt::Funktionenliste_einlesen(bool mitParameter)
+{
+    const QStringList zeilen = dokumentzeilen(txtEdit->Text());
+    if (zeilen.size() < 2)
+        return;
+    const QIcon bild = funktionsbrowser::symbolbild();
+    QList<QTreeWidgetItem *> knoten;
+    for (const funktionsbrowser::Knoten &k : funktionsbrowser::knoten(zeilen, mitParameter)) {
+        auto *item = new QTreeWidgetItem;
+        item->setText(0, k.text);
+        item->setData(0, Qt::UserRole, k.schluessel);
+        item->setIcon(0, bild);
+        knoten.append(item);
+    }
+    trvCode->clear();
+    trvCode->addTopLevelItems(knoten);
+}
+
+void FrmHaupt::trvCode_Click()
+{
+    const QTreeWidgetItem *k = trvCode->currentItem();
+    if (!k)
+        return;
+    const int zeile = funktionsbrowser::zeile_aus_schluessel(k->data(0, Qt::UserRole).toString());
+    if (zeile >= 0)
+        txtEdit->RunEditorCommand(cmdGoToLine, zeile);
     txtEdit->RunEditorCommand(cmdSelectLine);
     txtEdit->SetFocus();
 }
