@@ -22,7 +22,7 @@ QStringList dokumentzeilen(const QString &text)
 
 namespace {
 
-QString ohne_fuehrende_blanks(const QString &s)
+QStringView ohne_fuehrende_blanks(QStringView s)
 {
     qsizetype i = 0;
     while (i < s.size() && s.at(i) == u' ')
@@ -62,15 +62,20 @@ void faerben(CodebrowserEintrag &e, const QString &zeile)
 QVector<CodebrowserEintrag> codebrowser_eintraege(const QStringList &zeilen, const QString &suchbegriffe)
 {
     QVector<CodebrowserEintrag> eintraege;
+    const Praefixliste woerter(QStringLiteral("|"), suchbegriffe);
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
         const QString &zeile = zeilen.at(i);
-        if (!praefix_in_liste(ohne_fuehrende_blanks(zeile), QStringLiteral("|"), suchbegriffe))
+        if (!woerter.passt(ohne_fuehrende_blanks(zeile)))
             continue;
         CodebrowserEintrag e;
         e.zeile = int(i + 1);
-        e.text = QStringLiteral("%1: ").arg(e.zeile, 4, 10, QLatin1Char('0')) + zeile;
+        QString nummer = QString::number(e.zeile);
+        if (nummer.size() < 4)
+            nummer.prepend(QString(4 - nummer.size(), u'0'));
+        e.text.reserve(nummer.size() + 2 + zeile.size());
+        e.text.append(nummer).append(u": ").append(zeile);
         faerben(e, zeile);
-        eintraege.append(e);
+        eintraege.append(std::move(e));
     }
     return eintraege;
 }

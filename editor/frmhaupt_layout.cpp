@@ -87,6 +87,7 @@ void FrmHaupt::steuerelemente_anlegen()
     lstvCodeBrowser = new QTreeWidget(this);
     lstvCodeBrowser->setObjectName(QStringLiteral("lstvCodeBrowser"));
     lstvCodeBrowser->setRootIsDecorated(false);
+    lstvCodeBrowser->setUniformRowHeights(true);
     lstvCodeBrowser->header()->hide();
     connect(lstvCodeBrowser, &QTreeWidget::itemClicked, this, &FrmHaupt::lstvCodeBrowser_Click);
     merken(lstvCodeBrowser);

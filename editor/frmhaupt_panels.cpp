@@ -21,6 +21,42 @@
 #include "platform/codeeditor.h"
 #include "platform/masse.h"
 
+namespace {
+
+// An entry of the code browser that answers from its scan result, so that a list of
+// hundreds of thousands of lines is made without setting each cell and colour.
+class Codebrowserzeile : public QTreeWidgetItem {
+public:
+    explicit Codebrowserzeile(CodebrowserEintrag e) : m_e(std::move(e)) {}
+    QVariant data(int spalte, int rolle) const override
+    {
+        if (spalte == 1 && rolle == Qt::DisplayRole)
+            return m_e.zeile;
+        if (spalte != 0)
+            return QTreeWidgetItem::data(spalte, rolle);
+        switch (rolle) {
+        case Qt::DisplayRole:
+            return m_e.text;
+        case Qt::ForegroundRole:
+            return QBrush(m_e.farbe);
+        case Qt::FontRole:
+            if (m_e.fett && treeWidget()) {
+                QFont fett = treeWidget()->font();
+                fett.setBold(true);
+                return fett;
+            }
+            return {};
+        default:
+            return QTreeWidgetItem::data(spalte, rolle);
+        }
+    }
+
+private:
+    CodebrowserEintrag m_e;
+};
+
+}  // namespace
+
 void FrmHaupt::seitenpanele_anlegen()
 {
     auto panel = [this](const char *name, bool *offen) {
@@ -76,18 +112,9 @@ void FrmHaupt::codebrowser_einlesen()
     l->setFrameShape(QFrame::Box);
     l->setFrameShadow(QFrame::Plain);
 
-    QFont fett = l->font();
-    fett.setBold(true);
     QList<QTreeWidgetItem *> eintraege;
-    for (const CodebrowserEintrag &e : codebrowser_eintraege(zeilen, frmProjekt()->txtCodeBrowser->text())) {
-        auto *item = new QTreeWidgetItem;
-        item->setText(0, e.text);
-        item->setData(1, Qt::DisplayRole, e.zeile);
-        item->setForeground(0, e.farbe);
-        if (e.fett)
-            item->setFont(0, fett);
-        eintraege.append(item);
-    }
+    for (CodebrowserEintrag &e : codebrowser_eintraege(zeilen, frmProjekt()->txtCodeBrowser->text()))
+        eintraege.append(new Codebrowserzeile(std::move(e)));
     l->addTopLevelItems(eintraege);
 }
 

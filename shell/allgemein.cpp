@@ -128,16 +128,29 @@ QString programm_info(const QString &schluessel, const QString &vorspann)
 
 bool praefix_in_liste(const QString &subjekt, const QString &trenner, const QString &liste)
 {
+    return Praefixliste(trenner, liste).passt(subjekt);
+}
+
+Praefixliste::Praefixliste(const QString &trenner, const QString &liste)
+{
     if (liste.isEmpty())
-        return false;
-    if (trenner.isEmpty() || !liste.contains(trenner))
-        return true;
-    for (const QString &eintrag : liste.split(trenner)) {
-        if (eintrag.isEmpty() || eintrag.size() > 12)
-            continue;
-        if (subjekt.left(eintrag.size()) == eintrag)
-            return true;
+        return;
+    if (trenner.isEmpty() || !liste.contains(trenner)) {
+        m_alle = true;
+        return;
     }
+    for (const QString &eintrag : liste.split(trenner))
+        if (!eintrag.isEmpty() && eintrag.size() <= 12)
+            m_eintraege.append(eintrag);
+}
+
+bool Praefixliste::passt(QStringView subjekt) const
+{
+    if (m_alle)
+        return true;
+    for (const QString &eintrag : m_eintraege)
+        if (subjekt.startsWith(eintrag))
+            return true;
     return false;
 }
 

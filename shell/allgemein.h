@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 #include "platform/masse.h"
 
@@ -53,6 +54,16 @@ extern QString info_text;
 // split at the separator; a list without the separator accepts every subject, an empty
 // list none.
 bool praefix_in_liste(const QString &subjekt, const QString &trenner, const QString &liste);
+// The same test, the list split once, for many subjects.
+class Praefixliste {
+public:
+    Praefixliste(const QString &trenner, const QString &liste);
+    bool passt(QStringView subjekt) const;
+
+private:
+    bool m_alle = false;
+    QStringList m_eintraege;  // only those that can match
+};
 
 // --- Lists of names ------------------------------------------------------------------------
 // The text in front of the last occurrence of separator, trailing blanks removed; "" when
