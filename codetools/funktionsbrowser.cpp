@@ -43,11 +43,12 @@ QVector<Knoten> knoten(const QStringList &zeilen, bool mit_parameter)
         const QString &zeile = zeilen.at(i);
         if (zeile.isEmpty())
             continue;
+        // No definition word holds a "(", so the line's start decides before it is split.
+        if (!ist_definition(ohne_fuehrende_blanks(zeile)))
+            continue;
         const qsizetype erste = zeile.indexOf(u'(');
         const QStringView p0 = QStringView(zeile).left(erste < 0 ? zeile.size() : erste);
         const QStringView t = ohne_fuehrende_blanks(p0);
-        if (!ist_definition(t))
-            continue;
         Knoten k;
         if (ist_klasse(t) || (mit_parameter && erste < 0)) {
             k.text = p0.toString();
