@@ -2,6 +2,7 @@
 // colour tools, the function and code browsers, the lists read at load and the command
 // buttons of the tools strip. The panels' tools are widgets of the code tools; the window
 // places, opens and wires them.
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QHeaderView>
@@ -132,6 +133,10 @@ void FrmHaupt::funktionsbrowser_anlegen()
     QWidget *flaeche = picFunktionsbrowser->inhalt();
     chkFunktionsbrowserParameter = new QCheckBox(QStringLiteral("mit Parameter"), flaeche);
     chkFunktionsbrowserParameter->setObjectName(QStringLiteral("chkFunktionsbrowserParameter"));
+    // The panel's grey is for its frame line; the caption reads as any other.
+    QPalette schrift = chkFunktionsbrowserParameter->palette();
+    schrift.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
+    chkFunktionsbrowserParameter->setPalette(schrift);
     btnFunktionenEinlesen = new QPushButton(QStringLiteral("Aktualisieren"), flaeche);
     btnFunktionenEinlesen->setObjectName(QStringLiteral("btnFunktionenEinlesen"));
     trvCode = new QTreeWidget(flaeche);
