@@ -13,6 +13,8 @@
 class Browser;
 class CodeEditor;
 class Codemanager;
+class Farbenmanager;
+class Farbholer;
 class QAction;
 class QCheckBox;
 class QMimeData;
@@ -308,6 +310,9 @@ public:
     Seitenpanel *picTags = nullptr, *picFarben = nullptr, *picBearbeiten = nullptr,
                 *picFunktionsbrowser = nullptr, *picVollbild = nullptr, *picFarbe = nullptr;
     Codemanager *codemanager = nullptr;
+    // The colour tools' contents, made when their panel first opens.
+    Farbenmanager *farbenmanager = nullptr;
+    Farbholer *farbholer = nullptr;
     Panelzug panelzug;  // one drag state for all panel headers
 
     // The function browser on picFunktionsbrowser: the document's definitions as a tree,

@@ -15,6 +15,7 @@
 #include "codetools/codelisten.h"
 #include "codetools/codemakros.h"
 #include "codetools/codemanager.h"
+#include "codetools/farbwerkzeuge.h"
 #include "codetools/funktionsbrowser.h"
 #include "codetools/seitenpanel.h"
 #include "editor/frmhaupt.h"
@@ -93,8 +94,51 @@ void FrmHaupt::code_manager()
         codemanager->geoeffnet();
 }
 
-void FrmHaupt::farbpalette() {}
-void FrmHaupt::FarbeHolen() {}
+namespace {
+
+// Fills a colour panel's area with its tools.
+template <class Werkzeug>
+Werkzeug *werkzeug_anlegen(Seitenpanel *panel)
+{
+    auto *w = new Werkzeug(panel->inhalt());
+    auto *rahmen = new QVBoxLayout(panel->inhalt());
+    rahmen->setContentsMargins(0, 0, 0, 0);
+    rahmen->addWidget(w);
+    w->show();
+    return w;
+}
+
+}  // namespace
+
+void FrmHaupt::farbpalette()
+{
+    if (!farbenmanager) {
+        farbenmanager = werkzeug_anlegen<Farbenmanager>(picFarben);
+        connect(farbenmanager, &Farbenmanager::einfuegen, this, [this](const QString &code) { txtEdit->SetSelText(code); });
+        connect(farbenmanager, &Farbenmanager::farbe_holen, this, &FrmHaupt::FarbeHolen);
+        picFarben->geschlossen = [this] { farbenmanager->stoppen(); };
+    }
+    if (panel_oeffnen(picFarben))
+        farbenmanager->starten();
+    else
+        farbenmanager->stoppen();
+}
+
+void FrmHaupt::FarbeHolen()
+{
+    if (!farbholer) {
+        farbholer = werkzeug_anlegen<Farbholer>(picFarbe);
+        connect(farbholer, &Farbholer::einfuegen, this, [this](const QString &text) { txtEdit->SetSelText(text); });
+        picFarbe->geschlossen = [this] { farbholer->stoppen(); };
+    }
+    if (panel_oeffnen(picFarbe)) {
+        farbholer->starten();
+        farbholer->setFocus();
+    } else {
+        farbholer->stoppen();
+    }
+}
+
 void FrmHaupt::codebrowser_einlesen()
 {
     QTreeWidget *l = lstvCodeBrowser;

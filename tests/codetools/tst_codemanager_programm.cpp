@@ -1,9 +1,10 @@
-// The code manager in the whole program, started from a copy of its folder under the test
-// display: Alt+T shows it at the window's right edge and hides it again, and the browser
-// engine starts only when a tag is previewed.
+// The code manager and the colour manager in the whole program, started from a copy of its
+// folder under the test display: Alt+T and Alt+F show their panel at the window's right edge
+// and hide it again, and the browser engine starts only when a tag is previewed.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -86,6 +87,21 @@ QRect fensterplatz(const QString &fenster)
     return QRect(w.value("X"), w.value("Y"), w.value("WIDTH"), w.value("HEIGHT"));
 }
 
+// Takes a picture once the screen has settled: two in a row alike (the machine may be busy).
+bool ruhiges_bild(fernsteuerung::Ablauf &ablauf, const QString &datei, QString *fehler)
+{
+    const QString zwischen = QFileInfo(datei).dir().filePath(QStringLiteral("zwischen.png"));
+    bool ok = ablauf.ausfuehren({QStringLiteral("bild ") + datei}, fehler);
+    for (int i = 0; ok && i < 40; ++i) {
+        ok = ablauf.ausfuehren({QStringLiteral("pause 250"), QStringLiteral("bild ") + zwischen}, fehler);
+        if (ok && unterschied(QImage(datei), QImage(zwischen)).isEmpty())
+            return true;
+        QFile::remove(datei);
+        QFile::rename(zwischen, datei);
+    }
+    return false;
+}
+
 }  // namespace
 
 class TstCodemanagerProgramm : public QObject {
@@ -112,20 +128,8 @@ private slots:
         fernsteuerung::Programm programm(kopie.pfad(QStringLiteral("drelkam32")), {datei},
                                          ablage.filePath(QStringLiteral("meldungen.txt")));
         fernsteuerung::Ablauf ablauf(programm);
-        // A picture once the screen has settled: two in a row alike (the machine may be busy).
         QString fehler;
-        auto ruhiges_bild = [&](const char *name) {
-            const QString zwischen = bild("zwischen.png");
-            bool ok = ablauf.ausfuehren({QStringLiteral("bild ") + bild(name)}, &fehler);
-            for (int i = 0; ok && i < 40; ++i) {
-                ok = ablauf.ausfuehren({QStringLiteral("pause 250"), QStringLiteral("bild ") + zwischen}, &fehler);
-                if (ok && unterschied(QImage(bild(name)), QImage(zwischen)).isEmpty())
-                    return true;
-                QFile::remove(bild(name));
-                QFile::rename(zwischen, bild(name));
-            }
-            return false;
-        };
+        auto ruhiges_bild = [&](const char *name) { return ::ruhiges_bild(ablauf, bild(name), &fehler); };
         QVERIFY2(ablauf.ausfuehren({QStringLiteral("fenster Korvane HTML Editor 1"), QStringLiteral("fokus")}, &fehler),
                  qPrintable(fehler));
         QVERIFY(ruhiges_bild("zu.png"));
@@ -160,6 +164,49 @@ private slots:
                                     QStringLiteral("fenster Korvane HTML Editor 1"), QStringLiteral("schliessen")},
                                    &fehler),
                  qPrintable(fehler));
+        QVERIFY2(programm.endet(20000), "the program did not end");
+        QCOMPARE(programm.status(), 0);
+    }
+
+    void alt_f_shows_and_hides_the_colour_manager()
+    {
+        testumgebung::ProgrammKopie kopie;
+        QVERIFY(schreiben(kopie.pfad(QStringLiteral("drelkam.ini")), testumgebung::drelkam_ini()));
+        QTemporaryDir ablage;
+        const QString datei = ablage.filePath(QStringLiteral("seite.htm"));
+        QVERIFY(schreiben(datei, "<p style=\"color: \">Text</p>\r\n"));
+        const QString bilder = qEnvironmentVariable("KORVANE_BILDER", ablage.path());
+        auto bild = [&](const char *name) { return QDir(bilder).filePath(QLatin1String(name)); };
+
+        fernsteuerung::Programm programm(kopie.pfad(QStringLiteral("drelkam32")), {datei},
+                                         ablage.filePath(QStringLiteral("meldungen.txt")));
+        fernsteuerung::Ablauf ablauf(programm);
+        QString fehler;
+        QVERIFY2(ablauf.ausfuehren({QStringLiteral("fenster Korvane HTML Editor 1"), QStringLiteral("fokus")}, &fehler),
+                 qPrintable(fehler));
+        QVERIFY2(ruhiges_bild(ablauf, bild("farben_zu.png"), &fehler), qPrintable(fehler));
+        QVERIFY2(ablauf.ausfuehren({QStringLiteral("tasten alt+f")}, &fehler), qPrintable(fehler));
+        QVERIFY2(ruhiges_bild(ablauf, bild("farben_offen.png"), &fehler), qPrintable(fehler));
+        QVERIFY2(ablauf.ausfuehren({QStringLiteral("tasten alt+f")}, &fehler), qPrintable(fehler));
+        QVERIFY2(ruhiges_bild(ablauf, bild("farben_wieder_zu.png"), &fehler), qPrintable(fehler));
+        const QRect fenster = fensterplatz(ablauf.aktuelles_fenster());
+        const QImage offen(bild("farben_offen.png"));
+        const QRect panel = unterschied(QImage(bild("farben_zu.png")), offen);
+        QVERIFY2(panel.isValid(), "Alt+F showed nothing");
+        // At the right edge, 8115 twips wide and 1515 high.
+        QVERIFY2(qAbs(panel.right() - fenster.right()) < 16,
+                 qPrintable(QStringLiteral("%1 / %2").arg(panel.right()).arg(fenster.right())));
+        QVERIFY2(qAbs(panel.width() - 541) <= 4, qPrintable(QString::number(panel.width())));
+        QVERIFY2(qAbs(panel.height() - 101) <= 4, qPrintable(QString::number(panel.height())));
+        // The 16 colours in a row near its bottom left: the sixth swatch is purple.
+        bool lila = false;
+        for (int y = panel.top(); y <= panel.bottom() && !lila; ++y)
+            for (int x = panel.left(); x < panel.left() + 120 && !lila; ++x)
+                lila = offen.pixel(x, y) == qRgb(128, 0, 128) && offen.pixel(x + 10, y) == qRgb(0, 128, 128);
+        QVERIFY2(lila, "no palette of 16 colours in the panel");
+        QVERIFY2(unterschied(QImage(bild("farben_zu.png")), QImage(bild("farben_wieder_zu.png"))).isEmpty(),
+                 "Alt+F again left the panel in sight");
+        QVERIFY2(ablauf.ausfuehren({QStringLiteral("schliessen")}, &fehler), qPrintable(fehler));
         QVERIFY2(programm.endet(20000), "the program did not end");
         QCOMPARE(programm.status(), 0);
     }
