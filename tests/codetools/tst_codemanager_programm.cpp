@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <memory>
 
 #include "fernsteuerung.h"
 #include "hauptformen.h"
@@ -99,8 +100,57 @@ bool ruhiges_bild(fernsteuerung::Ablauf &ablauf, const QString &datei, QString *
         QFile::remove(datei);
         QFile::rename(zwischen, datei);
     }
+    if (ok)
+        *fehler = QStringLiteral("the screen did not settle: ") + datei;
     return false;
 }
+
+// One start of the program from a copy of its folder, with a document on its command line,
+// its main window found and focused; its pictures go to KORVANE_BILDER when that is set.
+struct Lauf {
+    testumgebung::ProgrammKopie kopie;
+    QTemporaryDir ablage;
+    std::unique_ptr<fernsteuerung::Programm> programm;
+    std::unique_ptr<fernsteuerung::Ablauf> ablauf;
+    QString fehler;
+
+    bool starten(const QByteArray &dokument, const QByteArray &tags = QByteArray())
+    {
+        if (!schreiben(kopie.pfad(QStringLiteral("drelkam.ini")), testumgebung::drelkam_ini()))
+            return false;
+        if (!tags.isEmpty() && !schreiben(kopie.pfad(QStringLiteral("plugins/tags.edt")), tags))
+            return false;
+        const QString datei = ablage.filePath(QStringLiteral("seite.htm"));
+        if (!schreiben(datei, dokument))
+            return false;
+        programm = std::make_unique<fernsteuerung::Programm>(kopie.pfad(QStringLiteral("drelkam32")),
+                                                             QStringList{datei},
+                                                             ablage.filePath(QStringLiteral("meldungen.txt")));
+        ablauf = std::make_unique<fernsteuerung::Ablauf>(*programm);
+        return ablauf->ausfuehren({QStringLiteral("fenster Korvane HTML Editor 1"), QStringLiteral("fokus")},
+                                  &fehler);
+    }
+    QString bild(const QString &name) const
+    {
+        return QDir(qEnvironmentVariable("KORVANE_BILDER", ablage.path())).filePath(name);
+    }
+    // Sends the key twice, with a settled picture before, between and after: the place of
+    // what the first key showed (invalid when nothing showed), and whether the second key
+    // left the screen as it was before.
+    bool zeigen_und_verbergen(const QString &taste, const QString &name, QRect *panel, bool *wieder_weg)
+    {
+        const QString zu = bild(name + QStringLiteral("_zu.png")), offen = bild(name + QStringLiteral("_offen.png")),
+                      wieder_zu = bild(name + QStringLiteral("_wieder_zu.png"));
+        const QStringList tasten = {QStringLiteral("tasten ") + taste};
+        if (!ruhiges_bild(*ablauf, zu, &fehler) || !ablauf->ausfuehren(tasten, &fehler) ||
+            !ruhiges_bild(*ablauf, offen, &fehler) || !ablauf->ausfuehren(tasten, &fehler) ||
+            !ruhiges_bild(*ablauf, wieder_zu, &fehler))
+            return false;
+        *panel = unterschied(QImage(zu), QImage(offen));
+        *wieder_weg = unterschied(QImage(zu), QImage(wieder_zu)).isEmpty();
+        return true;
+    }
+};
 
 }  // namespace
 
@@ -116,37 +166,23 @@ private slots:
 
     void alt_t_shows_and_hides_the_code_manager_and_the_engine_waits_for_a_preview()
     {
-        testumgebung::ProgrammKopie kopie;
-        QVERIFY(schreiben(kopie.pfad(QStringLiteral("drelkam.ini")), testumgebung::drelkam_ini()));
-        QVERIFY(schreiben(kopie.pfad(QStringLiteral("plugins/tags.edt")), "<hr>\r\n<hr>\r\n<hr>\r\n<hr>\r\n"));
-        QTemporaryDir ablage;
-        const QString datei = ablage.filePath(QStringLiteral("seite.htm"));
-        QVERIFY(schreiben(datei, "<p>Text</p>\r\n"));
-        const QString bilder = qEnvironmentVariable("KORVANE_BILDER", ablage.path());
-        auto bild = [&](const char *name) { return QDir(bilder).filePath(QLatin1String(name)); };
-
-        fernsteuerung::Programm programm(kopie.pfad(QStringLiteral("drelkam32")), {datei},
-                                         ablage.filePath(QStringLiteral("meldungen.txt")));
-        fernsteuerung::Ablauf ablauf(programm);
-        QString fehler;
-        auto ruhiges_bild = [&](const char *name) { return ::ruhiges_bild(ablauf, bild(name), &fehler); };
-        QVERIFY2(ablauf.ausfuehren({QStringLiteral("fenster Korvane HTML Editor 1"), QStringLiteral("fokus")}, &fehler),
+        Lauf lauf;
+        QVERIFY2(lauf.starten("<p>Text</p>\r\n", "<hr>\r\n<hr>\r\n<hr>\r\n<hr>\r\n"), qPrintable(lauf.fehler));
+        fernsteuerung::Ablauf &ablauf = *lauf.ablauf;
+        fernsteuerung::Programm &programm = *lauf.programm;
+        QString &fehler = lauf.fehler;
+        QRect panel;
+        bool wieder_weg = false;
+        QVERIFY2(lauf.zeigen_und_verbergen(QStringLiteral("alt+t"), QStringLiteral("code"), &panel, &wieder_weg),
                  qPrintable(fehler));
-        QVERIFY(ruhiges_bild("zu.png"));
-        QVERIFY2(ablauf.ausfuehren({QStringLiteral("tasten alt+t")}, &fehler), qPrintable(fehler));
-        QVERIFY(ruhiges_bild("offen.png"));
-        QVERIFY2(ablauf.ausfuehren({QStringLiteral("tasten alt+t")}, &fehler), qPrintable(fehler));
-        QVERIFY(ruhiges_bild("wieder_zu.png"));
         const QRect fenster = fensterplatz(ablauf.aktuelles_fenster());
-        const QRect panel = unterschied(QImage(bild("zu.png")), QImage(bild("offen.png")));
         QVERIFY2(panel.isValid(), "Alt+T showed nothing");
         // At the right edge of the document area, as wide as the panel (3915 twips).
         QVERIFY2(qAbs(panel.right() - fenster.right()) < 16,
                  qPrintable(QStringLiteral("%1 / %2").arg(panel.right()).arg(fenster.right())));
         QVERIFY2(qAbs(panel.width() - 261) <= 4, qPrintable(QString::number(panel.width())));
         QVERIFY2(panel.height() > 300, qPrintable(QString::number(panel.height())));
-        QVERIFY2(unterschied(QImage(bild("zu.png")), QImage(bild("wieder_zu.png"))).isEmpty(),
-                 "Alt+T again left the panel in sight");
+        QVERIFY2(wieder_weg, "Alt+T again left the panel in sight");
 
         // Shown again, the panel starts no engine; a click on a tag previews it, and then
         // the engine runs.
@@ -157,10 +193,10 @@ private slots:
                                        panel.top() - fenster.top() + 100));
         QVERIFY2(fernsteuerung::warten([&] { return engine_prozesse(programm.pid()) > 0; }, 20000),
                  "no engine after a preview");
-        QVERIFY(fernsteuerung::warten([&] { return QFile::exists(kopie.pfad(QStringLiteral("tag.htm"))); }));
+        QVERIFY(fernsteuerung::warten([&] { return QFile::exists(lauf.kopie.pfad(QStringLiteral("tag.htm"))); }));
         // The engine's first view makes the toolkit recreate the main window's native window:
         // it is looked up anew before it is closed.
-        QVERIFY2(ablauf.ausfuehren({QStringLiteral("pause 1500"), QStringLiteral("bild ") + bild("vorschau.png"),
+        QVERIFY2(ablauf.ausfuehren({QStringLiteral("pause 1500"), QStringLiteral("bild ") + lauf.bild(QStringLiteral("vorschau.png")),
                                     QStringLiteral("fenster Korvane HTML Editor 1"), QStringLiteral("schliessen")},
                                    &fehler),
                  qPrintable(fehler));
@@ -170,28 +206,13 @@ private slots:
 
     void alt_f_shows_and_hides_the_colour_manager()
     {
-        testumgebung::ProgrammKopie kopie;
-        QVERIFY(schreiben(kopie.pfad(QStringLiteral("drelkam.ini")), testumgebung::drelkam_ini()));
-        QTemporaryDir ablage;
-        const QString datei = ablage.filePath(QStringLiteral("seite.htm"));
-        QVERIFY(schreiben(datei, "<p style=\"color: \">Text</p>\r\n"));
-        const QString bilder = qEnvironmentVariable("KORVANE_BILDER", ablage.path());
-        auto bild = [&](const char *name) { return QDir(bilder).filePath(QLatin1String(name)); };
-
-        fernsteuerung::Programm programm(kopie.pfad(QStringLiteral("drelkam32")), {datei},
-                                         ablage.filePath(QStringLiteral("meldungen.txt")));
-        fernsteuerung::Ablauf ablauf(programm);
-        QString fehler;
-        QVERIFY2(ablauf.ausfuehren({QStringLiteral("fenster Korvane HTML Editor 1"), QStringLiteral("fokus")}, &fehler),
-                 qPrintable(fehler));
-        QVERIFY2(ruhiges_bild(ablauf, bild("farben_zu.png"), &fehler), qPrintable(fehler));
-        QVERIFY2(ablauf.ausfuehren({QStringLiteral("tasten alt+f")}, &fehler), qPrintable(fehler));
-        QVERIFY2(ruhiges_bild(ablauf, bild("farben_offen.png"), &fehler), qPrintable(fehler));
-        QVERIFY2(ablauf.ausfuehren({QStringLiteral("tasten alt+f")}, &fehler), qPrintable(fehler));
-        QVERIFY2(ruhiges_bild(ablauf, bild("farben_wieder_zu.png"), &fehler), qPrintable(fehler));
-        const QRect fenster = fensterplatz(ablauf.aktuelles_fenster());
-        const QImage offen(bild("farben_offen.png"));
-        const QRect panel = unterschied(QImage(bild("farben_zu.png")), offen);
+        Lauf lauf;
+        QVERIFY2(lauf.starten("<p style=\"color: \">Text</p>\r\n"), qPrintable(lauf.fehler));
+        QRect panel;
+        bool wieder_weg = false;
+        QVERIFY2(lauf.zeigen_und_verbergen(QStringLiteral("alt+f"), QStringLiteral("farben"), &panel, &wieder_weg),
+                 qPrintable(lauf.fehler));
+        const QRect fenster = fensterplatz(lauf.ablauf->aktuelles_fenster());
         QVERIFY2(panel.isValid(), "Alt+F showed nothing");
         // At the right edge, 8115 twips wide and 1515 high.
         QVERIFY2(qAbs(panel.right() - fenster.right()) < 16,
@@ -199,16 +220,16 @@ private slots:
         QVERIFY2(qAbs(panel.width() - 541) <= 4, qPrintable(QString::number(panel.width())));
         QVERIFY2(qAbs(panel.height() - 101) <= 4, qPrintable(QString::number(panel.height())));
         // The 16 colours in a row near its bottom left: the sixth swatch is purple.
+        const QImage offen(lauf.bild(QStringLiteral("farben_offen.png")));
         bool lila = false;
         for (int y = panel.top(); y <= panel.bottom() && !lila; ++y)
             for (int x = panel.left(); x < panel.left() + 120 && !lila; ++x)
                 lila = offen.pixel(x, y) == qRgb(128, 0, 128) && offen.pixel(x + 10, y) == qRgb(0, 128, 128);
         QVERIFY2(lila, "no palette of 16 colours in the panel");
-        QVERIFY2(unterschied(QImage(bild("farben_zu.png")), QImage(bild("farben_wieder_zu.png"))).isEmpty(),
-                 "Alt+F again left the panel in sight");
-        QVERIFY2(ablauf.ausfuehren({QStringLiteral("schliessen")}, &fehler), qPrintable(fehler));
-        QVERIFY2(programm.endet(20000), "the program did not end");
-        QCOMPARE(programm.status(), 0);
+        QVERIFY2(wieder_weg, "Alt+F again left the panel in sight");
+        QVERIFY2(lauf.ablauf->ausfuehren({QStringLiteral("schliessen")}, &lauf.fehler), qPrintable(lauf.fehler));
+        QVERIFY2(lauf.programm->endet(20000), "the program did not end");
+        QCOMPARE(lauf.programm->status(), 0);
     }
 };
 
