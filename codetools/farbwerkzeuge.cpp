@@ -189,11 +189,10 @@ void zeigen(QRgb farbe, QFrame *feld, Farbslot &slot, QLabel *code)
     code->setText(HexColor(slot));
 }
 
-// The colour under the pointer; none when the display cannot report it.
-std::optional<QRgb> farbe_unter_zeiger()
+// The colour at a point of the screen; none when the display cannot report it.
+std::optional<QRgb> farbe_bei(QPoint punkt)
 {
-    const QPoint zeiger = QCursor::pos();
-    const std::optional<quint32> farbe = PixelFarbe(zeiger.x(), zeiger.y());
+    const std::optional<quint32> farbe = PixelFarbe(punkt.x(), punkt.y());
     if (!farbe)
         return std::nullopt;
     return rgb(*farbe);
@@ -289,8 +288,13 @@ void Farbenmanager::stoppen()
 
 void Farbenmanager::Timer1_Timer()
 {
+    zeiger_folgen(QCursor::pos());
+}
+
+void Farbenmanager::zeiger_folgen(QPoint zeiger)
+{
     // A pixel the display cannot report leaves the colour shown before.
-    if (const std::optional<QRgb> farbe = farbe_unter_zeiger())
+    if (const std::optional<QRgb> farbe = farbe_bei(zeiger))
         zeigen(*farbe, picView, slot, lblHexview);
 }
 
@@ -399,7 +403,12 @@ void Farbholer::stoppen()
 
 void Farbholer::Timer_Timer()
 {
-    if (const std::optional<QRgb> farbe = farbe_unter_zeiger())
+    zeiger_folgen(QCursor::pos());
+}
+
+void Farbholer::zeiger_folgen(QPoint zeiger)
+{
+    if (const std::optional<QRgb> farbe = farbe_bei(zeiger))
         zeigen(*farbe, picFarbeVorschau, slot, lblHex);
 }
 

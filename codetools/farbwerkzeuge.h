@@ -85,7 +85,10 @@ public:
     void starten();
     void stoppen();
 
+    // Each tick follows the pointer: the colour at its point of the screen is shown; where
+    // the screen cannot report it, the last colour stays.
     void Timer1_Timer();
+    void zeiger_folgen(QPoint zeiger);
     // A button pressed on a palette picture at a point of its own.
     void palette_MouseDown(Palettenbild *palette, QPoint punkt);
 
@@ -137,6 +140,7 @@ public:
     void stoppen();
 
     void Timer_Timer();
+    void zeiger_folgen(QPoint zeiger);
     void Tastentimer_Timer();
     // When the key was pressed since the last poll: txtFarbe gets the text, true.
     bool farbe_per_taste(int taste, const QString &text);

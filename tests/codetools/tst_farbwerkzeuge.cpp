@@ -399,12 +399,28 @@ private slots:
         QCOMPARE(h->txtFarbe->text(), QStringLiteral("F2"));
     }
 
-    void the_pixel_read_fails_off_the_screen()
+    void a_failed_pixel_read_leaves_the_last_colour()
     {
         QVERIFY(!farbwerkzeuge::PixelFarbe(-1, 10).has_value());
         QVERIFY(!farbwerkzeuge::PixelFarbe(10, -1).has_value());
         QVERIFY(!farbwerkzeuge::PixelFarbe(1000000, 10).has_value());
         QVERIFY(!bildschirmpixel::lesen(QPoint(10, 1000000)).has_value());
+
+        FrmHaupt *f = fenster_mit_picker();
+        f->farbpalette();
+        Farbenmanager *m = f->farbenmanager;
+        Farbholer *h = f->farbholer;
+        m->Timer1->stop();
+        h->Timer->stop();
+        QTest::mousePress(m->pic16, Qt::LeftButton, {}, QPoint(55, 7));
+        h->zeiger_folgen(QPoint(-3, -3));
+        m->zeiger_folgen(QPoint(-3, -3));
+        QCOMPARE(m->lblHexview->text(), QStringLiteral("#800080"));
+        QCOMPARE(m->slot.farbe, farbwerkzeuge::farbwert(qRgb(128, 0, 128)));
+        QCOMPARE(farbwerkzeuge::hexcode(m->picView->palette().color(QPalette::Window).rgb()),
+                 QStringLiteral("#800080"));
+        // Nothing read yet: the picker shows no colour at all.
+        QCOMPARE(h->lblHex->text(), QString());
     }
 
     void both_tools_follow_the_pixel_under_the_pointer_data()
