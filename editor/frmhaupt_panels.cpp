@@ -114,7 +114,8 @@ void FrmHaupt::farbpalette()
 {
     if (!farbenmanager) {
         farbenmanager = werkzeug_anlegen<Farbenmanager>(picFarben);
-        connect(farbenmanager, &Farbenmanager::einfuegen, this, [this](const QString &code) { txtEdit->SetSelText(code); });
+        connect(farbenmanager, &Farbenmanager::einfuegen, this,
+                [this](const QString &code) { txtEdit->SetSelText(code); });
         connect(farbenmanager, &Farbenmanager::farbe_holen, this, &FrmHaupt::FarbeHolen);
         picFarben->geschlossen = [this] { farbenmanager->stoppen(); };
     }

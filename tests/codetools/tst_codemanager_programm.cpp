@@ -196,7 +196,8 @@ private slots:
         QVERIFY(fernsteuerung::warten([&] { return QFile::exists(lauf.kopie.pfad(QStringLiteral("tag.htm"))); }));
         // The engine's first view makes the toolkit recreate the main window's native window:
         // it is looked up anew before it is closed.
-        QVERIFY2(ablauf.ausfuehren({QStringLiteral("pause 1500"), QStringLiteral("bild ") + lauf.bild(QStringLiteral("vorschau.png")),
+        QVERIFY2(ablauf.ausfuehren({QStringLiteral("pause 1500"),
+                                    QStringLiteral("bild ") + lauf.bild(QStringLiteral("vorschau.png")),
                                     QStringLiteral("fenster Korvane HTML Editor 1"), QStringLiteral("schliessen")},
                                    &fehler),
                  qPrintable(fehler));

@@ -173,8 +173,7 @@ private slots:
         QTest::newRow("pic16, sixth swatch") << "pic16" << QPoint(55, 7) << "#800080";
         QTest::newRow("pic16, near the first pixel") << "pic16" << QPoint(1, 1) << "#000000";
         QTest::newRow("pic16, last swatch") << "pic16" << QPoint(159, 14) << "#FFFFFF";
-        QTest::newRow("spectrum, red at the left, full") << "picStandard" << QPoint(0, 15)
-                                                          << farbwerkzeuge::hexcode(farbwerkzeuge::picStandard_bild().pixel(0, 15));
+        QTest::newRow("spectrum, red at the left, middle row") << "picStandard" << QPoint(0, 15) << "#FF0505";
         QTest::newRow("swatches, white at the top left") << "picUser" << QPoint(3, 3) << "#FFFFFF";
         QTest::newRow("grey band: no pick on a press") << "Picture3" << QPoint(199, 5) << "";
     }
@@ -498,7 +497,9 @@ private slots:
             QSKIP("no xdotool");
         FrmHaupt *f = fenster_mit_picker();
         Farbholer *h = f->farbholer;
-        auto tippen = [] { return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("q")}) == 0; };
+        auto tippen = [] {
+            return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("q")}) == 0;
+        };
         {
             FremdesFenster fremd(QRect(50, 50, 200, 100));
             QVERIFY(fremd.bereit());
