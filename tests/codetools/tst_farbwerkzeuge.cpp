@@ -243,6 +243,19 @@ private slots:
         QVERIFY(h->Timer->isActive() && h->Tastentimer->isActive());
     }
 
+    void the_toolbar_keys_open_and_close_the_tools()
+    {
+        FrmHaupt *f = neues_dokument();
+        f->ToolbarCode_ButtonClick(QStringLiteral("color"));
+        QVERIFY(f->picFarben->isVisible() && f->farbenmanager->Timer1->isActive());
+        f->ToolbarBildviewer_ButtonClick(QStringLiteral("getcolor"));
+        QVERIFY(f->picFarbe->isVisible() && f->farbholer->Tastentimer->isActive());
+        f->ToolbarCode_ButtonClick(QStringLiteral("color"));
+        f->ToolbarBildviewer_ButtonClick(QStringLiteral("getcolor"));
+        QVERIFY(f->picFarben->isHidden() && f->picFarbe->isHidden());
+        QVERIFY(!f->farbenmanager->Timer1->isActive() && !f->farbholer->Tastentimer->isActive());
+    }
+
     void a_click_on_the_image_viewer_takes_the_pickers_code()
     {
         FrmHaupt *f = fenster_mit_picker();
