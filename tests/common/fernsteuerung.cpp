@@ -83,19 +83,29 @@ bool anzeige_starten(QProcess &server, QString *name)
         if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(nummer)))
             continue;
         const QString anzeige = QStringLiteral(":%1").arg(nummer);
-        server.start(QStringLiteral("Xvfb"), {anzeige, QStringLiteral("-screen"), QStringLiteral("0"),
-                                              QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
-                                              QStringLiteral("tcp")});
+        // The server writes its number only once it holds the display and takes
+        // connections; a server that lost the number to another test's ends without it, so
+        // a display that another's server holds is never taken for this one. Without
+        // -noreset it would start over when the check below lets go of it, and refuse the
+        // program if that connects just then.
+        server.start(QStringLiteral("Xvfb"), {anzeige, QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                              QStringLiteral("-noreset"), QStringLiteral("-screen"),
+                                              QStringLiteral("0"), QStringLiteral("1920x1080x24"),
+                                              QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         if (!server.waitForStarted(5000))
             return false;
-        const QDeadlineTimer frist(5000);
-        while (!frist.hasExpired() && server.state() == QProcess::Running) {
+        const QDeadlineTimer frist(10000);
+        QByteArray ausgabe;
+        while (!ausgabe.contains('\n') && !frist.hasExpired() && server.state() == QProcess::Running) {
+            server.waitForReadyRead(int(qBound(qint64(1), frist.remainingTime(), qint64(200))));
+            ausgabe += server.readAllStandardOutput();
+        }
+        if (ausgabe.trimmed() == QByteArray::number(nummer) && server.state() == QProcess::Running) {
             if (Display *d = XOpenDisplay(anzeige.toLatin1().constData())) {
                 XCloseDisplay(d);
                 *name = anzeige;
                 return true;
             }
-            QThread::msleep(50);
         }
         server.kill();
         server.waitForFinished(2000);
