@@ -1,5 +1,5 @@
 // The preview among fifty open documents of 100 KB: the time from the click on "&Vorschau"
-// to the page loaded and painted (the first preview of the run and the later ones), the
+// to the page shown and painted (the first preview of the run and the later ones), the
 // browser engine's processes, and the memory of the whole process tree after the first
 // and after the twentieth switch between "&Code" and "&Vorschau".
 #include <QApplication>
@@ -39,23 +39,33 @@ void warten(int ms)
     }
 }
 
-// Dark pixels (the page's text) in the preview's place on the screen.
-int dunkle_punkte(QWidget *w)
+// The preview's place on the screen.
+QImage bildschirm(QWidget *w)
 {
     const QPoint p = w->mapToGlobal(QPoint(0, 0));
-    const QImage bild =
-        QGuiApplication::primaryScreen()->grabWindow(0, p.x(), p.y(), qMin(w->width(), 400), qMin(w->height(), 200))
-            .toImage();
-    int n = 0;
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, p.x(), p.y(), qMin(w->width(), 400), qMin(w->height(), 200))
+        .toImage();
+}
+
+// Whether the page shows there: dark pixels (its text), and the picture is no longer the
+// code view's that was there before the click.
+bool seite_sichtbar(QWidget *w, const QImage &vorher)
+{
+    const QImage bild = bildschirm(w);
+    int dunkel = 0, anders = 0;
     for (int y = 0; y < bild.height(); y += 2)
-        for (int x = 0; x < bild.width(); x += 2)
-            n += qGray(bild.pixel(x, y)) < 100;
-    return n;
+        for (int x = 0; x < bild.width(); x += 2) {
+            dunkel += qGray(bild.pixel(x, y)) < 100;
+            anders += bild.size() != vorher.size() || bild.pixel(x, y) != vorher.pixel(x, y);
+        }
+    return dunkel > 100 && anders > 100;
 }
 
 // Click on the preview tab, then wait until the page has loaded and its text shows.
 qint64 vorschau_zeigen(FrmHaupt *f, bool *ok)
 {
+    const QImage vorher = bildschirm(f->WebBrowser);
     QElapsedTimer uhr;
     uhr.start();
     bool geladen = false;
@@ -63,11 +73,15 @@ qint64 vorschau_zeigen(FrmHaupt *f, bool *ok)
     if (f->WebBrowser->ansicht())
         verbindung = QObject::connect(f->WebBrowser->ansicht(), &QWebEngineView::loadFinished,
                                       [&](bool gut) { geladen = gut; });
+    const int ladungen = f->WebBrowser->ladungen();
     f->TabStrip->setCurrentIndex(1);
+    // A page shown as its file stands is kept: then only its painting is waited for.
+    if (f->WebBrowser->ladungen() == ladungen)
+        geladen = true;
     if (!verbindung)
         verbindung = QObject::connect(f->WebBrowser->ansicht(), &QWebEngineView::loadFinished,
                                       [&](bool gut) { geladen = gut; });
-    while (uhr.elapsed() < 20000 && !(geladen && dunkle_punkte(f->WebBrowser) > 100)) {
+    while (uhr.elapsed() < 20000 && !(geladen && seite_sichtbar(f->WebBrowser, vorher))) {
         QCoreApplication::processEvents();
         QThread::msleep(2);
     }

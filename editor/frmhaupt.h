@@ -232,8 +232,10 @@ public:
 
     // --- View tabs and preview (frmhaupt_ansichten.cpp) --------------------------------
     // The switch to the view of the selected tab ("code", "vorschau", "viewer", "internet",
-    // "starter"); any other key changes nothing. Runs whenever the selection changes.
-    void TabStrip_Click();
+    // "starter"); any other key changes nothing. Runs whenever the selection changes, and
+    // `erneut` when the selected tab is chosen again (the preview then loads anew even if
+    // the page is unchanged).
+    void TabStrip_Click(bool erneut = false);
     // The key of the selected view tab.
     QString ansicht() const;
     // Shows the output pane's text as a page in the preview (through "tempout.htm").
@@ -404,7 +406,7 @@ private:
     void innen_fuellen(const QString &name);
     void leiste_platzieren(QWidget *leiste);
     void seitenpanele_zeigen(bool nach_flags);
-    void vorschau_laden();
+    void vorschau_laden(bool erneut);
     // A page file in the preview, read in its own encoding where it declares none.
     void seite_zeigen(const QString &pfad);
     void ansichten_anlegen();

@@ -59,7 +59,7 @@ void FrmHaupt::ansichten_anlegen()
     connect(TabStrip, &QTabBar::currentChanged, this, [this](int) { TabStrip_Click(); });
     connect(TabStrip, &QTabBar::tabBarClicked, this, [this](int i) {
         if (i >= 0 && i == TabStrip->currentIndex())
-            TabStrip_Click();
+            TabStrip_Click(true);
     });
 
     icoBrowser = new QLabel(picDebugger);
@@ -135,7 +135,7 @@ void FrmHaupt::seitenpanele_zeigen(bool nach_flags)
             panel->setVisible(nach_flags && offen[i]);
 }
 
-void FrmHaupt::TabStrip_Click()
+void FrmHaupt::TabStrip_Click(bool erneut)
 {
     const QString taste = ansicht();
     auto verbergen = [this](std::initializer_list<const char *> namen) {
@@ -179,7 +179,7 @@ void FrmHaupt::TabStrip_Click()
         // Their flags stay, so that the code view brings them back.
         verbergen({"picDebugger", "lstvCodeBrowser", "picSplitterCode", "picSplitterDebug"});
         QPointer<FrmHaupt> fenster(this);
-        vorschau_laden();
+        vorschau_laden(erneut);
         if (!fenster)
             return;
         leiste_platzieren(picVorschauleiste);
@@ -247,10 +247,17 @@ void FrmHaupt::TabStrip_Click()
 
 // The preview's page: the host address after a host run, the document's file, "temp.htm"
 // for an untitled document, or a PHP run's result. The page is read in the document's
-// encoding where it declares none.
-void FrmHaupt::vorschau_laden()
+// encoding where it declares none. Coming back to the preview leaves a page that is shown
+// as its file now stands; choosing the preview tab again loads it anew all the same.
+void FrmHaupt::vorschau_laden(bool erneut)
 {
     FrmProjekt *p = frmProjekt();
+    const auto zeigen = [this, erneut](const QString &pfad) {
+        if (erneut)
+            WebBrowser->Navigate(pfad);
+        else
+            WebBrowser->aktuell_zeigen(pfad);
+    };
     if (host_vorschau) {
         WebBrowser->setze_kodierung(txtEdit->Encoding());
         WebBrowser->Navigate(hostadresse());
@@ -264,14 +271,14 @@ void FrmHaupt::vorschau_laden()
                 return;
         }
         WebBrowser->setze_kodierung(txtEdit->Encoding());
-        WebBrowser->Navigate(MeCaption->text());
+        zeigen(MeCaption->text());
     } else if (!php_vorschau) {
         // A page that could not be written would show an earlier one, perhaps of another
         // document, as this one.
         const QString temp = seite("temp.htm");
         if (txtEdit->SaveToFile(temp, false)) {
             WebBrowser->setze_kodierung(txtEdit->Encoding());
-            WebBrowser->Navigate(temp);
+            zeigen(temp);
         } else {
             WebBrowser->Navigate(QStringLiteral("about:blank"));
         }

@@ -89,7 +89,7 @@ template <int tab>
 void tab_waehlen(FrmHaupt &f)
 {
     if (f.TabStrip->currentIndex() == tab)
-        f.TabStrip_Click();
+        f.TabStrip_Click(true);
     else
         f.TabStrip->setCurrentIndex(tab);
 }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QOpenGLContext>
@@ -70,6 +71,19 @@ void befehl(QWebEngineView *ansicht, int b)
         webmodul()->befehl(ansicht, b);
 }
 
+// A local file's bytes in short: its size and a hash of its content. Empty for an address
+// that is no local file or a file that cannot be read.
+QByteArray dateistand(const QUrl &url)
+{
+    if (!url.isLocalFile())
+        return {};
+    QFile datei(url.toLocalFile());
+    if (!datei.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray inhalt = datei.readAll();
+    return QByteArray::number(inhalt.size()) + ':' + QByteArray::number(qHash(inhalt, 0x4b6f7276));
+}
+
 const char *kodierungsname(textdatei::Kodierung k)
 {
     return k == textdatei::Kodierung::Windows1252 ? "windows-1252" : "utf-8";
@@ -101,8 +115,29 @@ QUrl Browser::url_aus_adresse(const QString &adresse)
 void Browser::Navigate(const QString &adresse)
 {
     m_adresse = adresse;
+    m_stand.clear();
+    laden();
+}
+
+bool Browser::aktuell_zeigen(const QString &adresse)
+{
+    const QUrl url = url_aus_adresse(adresse);
+    const QByteArray stand = dateistand(url);
+    if (m_ansicht && !stand.isEmpty() && adresse == m_adresse && stand == m_geladener_stand &&
+        m_kodierung == m_geladene_kodierung && gezeigte_url() == url)
+        return false;
+    m_adresse = adresse;
+    m_stand = stand;
+    laden();
+    return true;
+}
+
+void Browser::laden()
+{
+    ++m_ladungen;
+    m_geladener_stand.clear();
     if (m_ansicht)
-        webmodul()->laden(m_ansicht, url_aus_adresse(adresse));
+        webmodul()->laden(m_ansicht, url_aus_adresse(m_adresse));
     else if (m_vorschau && isVisible() && !leer())
         // Made once the event that asked for the page is done: making the engine's view
         // inside a mouse event leaves that event's grab behind.
@@ -127,16 +162,19 @@ bool Browser::leer() const
 
 void Browser::GoBack()
 {
+    m_stand.clear();
     befehl(m_ansicht, 0);
 }
 
 void Browser::GoForward()
 {
+    m_stand.clear();
     befehl(m_ansicht, 1);
 }
 
 void Browser::Refresh()
 {
+    m_stand.clear();
     befehl(m_ansicht, 2);
 }
 
@@ -165,8 +203,35 @@ void Browser::ansicht_anlegen()
     if (!w)
         return;  // without the engine the pane stays empty
     m_ansicht = w->anlegen(this);
+    // The view is this control's one child widget; only its signals and its address are
+    // needed here, so the engine's headers stay in its module.
+    m_ansicht_objekt = findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    connect(m_ansicht_objekt, SIGNAL(loadStarted()), this, SLOT(ladung_begonnen()));
+    connect(m_ansicht_objekt, SIGNAL(loadFinished(bool)), this, SLOT(ladung_beendet(bool)));
     if (m_vorschau)
         w->vorschau(m_ansicht);
     w->kodierung(m_ansicht, kodierungsname(m_kodierung));
     w->laden(m_ansicht, url_aus_adresse(m_adresse));
+}
+
+void Browser::ladung_begonnen()
+{
+    m_geladener_stand.clear();
+}
+
+// A page counts as shown as loaded only when its load ended well at the address asked for;
+// a link followed inside the page or a failed load leaves nothing to keep.
+void Browser::ladung_beendet(bool gut)
+{
+    if (gut && gezeigte_url() == url_aus_adresse(m_adresse)) {
+        m_geladener_stand = m_stand;
+        m_geladene_kodierung = m_kodierung;
+    } else {
+        m_geladener_stand.clear();
+    }
+}
+
+QUrl Browser::gezeigte_url() const
+{
+    return m_ansicht_objekt ? m_ansicht_objekt->property("url").toUrl() : QUrl();
 }

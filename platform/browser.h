@@ -19,6 +19,10 @@ public:
 
     // An address or a full file path; "about:blank" shows an empty page.
     void Navigate(const QString &adresse);
+    // Like Navigate, but a local page that is already shown as it was loaded (same address
+    // and encoding, the load ended well, the file's bytes unchanged since) is left as it
+    // is: coming back to a preview then costs no new load. Answers whether it loaded.
+    bool aktuell_zeigen(const QString &adresse);
     // Makes the control a preview of small pages: it runs no script, reads a page without
     // a declared encoding as UTF-8, and starts the engine at the first page other than
     // "about:blank" instead of when it is first shown.
@@ -36,6 +40,8 @@ public:
 
     // The address last navigated to.
     QString adresse() const { return m_adresse; }
+    // How many loads were handed to the engine (or queued for its view).
+    int ladungen() const { return m_ladungen; }
     // Whether the engine's view has been made.
     bool hat_ansicht() const { return m_ansicht != nullptr; }
     QWebEngineView *ansicht() const { return m_ansicht; }
@@ -46,12 +52,25 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
 
+private slots:
+    void ladung_begonnen();
+    void ladung_beendet(bool gut);
+
 private:
     void ansicht_anlegen();
     bool leer() const;
+    void laden();
+    QUrl gezeigte_url() const;
 
     QWebEngineView *m_ansicht = nullptr;
+    QWidget *m_ansicht_objekt = nullptr;
     QString m_adresse;
     bool m_vorschau = false;
     textdatei::Kodierung m_kodierung = textdatei::Kodierung::Utf8;
+    int m_ladungen = 0;
+    // What the page shown was loaded from: the file's bytes (size and hash) and the
+    // encoding; empty while a load runs or after one failed or left the page.
+    QByteArray m_stand;
+    QByteArray m_geladener_stand;
+    textdatei::Kodierung m_geladene_kodierung = textdatei::Kodierung::Utf8;
 };

@@ -351,6 +351,60 @@ private slots:
         QCOMPARE(f->WebBrowser->adresse(), pfad);
     }
 
+    // Back from the code view, a page that is shown as its file stands is not loaded again;
+    // any change of the file or the encoding, or choosing the shown preview again, loads it.
+    void coming_back_loads_the_preview_only_when_it_changed_data()
+    {
+        QTest::addColumn<bool>("gespeichert");
+        QTest::addColumn<QString>("aenderung");  // between the two previews
+        QTest::addColumn<bool>("laedt");
+        QTest::addColumn<QString>("text");  // the page's text afterwards
+        for (bool g : {false, true}) {
+            const QByteArray art = g ? "saved, " : "untitled, ";
+            QTest::newRow(art + "unchanged") << g << "" << false << "eins";
+            QTest::newRow(art + "text edited") << g << "text" << true << "zwei";
+            QTest::newRow(art + "other encoding") << g << "kodierung" << true << "eins";
+            QTest::newRow(art + "shown preview chosen again") << g << "erneut" << true << "eins";
+        }
+        QTest::newRow("saved, file changed on disk") << true << "platte" << true << "drei";
+    }
+    void coming_back_loads_the_preview_only_when_it_changed()
+    {
+        QFETCH(bool, gespeichert);
+        QFETCH(QString, aenderung);
+        QFETCH(bool, laedt);
+        QFETCH(QString, text);
+        p()->chkRunSave->setCheckState(Qt::Checked);
+        const QString pfad = m_u->datei(QStringLiteral("seite.htm"), "<p>eins</p>");
+        FrmHaupt *f = gespeichert ? datei_oeffnen(pfad) : neues_dokument();
+        QVERIFY(f);
+        if (!gespeichert)
+            f->txtEdit->SetText(QStringLiteral("<p>eins</p>"));
+        waehlen(f, "vorschau");
+        QCOMPARE(seitentext(f->WebBrowser), QStringLiteral("eins"));
+        // Until the engine reports the load ended, each try loads once more.
+        QTRY_VERIFY_WITH_TIMEOUT(!f->WebBrowser->aktuell_zeigen(f->WebBrowser->adresse()), 10000);
+        const int vorher = f->WebBrowser->ladungen();
+
+        if (aenderung != "erneut")
+            waehlen(f, "code");
+        if (aenderung == "text")
+            f->txtEdit->SetText(QStringLiteral("<p>zwei</p>"));
+        else if (aenderung == "kodierung")
+            f->txtEdit->SetEncoding(textdatei::Kodierung::Windows1252);
+        else if (aenderung == "platte") {
+            p()->chkRunSave->setCheckState(Qt::Unchecked);
+            m_u->datei(QStringLiteral("seite.htm"), "<p>drei</p>");
+        }
+        QSignalSpy geladen(f->WebBrowser->ansicht(), &QWebEngineView::loadFinished);
+        waehlen(f, "vorschau");
+        QCOMPARE(f->WebBrowser->ladungen(), vorher + (laedt ? 1 : 0));
+        if (laedt)
+            QTRY_VERIFY_WITH_TIMEOUT(!geladen.isEmpty(), 10000);
+        QCOMPARE(seitentext(f->WebBrowser), text);
+        QVERIFY(meldungen().isEmpty());
+    }
+
     // A page that cannot be written: an empty page rather than an earlier preview.
     void an_unwritable_temp_page_gives_an_empty_preview()
     {
