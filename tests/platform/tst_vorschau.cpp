@@ -34,7 +34,11 @@ private slots:
         QVERIFY(b.hat_ansicht());
         QVERIFY(QOpenGLContext::globalShareContext());
         // What the screen shows, not what the view would draw when asked.
+        // Other tests show their windows on the same display: this one is raised before each
+        // look, or a window over it hides the page until that test ends.
         const auto farbe_in_der_mitte = [&b] {
+            b.raise();
+            QCoreApplication::processEvents();
             const QPoint p = b.mapToGlobal(QPoint(b.width() / 2, b.height() * 3 / 4));
             return QGuiApplication::primaryScreen()->grabWindow(0, p.x(), p.y(), 1, 1).toImage().pixelColor(0, 0);
         };
