@@ -74,7 +74,6 @@ public:
     QLabel *lblSprache = nullptr;    // language of the document
     QLabel *lblPositionCursor = nullptr;
     CodeEditor *txtEdit = nullptr;
-    CodeEditor *txtEditCodeBrowser = nullptr;  // hidden line buffer
 
     // Per-window flags, all False when the window is created.
     bool geaendert = false;             // modified
@@ -311,7 +310,9 @@ public:
     // code manager's tools live in their own widget.
     Seitenpanel *picTags = nullptr, *picFarben = nullptr, *picBearbeiten = nullptr,
                 *picFunktionsbrowser = nullptr, *picVollbild = nullptr, *picFarbe = nullptr;
-    Codemanager *codemanager = nullptr;
+    // The code manager's tools, made (and their lists read) when first asked for: most
+    // windows never open the panel.
+    Codemanager *codemanager();
     // The colour tools' contents, made when their panel first opens.
     Farbenmanager *farbenmanager = nullptr;
     Farbholer *farbholer = nullptr;
@@ -423,6 +424,7 @@ private:
     bool schreiben(const QString &pfad);
     void sortieren(bool ganz, bool aufsteigend);
 
+    Codemanager *m_codemanager = nullptr;
     fensterlayout::Steuerelemente m_platz;
     fensterlayout::Zug m_zug;
     QHash<QString, QWidget *> m_platziert;  // layout name -> widget

@@ -130,6 +130,8 @@ void FrmHaupt::leiste_platzieren(QWidget *leiste)
 void FrmHaupt::seitenpanele_zeigen(bool nach_flags)
 {
     const bool offen[] = {tags_offen, farben_offen, bearbeiten_offen, funktionsbrowser_offen};
+    if (nach_flags && tags_offen)
+        codemanager();
     for (int i = 0; i < 4; ++i)
         if (auto *panel = findChild<QWidget *>(QLatin1String(SEITENPANELE[i])))
             panel->setVisible(nach_flags && offen[i]);

@@ -80,9 +80,6 @@ void FrmHaupt::steuerelemente_anlegen()
     merken(txtEdit);
     connect(txtEdit, &CodeEditor::Change, this, &FrmHaupt::txtEdit_Change);
     connect(txtEdit, &CodeEditor::SelChange, this, &FrmHaupt::txtEdit_SelChange);
-    txtEditCodeBrowser = new CodeEditor(this);
-    txtEditCodeBrowser->setObjectName(QStringLiteral("txtEditCodeBrowser"));
-    txtEditCodeBrowser->hide();
 
     lstvCodeBrowser = new QTreeWidget(this);
     lstvCodeBrowser->setObjectName(QStringLiteral("lstvCodeBrowser"));

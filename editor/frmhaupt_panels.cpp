@@ -74,13 +74,21 @@ void FrmHaupt::seitenpanele_anlegen()
     auto *vollbildzeile = new QHBoxLayout(picVollbild->inhalt());
     vollbildzeile->setContentsMargins(0, 0, 0, 0);
 
-    codemanager = new Codemanager(picTags->inhalt());
-    auto *tags = new QVBoxLayout(picTags->inhalt());
-    tags->setContentsMargins(2, 2, 2, 2);
-    tags->addWidget(codemanager);
-    codemanager->setze_editor(txtEdit);
-
     funktionsbrowser_anlegen();
+}
+
+Codemanager *FrmHaupt::codemanager()
+{
+    if (!m_codemanager) {
+        m_codemanager = new Codemanager(picTags->inhalt());
+        auto *tags = new QVBoxLayout(picTags->inhalt());
+        tags->setContentsMargins(2, 2, 2, 2);
+        tags->addWidget(m_codemanager);
+        m_codemanager->setze_editor(txtEdit);
+        m_codemanager->codelisten->code_dateien_einlesen();
+        m_codemanager->codemakros->makro_dateien_einlesen();
+    }
+    return m_codemanager;
 }
 
 bool FrmHaupt::panel_oeffnen(Seitenpanel *panel)
@@ -90,8 +98,9 @@ bool FrmHaupt::panel_oeffnen(Seitenpanel *panel)
 
 void FrmHaupt::code_manager()
 {
+    codemanager();
     if (panel_oeffnen(picTags))
-        codemanager->geoeffnet();
+        m_codemanager->geoeffnet();
 }
 
 namespace {
@@ -250,14 +259,17 @@ void FrmHaupt::trvCode_Click()
     txtEdit->SetFocus();
 }
 
+// Until the code manager is made there is no list to read; making it reads them.
 void FrmHaupt::code_dateien_einlesen()
 {
-    codemanager->codelisten->code_dateien_einlesen();
+    if (m_codemanager)
+        m_codemanager->codelisten->code_dateien_einlesen();
 }
 
 void FrmHaupt::makro_dateien_einlesen()
 {
-    codemanager->codemakros->makro_dateien_einlesen();
+    if (m_codemanager)
+        m_codemanager->codemakros->makro_dateien_einlesen();
 }
 
 void FrmHaupt::makro_hotkeys_laden()

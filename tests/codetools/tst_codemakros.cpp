@@ -45,7 +45,7 @@ class TstCodemakros : public QObject {
     Codemakros *makros(FrmHaupt *f)
     {
         f->code_manager();
-        return f->codemanager->codemakros;
+        return f->codemanager()->codemakros;
     }
 
 private slots:
@@ -297,7 +297,7 @@ private slots:
         m_u->ordner.schreiben("makros/A.mkr", makro_tippt("a"));
         m_u->ordner.schreiben("makros/kein.txt", "x");
         FrmHaupt *f = neues_dokument();
-        QCOMPARE(f->codemanager->codemakros->lstMakros->eintraege(), QStringList({"A.mkr", "b.mkr"}));
+        QCOMPARE(f->codemanager()->codemakros->lstMakros->eintraege(), QStringList({"A.mkr", "b.mkr"}));
         QCOMPARE(EditorGlobals().HotKeyCommand(2, QStringLiteral("0")), int(cmdPlayMacro) + 9);
         QCOMPARE(EditorGlobals().HotKeyCommand(2, QStringLiteral("1")), int(cmdPlayMacro));
     }

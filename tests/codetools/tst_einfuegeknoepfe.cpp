@@ -117,7 +117,7 @@ private slots:
         QFETCH(QString, text);
         FrmHaupt *f = neues_dokument();
         f->code_manager();
-        auto *b = f->codemanager->findChild<QPushButton *>(knopf);
+        auto *b = f->codemanager()->findChild<QPushButton *>(knopf);
         QVERIFY(b);
         QCOMPARE(b->text(), beschriftung);
         QCOMPARE(b->toolTip(), tipp);
@@ -141,8 +141,8 @@ private slots:
             ++(k.seite == einfuegeknoepfe::Seite::Html ? html : code);
         QCOMPARE(html, 32);
         QCOMPARE(code, 10);
-        QCOMPARE(f->codemanager->einfuegeknoepfe.size(), 42);
-        QCOMPARE(f->codemanager->findChild<QPushButton *>("btnMeta")->window(), f->window());
+        QCOMPARE(f->codemanager()->einfuegeknoepfe.size(), 42);
+        QCOMPARE(f->codemanager()->findChild<QPushButton *>("btnMeta")->window(), f->window());
     }
 
     void whitespace_switches_on_then_off()

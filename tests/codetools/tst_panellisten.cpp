@@ -75,7 +75,7 @@ class TstPanellisten : public QObject {
     Codemanager *oeffnen(FrmHaupt *f)
     {
         f->code_manager();
-        return f->codemanager;
+        return f->codemanager();
     }
 
 private slots:

@@ -1,10 +1,15 @@
+#include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <QTest>
 
 #include "../editor/fensterumgebung.h"
+#include "codetools/codelisten.h"
+#include "codetools/codemakros.h"
 #include "codetools/codemanager.h"
+#include "codetools/panelliste.h"
 #include "codetools/seitenpanel.h"
 #include "platform/codeeditor.h"
 #include "shell/register.h"
@@ -286,14 +291,37 @@ private slots:
         FrmHaupt *f = neues_dokument();
         makro_nummer = nummer;
         f->code_manager();
-        QCOMPARE(f->codemanager->lblMakronummer->text(), text);
+        QCOMPARE(f->codemanager()->lblMakronummer->text(), text);
         makro_nummer = 0;
+    }
+
+    // The code manager is made when its panel first opens: opened in a window behind
+    // another, it shows its lists and acts on its own window's text.
+    void the_code_manager_first_opened_in_a_window_behind_serves_that_window()
+    {
+        m_u->ordner.schreiben("codelisten/schleifen.edt", "for\r\n");
+        m_u->ordner.schreiben("makros/a.mkr", "");
+        FrmHaupt *hinten = datei_oeffnen(m_u->datei("hinten.htm", "hinten"));
+        FrmHaupt *vorn = datei_oeffnen(m_u->datei("vorn.htm", "vorn"));
+        QVERIFY(hinten && vorn && hinten != vorn);
+        hinten->aktivieren();
+        QVERIFY(oeffnen(hinten, hinten->picTags));
+        Codemanager *c = hinten->codemanager();
+        QVERIFY(c->isVisible());
+        QVERIFY(c->codelisten->cboCodedateien->findText("schleifen.edt") >= 0);
+        QVERIFY(c->codemakros->lstMakros->eintraege().contains("a.mkr"));
+        hinten->txtEdit->SetSelStart(0);
+        c->findChild<QPushButton *>("btnMeta")->click();
+        QVERIFY(hinten->txtEdit->Text().endsWith("hinten"));
+        QVERIFY(hinten->txtEdit->Text() != "hinten");
+        QCOMPARE(vorn->txtEdit->Text(), QStringLiteral("vorn"));
+        QVERIFY(vorn->picTags->isHidden());
     }
 
     void the_code_manager_holds_three_pages()
     {
         FrmHaupt *f = neues_dokument();
-        QTabWidget *t = f->codemanager->tabCode;
+        QTabWidget *t = f->codemanager()->tabCode;
         QCOMPARE(t->count(), 3);
         QCOMPARE(t->tabText(0), QStringLiteral("HTML"));
         QCOMPARE(t->tabText(1), QStringLiteral("Code-Listen"));
