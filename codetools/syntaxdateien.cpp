@@ -89,8 +89,10 @@ SyntaxDefinition definition_einlesen(const QString &dateiname)
     felder[8] = &d.EscapeChar;
     felder[9] = &d.LineTerminator;
     const QStringList namen = abschnittsnamen();
+    bool ok = false;
+    const QStringList zeilen = textdatei::zeilen_lesen(programmordner::pfad(datei), &ok);
     for (int i = 0; i < 10; ++i)
-        *felder[i] = syntax_einlesen(datei, beginnmarke(namen.at(i)), endmarke(namen.at(i)));
+        *felder[i] = ok ? abschnitt(zeilen, beginnmarke(namen.at(i)), endmarke(namen.at(i))) : QString();
     d.LeadingSwitch = true;
     d.TrailingSwitch = false;
     return d;

@@ -22,6 +22,7 @@
 #include <QTabBar>
 #include <QTreeWidget>
 #include <QUrl>
+#include <optional>
 
 #include "codetools/codeeinstellungen.h"
 #include "codetools/syntaxdateien.h"
@@ -189,6 +190,9 @@ void FrmHaupt::Form_Load()
     schritt("InternetBrowser.Navigate");
     InternetBrowser->Navigate(QStringLiteral("about:blank"));
 
+    // The settings, the registered languages and the standard language each change the
+    // editor's colouring; it is built once, for the last of them.
+    std::optional<CodeEditor::Sammler> sammler(std::in_place, txtEdit);
     schritt("code_einstellungen_setzen");
     codeeinstellungen::code_einstellungen_setzen(txtEdit);
 
@@ -232,6 +236,7 @@ void FrmHaupt::Form_Load()
         txtEdit->SetSyntaxLanguage(sprache);
         lblSprache->setText(sprache);
     }
+    sammler.reset();
 
     schritt("CursorPosition");
     CursorPosition();

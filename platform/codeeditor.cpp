@@ -160,7 +160,7 @@ CodeEditor::CodeEditor(QWidget *parent) : QWidget(parent)
     });
     connect(m_sci, &QsciScintilla::linesChanged, this, [this] {
         if (m_lineNumbering)
-            raender_anwenden();
+            aufbauen(AufbauRaender);
     });
     connect(m_sci->verticalScrollBar(), &QScrollBar::sliderMoved, this, [this](int wert) {
         if (!m_lineToolTips)
@@ -170,7 +170,7 @@ CodeEditor::CodeEditor(QWidget *parent) : QWidget(parent)
     connect(&EditorRegister::instanz(), &EditorRegister::sprache_registriert, this,
             [this](const QString &name) {
                 if (name == m_sprache)
-                    sprache_neu_aufbauen();
+                    aufbauen(AufbauSprache);
             });
 
     m_sci->installEventFilter(this);
@@ -409,7 +409,7 @@ bool CodeEditor::LoadFromFile(const QString &path)
     zum_anfang();
     --m_stumm;
     if (m_lineNumbering)
-        raender_anwenden();  // the numbers' width, and numbers of our own on every line
+        aufbauen(AufbauRaender);  // the numbers' width, and numbers of our own on every line
     m_kodierung = kodierung;
     // New lines follow the file's own line ends.
     const qsizetype lf = utf8.indexOf('\n');
@@ -485,14 +485,44 @@ void CodeEditor::SetSyntaxLanguage(const QString &name)
 {
     if (name.isEmpty()) {
         m_sprache.clear();
-        sprache_neu_aufbauen();
+        aufbauen(AufbauSprache);
         return;
     }
     const QString kanonisch = editorsprachen::kanonischer_name(name);
     if (kanonisch.isEmpty())
         return;  // unknown: the control keeps its language
     m_sprache = kanonisch;
-    sprache_neu_aufbauen();
+    aufbauen(AufbauSprache);
+}
+
+void CodeEditor::AenderungenSammeln() { ++m_sammeln; }
+
+void CodeEditor::AenderungenAnwenden()
+{
+    if (m_sammeln == 0 || --m_sammeln > 0)
+        return;
+    const int was = m_gesammelt;
+    m_gesammelt = 0;
+    aufbauen(was);
+}
+
+void CodeEditor::aufbauen(int was)
+{
+    if (m_sammeln > 0) {
+        m_gesammelt |= was;
+        return;
+    }
+    // A new language applies the font and colours itself.
+    if (was & AufbauSprache) {
+        sprache_neu_aufbauen();
+    } else {
+        if (was & AufbauSchrift)
+            schrift_anwenden();
+        if (was & (AufbauSchrift | AufbauFarben))
+            farben_anwenden();
+    }
+    if (was & AufbauRaender)
+        raender_anwenden();
 }
 
 void CodeEditor::sprache_neu_aufbauen()
@@ -531,8 +561,7 @@ void CodeEditor::SetColorAt(int index, quint32 color)
     if (index < 0 || index >= ColorCount)
         return;
     m_farben[index] = color;
-    farben_anwenden();
-    raender_anwenden();
+    aufbauen(AufbauFarben | AufbauRaender);
 }
 
 quint32 CodeEditor::GetColorAt(int index) const
@@ -610,9 +639,7 @@ void CodeEditor::SetFont(const EditorFont &font)
     if (!(neu.Size > 0.0) || neu.Size > 500.0)
         neu.Size = m_font.Size;
     m_font = neu;
-    schrift_anwenden();
-    farben_anwenden();
-    raender_anwenden();
+    aufbauen(AufbauSchrift | AufbauFarben | AufbauRaender);
 }
 
 QFont CodeEditor::qfont() const
@@ -701,7 +728,7 @@ void CodeEditor::SetSelBounds(bool on)
 void CodeEditor::SetLineNumbering(bool on)
 {
     m_lineNumbering = on;
-    raender_anwenden();
+    aufbauen(AufbauRaender);
 }
 
 void CodeEditor::SetLineToolTips(bool on) { m_lineToolTips = on; }
@@ -709,7 +736,7 @@ void CodeEditor::SetLineToolTips(bool on) { m_lineToolTips = on; }
 void CodeEditor::SetDisplayLeftMargin(bool on)
 {
     m_displayLeftMargin = on;
-    raender_anwenden();
+    aufbauen(AufbauRaender);
 }
 
 void CodeEditor::SetLineNumberStyle(long style)
@@ -717,13 +744,13 @@ void CodeEditor::SetLineNumberStyle(long style)
     if (style != 2 && style != 8 && style != 10 && style != 16)
         return;
     m_lineNumberStyle = style;
-    raender_anwenden();
+    aufbauen(AufbauRaender);
 }
 
 void CodeEditor::SetLineNumberStart(long start)
 {
     m_lineNumberStart = start;
-    raender_anwenden();
+    aufbauen(AufbauRaender);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -214,6 +214,23 @@ public:
     void SetReadOnly(bool readOnly);
     bool IsReadOnly() const;
 
+    // Between these, changes of language, font, colours and margins are only noted; the
+    // last end applies them at once, so that a window's load builds its colouring once.
+    // Pairs may nest.
+    void AenderungenSammeln();
+    void AenderungenAnwenden();
+    // The two above for a scope.
+    class Sammler {
+    public:
+        explicit Sammler(CodeEditor *editor) : m_editor(editor) { m_editor->AenderungenSammeln(); }
+        ~Sammler() { m_editor->AenderungenAnwenden(); }
+        Sammler(const Sammler &) = delete;
+        Sammler &operator=(const Sammler &) = delete;
+
+    private:
+        CodeEditor *m_editor;
+    };
+
     // The QScintilla widget underneath (for the control's own parts and tests).
     QsciScintilla *scintilla() const { return m_sci; }
     // Colours pending work at once (tests; otherwise it runs when the program is idle).
@@ -246,6 +263,9 @@ private:
     void text_ersetzen(const QString &text);
     void zum_anfang();
     void selektion_pruefen();
+    // What a change needs built anew: now, or at the end of a collection.
+    enum Aufbau { AufbauSprache = 1, AufbauSchrift = 2, AufbauFarben = 4, AufbauRaender = 8 };
+    void aufbauen(int was);
     QColor vordergrund(int kategorie) const;
     QColor hintergrund(int kategorie) const;
     QFont qfont() const;
@@ -277,4 +297,6 @@ private:
     long m_letzter_caret = -1;
     bool m_nimmt_auf = false;
     QList<editormakro::Schritt> m_makro;
+    int m_sammeln = 0;    // > 0: changes are collected
+    int m_gesammelt = 0;  // Aufbau flags collected
 };

@@ -16,6 +16,11 @@ bool EditorGlobals::RegisterSyntaxLanguage(const QString &name, const SyntaxDefi
     if (name.isEmpty())
         return false;
     auto &reg = EditorRegister::instanz();
+    // Every window registers its languages as it loads; the same definition again changes
+    // no control's colouring.
+    const auto it = reg.sprachen.constFind(name);
+    if (it != reg.sprachen.constEnd() && it.value() == definition)
+        return true;
     reg.sprachen.insert(name, definition);
     emit reg.sprache_registriert(name);
     return true;
