@@ -96,9 +96,18 @@ QPixmap mit_maske(QPixmap p)
     return p;
 }
 
-}  // namespace
+// Every editor window shows the same pictures: each is drawn once per run.
+template <class Zeichnen>
+QPixmap einmal(const QString &schluessel, Zeichnen zeichnen)
+{
+    static QHash<QString, QPixmap> gezeichnet;
+    auto it = gezeichnet.constFind(schluessel);
+    if (it == gezeichnet.constEnd())
+        it = gezeichnet.insert(schluessel, zeichnen());
+    return it.value();
+}
 
-QPixmap bild(const QString &schluessel)
+QPixmap kachel(const QString &schluessel)
 {
     QPixmap p(GROESSE, GROESSE);
     p.fill(MASKE);
@@ -122,16 +131,7 @@ QPixmap bild(const QString &schluessel)
     return mit_maske(p);
 }
 
-QHash<QString, QIcon> bildliste(const QStringList &schluessel)
-{
-    QHash<QString, QIcon> liste;
-    for (const QString &s : schluessel)
-        if (!liste.contains(s))
-            liste.insert(s, QIcon(bild(s)));
-    return liste;
-}
-
-QPixmap schliessen(bool gedrueckt)
+QPixmap schliessen_zeichnen(bool gedrueckt)
 {
     QPixmap p(GROESSE, GROESSE);
     p.fill(MASKE);
@@ -145,7 +145,7 @@ QPixmap schliessen(bool gedrueckt)
     return mit_maske(p);
 }
 
-QPixmap browser(bool gedrueckt)
+QPixmap browser_zeichnen(bool gedrueckt)
 {
     QPixmap p(GROESSE, GROESSE);
     p.fill(MASKE);
@@ -164,7 +164,7 @@ QPixmap browser(bool gedrueckt)
     return mit_maske(p);
 }
 
-QPixmap pfeil(bool links)
+QPixmap pfeil_zeichnen(bool links)
 {
     QPixmap p(16, 15);
     p.fill(MASKE);
@@ -186,6 +186,43 @@ QPixmap pfeil(bool links)
     maler.drawPath(pfad);
     maler.end();
     return mit_maske(p);
+}
+
+}  // namespace
+
+QPixmap bild(const QString &schluessel)
+{
+    return einmal(schluessel, [&] { return kachel(schluessel); });
+}
+
+QHash<QString, QIcon> bildliste(const QStringList &schluessel)
+{
+    static QHash<QString, QIcon> bilder;
+    QHash<QString, QIcon> liste;
+    for (const QString &s : schluessel) {
+        auto it = bilder.constFind(s);
+        if (it == bilder.constEnd())
+            it = bilder.insert(s, QIcon(bild(s)));
+        liste.insert(s, it.value());
+    }
+    return liste;
+}
+
+QPixmap schliessen(bool gedrueckt)
+{
+    return einmal(gedrueckt ? QStringLiteral(" schliessen+") : QStringLiteral(" schliessen"),
+                  [=] { return schliessen_zeichnen(gedrueckt); });
+}
+
+QPixmap browser(bool gedrueckt)
+{
+    return einmal(gedrueckt ? QStringLiteral(" browser+") : QStringLiteral(" browser"),
+                  [=] { return browser_zeichnen(gedrueckt); });
+}
+
+QPixmap pfeil(bool links)
+{
+    return einmal(links ? QStringLiteral(" pfeil<") : QStringLiteral(" pfeil>"), [=] { return pfeil_zeichnen(links); });
 }
 
 }  // namespace leistenbilder

@@ -1,9 +1,30 @@
 #include "platform/werkzeugleiste.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QHash>
 #include <QToolBar>
 
 namespace werkzeugleiste {
+namespace {
+
+// The style's own pictures come from image files; every toolbar of every window asks for
+// the same few, so they are read once while the program's style stays.
+QIcon standardbild(QStyle::StandardPixmap art)
+{
+    static const QStyle *stil = nullptr;
+    static QHash<int, QIcon> bilder;
+    if (stil != QApplication::style()) {
+        stil = QApplication::style();
+        bilder.clear();
+    }
+    auto it = bilder.constFind(art);
+    if (it == bilder.constEnd())
+        it = bilder.insert(art, stil->standardIcon(art));
+    return it.value();
+}
+
+}  // namespace
 
 void leeren(QToolBar *leiste, const Aussehen &aussehen)
 {
@@ -22,7 +43,7 @@ void anhaengen(QToolBar *leiste, const Knopf &knopf, const Aussehen &aussehen, c
     }
     const QString key = QString::fromLatin1(knopf.schluessel);
     const QIcon bild = knopf.bild == QStyle::SP_CustomBase ? aussehen.bilder.value(key)
-                                                            : leiste->style()->standardIcon(knopf.bild);
+                                                            : standardbild(knopf.bild);
     QAction *a = leiste->addAction(bild, QString());
     a->setObjectName(key);
     a->setData(key);
