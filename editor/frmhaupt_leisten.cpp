@@ -133,7 +133,7 @@ QToolBar *fuellen(QWidget *leiste, const char *name, const QHash<QString, QIcon>
 {
     auto *bar = new QToolBar(leiste);
     bar->setObjectName(QLatin1String(name));
-    bar->setStyleSheet(QStringLiteral("QToolBar { border: 0px; }"));
+    werkzeugleiste::rahmenlos(bar);
     werkzeugleiste::fuellen(
         bar, tabelle, [fenster, handler](const QString &key) { (fenster->*handler)(key); },
         werkzeugleiste::Aussehen{QSize(18, 18), bilder});

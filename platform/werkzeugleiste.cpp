@@ -3,6 +3,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QHash>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QToolBar>
 #include <QToolBar>
 
 namespace werkzeugleiste {
@@ -24,7 +27,27 @@ QIcon standardbild(QStyle::StandardPixmap art)
     return it.value();
 }
 
+class OhneRahmen : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metrik, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (metrik == PM_ToolBarFrameWidth)
+            return 0;
+        return QProxyStyle::pixelMetric(metrik, option, widget);
+    }
+};
+
 }  // namespace
+
+void rahmenlos(QToolBar *leiste)
+{
+    static QPointer<OhneRahmen> stil;
+    if (!stil) {
+        stil = new OhneRahmen;
+        stil->setParent(qApp);
+    }
+    leiste->setStyle(stil);
+}
 
 void leeren(QToolBar *leiste, const Aussehen &aussehen)
 {

@@ -30,6 +30,10 @@ struct Aussehen {
     QHash<QString, QIcon> bilder;  // pictures by key, for rows without a standard picture
 };
 
+// Takes the toolbar's frame away, so that its buttons sit at its edges. Unlike a style
+// sheet, it leaves the buttons to the program's style: no sheet is matched for each one.
+void rahmenlos(QToolBar *leiste);
+
 // Empties the toolbar and makes it flat, with pictures only.
 void leeren(QToolBar *leiste, const Aussehen &aussehen);
 // Appends the row's button (or separator); a click hands its key to `klick`.
