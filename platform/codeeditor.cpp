@@ -120,7 +120,6 @@ CodeEditor::CodeEditor(QWidget *parent) : QWidget(parent)
     setFocusProxy(m_sci);
 
     m_sci->setUtf8(true);
-    m_sci->SendScintilla(S::SCI_ALLOCATELINECHARACTERINDEX, S::SC_LINECHARACTERINDEX_UTF16);
     m_sci->SendScintilla(S::SCI_SETEOLMODE, S::SC_EOL_CRLF);
     m_sci->SendScintilla(S::SCI_SETMARGINS, 4);
     m_sci->setBraceMatching(QsciScintilla::SloppyBraceMatch);
@@ -248,8 +247,19 @@ void CodeEditor::SetSelText(const QString &text)
     selektion_pruefen();
 }
 
+void CodeEditor::zeichenindex_anlegen() const
+{
+    // Kept from the first offset asked for on: loading and typing do without it until then,
+    // and most documents are never asked.
+    if (m_zeichenindex)
+        return;
+    m_sci->SendScintilla(S::SCI_ALLOCATELINECHARACTERINDEX, S::SC_LINECHARACTERINDEX_UTF16);
+    m_zeichenindex = true;
+}
+
 int CodeEditor::offset_aus_position(int position) const
 {
+    zeichenindex_anlegen();
     const long zeile = m_sci->SendScintilla(S::SCI_LINEFROMPOSITION, position);
     const long anfang = m_sci->SendScintilla(S::SCI_POSITIONFROMLINE, zeile);
     const long vorher = m_sci->SendScintilla(S::SCI_INDEXPOSITIONFROMLINE, zeile,
@@ -262,7 +272,7 @@ int CodeEditor::position_aus_offset(int offset) const
     if (offset <= 0)
         return 0;
     const int ende = laenge();
-    const long gesamt = offset_aus_position(ende);
+    const long gesamt = offset_aus_position(ende);  // makes the index too
     if (offset >= gesamt)
         return ende;
     const long zeile = m_sci->SendScintilla(S::SCI_LINEFROMINDEXPOSITION, offset,
@@ -389,22 +399,28 @@ bool CodeEditor::LoadFromFile(const QString &path)
     if (f.error() != QFileDevice::NoError)
         return false;
     textdatei::Kodierung kodierung;
-    QByteArray utf8;
+    QByteArray umkodiert;
+    QByteArrayView utf8;  // the file's own bytes where they are UTF-8 already: no copy
     if (textdatei::ist_utf8(bytes)) {
         bool bom = false;
-        utf8 = textdatei::ohne_bom(bytes, &bom).toByteArray();
+        utf8 = textdatei::ohne_bom(bytes, &bom);
         kodierung = bom ? textdatei::Kodierung::Utf8MitBom : textdatei::Kodierung::Utf8;
     } else {
-        utf8 = textdatei::dekodieren(bytes, &kodierung).toUtf8();
+        umkodiert = textdatei::dekodieren(bytes, &kodierung).toUtf8();
+        utf8 = umkodiert;
     }
     ++m_stumm;
     // No change reports while the file goes in: each one hands the whole text to the
     // toolkit's accessibility as a string of its own, tens of megabytes for a large file,
     // and nobody here needs them (what they would update is brought up to date below).
+    // Nor an undo step: it would copy the whole text once more, only to be emptied below.
     const long maske = long(m_sci->SendScintilla(S::SCI_GETMODEVENTMASK));
+    const long rueckgaengig = long(m_sci->SendScintilla(S::SCI_GETUNDOCOLLECTION));
     m_sci->SendScintilla(S::SCI_SETMODEVENTMASK, 0L);
     m_sci->SendScintilla(S::SCI_CLEARALL);
-    m_sci->SendScintilla(S::SCI_APPENDTEXT, uintptr_t(utf8.size()), utf8.constData());
+    m_sci->SendScintilla(S::SCI_SETUNDOCOLLECTION, 0L);
+    m_sci->SendScintilla(S::SCI_APPENDTEXT, uintptr_t(utf8.size()), utf8.data());
+    m_sci->SendScintilla(S::SCI_SETUNDOCOLLECTION, rueckgaengig);
     m_sci->SendScintilla(S::SCI_SETMODEVENTMASK, maske);
     zum_anfang();
     --m_stumm;

@@ -276,6 +276,7 @@ private:
     void sprache_neu_aufbauen();
     int position_aus_offset(int offset) const;
     int offset_aus_position(int position) const;
+    void zeichenindex_anlegen() const;
     int position_aus_zeile_spalte(int line, int column) const;
 
     QsciScintilla *m_sci = nullptr;
@@ -292,6 +293,7 @@ private:
     EditorFont m_font;
     textdatei::Kodierung m_kodierung = textdatei::Kodierung::Utf8;
     int m_stumm = 0;  // > 0: text changes raise no Change (loading)
+    mutable bool m_zeichenindex = false;  // the core keeps UTF-16 offsets of the lines
     bool m_nummern_veraltet = false;
     long m_letzter_anker = -1;
     long m_letzter_caret = -1;

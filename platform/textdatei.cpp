@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,6 +27,16 @@ bool ist_utf8(QByteArrayView b)
     const qsizetype n = b.size();
     qsizetype i = 0;
     while (i < n) {
+        // Runs of plain ASCII eight bytes at a time: most of a source file.
+        while (i + 8 <= n) {
+            quint64 acht;
+            memcpy(&acht, p + i, 8);
+            if (acht & 0x8080808080808080ULL)
+                break;
+            i += 8;
+        }
+        if (i >= n)
+            break;
         const unsigned char c = p[i];
         if (c < 0x80) {
             ++i;

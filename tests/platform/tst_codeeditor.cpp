@@ -101,6 +101,13 @@ private slots:
         QCOMPARE(change.count(), 0);
         QVERIFY(!ed.IsModified());
         QVERIFY(!ed.CanUndo());
+        // Edits after the load are kept for undo again, back to the loaded text.
+        ed.SetSelStart(4);
+        ed.SetSelText(QStringLiteral("!"));
+        QVERIFY(ed.CanUndo());
+        ed.UndoEdit();
+        QCOMPARE(ed.Text(), QStringLiteral("eins\r\nzwei"));
+        QVERIFY(!ed.CanUndo());
         ed.SetText(QStringLiteral("x"));
         QVERIFY(change.count() > 0);
         QVERIFY(!ed.LoadFromFile(dir.filePath(QStringLiteral("fehlt.txt"))));

@@ -57,6 +57,12 @@ private slots:
         QTest::newRow("abgeschnitten") << QByteArray("a\xE2\x82") << false;
         QTest::newRow("folgebyte-allein") << QByteArray("\x80") << false;
         QTest::newRow("nul") << QByteArray("a\0b", 3) << true;
+        // Long ASCII runs are stepped over in blocks: a fault right behind, inside or at
+        // the end of such a run must still be seen.
+        QTest::newRow("fehler-nach-block") << QByteArray("abcdefgh\xC0\xAF") << false;
+        QTest::newRow("fehler-im-block") << QByteArray("abcdefghijk\x80mnopqrstuvw") << false;
+        QTest::newRow("abgeschnitten-nach-bloecken") << QByteArray("abcdefghijklmnop\xE2\x82") << false;
+        QTest::newRow("zeichen-ueber-blockgrenze") << QByteArray("abcdefg\xC3\xBChijklmnopqrst\xE2\x82\xAC") << true;
     }
     void utf8_pruefung()
     {
