@@ -72,9 +72,6 @@ FrmRecent::~FrmRecent() = default;
 
 void FrmRecent::Form_Load()
 {
-    IconsRecent();
-    IconsDateispeicher();
-    IconsFavoriten();
     if (FrmProjekt *p = frmProjekt_geladen())
         move(p->pos());
     resize(masse::twips_zu_pixel(6000), masse::twips_zu_pixel(6500));
@@ -82,6 +79,20 @@ void FrmRecent::Form_Load()
     sitzungen_einlesen(this);
     favoriten_einlesen(this);
     dateispeicher_einlesen(this);
+}
+
+void FrmRecent::setVisible(bool sichtbar)
+{
+    // The window is loaded at every start for its lists, but most runs never show it: its
+    // toolbars are built when it is first shown.
+    if (sichtbar && !m_leisten_gebaut) {
+        m_leisten_gebaut = true;
+        IconsRecent();
+        IconsDateispeicher();
+        IconsFavoriten();
+        Form_Resize();
+    }
+    QMainWindow::setVisible(sichtbar);
 }
 
 QListWidget *FrmRecent::liste_von(int tab) const

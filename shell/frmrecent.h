@@ -16,6 +16,7 @@ public:
     ~FrmRecent() override;
 
     void Form_Load();
+    void setVisible(bool sichtbar) override;
 
     QTabWidget *SSTab = nullptr;
     QListWidget *lstRecent = nullptr;         // recentlist.ini
@@ -60,6 +61,7 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
+    bool m_leisten_gebaut = false;
     void toolbar_bauen(QToolBar *leiste, int tab, bool favoriten);
     QListWidget *liste_von(int tab) const;
     bool liste_schreiben(int tab);

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QTreeWidget>
 
 #include "explorer/frmprojekt.h"
@@ -239,6 +240,33 @@ private slots:
         m->mnuOptionenDateispeicher->trigger();
         QCOMPARE(eintraege(r->lstDateispeicher), QStringList{m_po->pfad(QStringLiteral("a.htm"))});
         QCOMPARE(m_po->lesen(QStringLiteral("dateispeicher.ini")), (m_po->pfad(QStringLiteral("a.htm")) + "\r\n").toUtf8());
+    }
+
+    // Loaded at start for its lists, the window gets its toolbars when first shown; a
+    // key clicked before works all the same.
+    void erstes_zeigen_baut_die_leisten()
+    {
+        m_po->schreiben(QStringLiteral("favoriten.ini"), "/f1\r\n/f2\r\n");
+        m_po->schreiben(QStringLiteral("recentlist.ini"),
+                        "---------- SITZUNG VOM x --------------------\r\n/a.htm\r\n \r\n");
+        FrmRecent *r = starten(ini(".htm"));
+        QVERIFY(!r->isVisible());
+        QCOMPARE(eintraege(r->lstFavoriten), (QStringList{"/f1", "/f2"}));
+        QCOMPARE(r->lstRecent->count(), 3);
+        r->zeigen(0);
+        QVERIFY(r->isVisible());
+        for (QToolBar *leiste : {r->ToolbarRecent, r->ToolbarDateispeicher, r->ToolbarFavoriten}) {
+            QStringList keys;
+            for (QAction *a : leiste->actions())
+                keys << a->data().toString();
+            QCOMPARE(keys, (QStringList{"close", "openlist", "listout", "listclear"}));
+            QVERIFY(!leiste->actions().first()->icon().isNull());
+        }
+        // Shown again, the bars are not built twice.
+        r->hide();
+        r->zeigen(2);
+        QCOMPARE(r->ToolbarFavoriten->actions().size(), 4);
+        QCOMPARE(eintraege(r->lstFavoriten), (QStringList{"/f1", "/f2"}));
     }
 
     void fenster_verhalten()
