@@ -392,21 +392,23 @@ bool CodeEditor::IsReadOnly() const { return m_sci->isReadOnly(); }
 
 bool CodeEditor::LoadFromFile(const QString &path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
+    return Laden(textdatei::roh_lesen(path));
+}
+
+bool CodeEditor::Laden(const textdatei::Rohdatei &datei)
+{
+    if (!datei.gelesen)
         return false;
     textdatei::Kodierung kodierung;
     QByteArray umkodiert;
     QByteArrayView utf8;  // the file's own bytes where they are UTF-8 already: no copy
-    if (textdatei::ist_utf8(bytes)) {
+    if (datei.utf8) {
         bool bom = false;
-        utf8 = textdatei::ohne_bom(bytes, &bom);
+        utf8 = textdatei::ohne_bom(datei.bytes, &bom);
         kodierung = bom ? textdatei::Kodierung::Utf8MitBom : textdatei::Kodierung::Utf8;
     } else {
-        umkodiert = textdatei::dekodieren(bytes, &kodierung).toUtf8();
+        umkodiert = textdatei::aus_windows1252(datei.bytes).toUtf8();
+        kodierung = textdatei::Kodierung::Windows1252;
         utf8 = umkodiert;
     }
     ++m_stumm;

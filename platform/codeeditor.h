@@ -183,6 +183,8 @@ public:
     // Replaces the text with the file's; no change of the document (no Change event, undo
     // history emptied). The file's encoding is kept for saving. False when unreadable.
     Q_INVOKABLE bool LoadFromFile(const QString &path);
+    // The same with the file read already (textdatei::roh_lesen).
+    bool Laden(const textdatei::Rohdatei &datei);
     // Writes the text in the document's encoding (UTF-8 when a character does not fit).
     // append: adds to the end of the file. False when the file could not be written; the
     // old file then stays as it was.

@@ -73,6 +73,20 @@ bool ist_utf8(QByteArrayView b)
     return true;
 }
 
+Rohdatei roh_lesen(const QString &pfad)
+{
+    Rohdatei r;
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return r;
+    r.bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return Rohdatei{};
+    r.gelesen = true;
+    r.utf8 = ist_utf8(r.bytes);
+    return r;
+}
+
 QByteArrayView ohne_bom(QByteArrayView bytes, bool *bom)
 {
     const bool mit = bytes.startsWith(QByteArrayView("\xEF\xBB\xBF"));

@@ -40,6 +40,17 @@ QStringList zeilen_teilen(const QString &text);
 // Every line end (CR LF, LF or a lone CR) as CR LF; one pass, linear in the text's length.
 QString mit_crlf(const QString &text);
 
+// A whole file's bytes as they were read, and whether they are UTF-8.
+struct Rohdatei {
+    bool gelesen = false;  // false: the file could not be opened or read
+    QByteArray bytes;
+    bool utf8 = false;
+};
+
+// Reads a file's bytes and checks them; safe on any thread, so that a large file can be
+// read while the window it goes into is being built.
+Rohdatei roh_lesen(const QString &pfad);
+
 // Reads a whole file as text. *ok false (and "" returned) when it cannot be opened.
 QString lesen(const QString &pfad, bool *ok = nullptr, Kodierung *kodierung = nullptr);
 
