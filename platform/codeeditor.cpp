@@ -429,9 +429,10 @@ bool CodeEditor::Laden(const textdatei::Rohdatei &datei)
     if (m_lineNumbering)
         aufbauen(AufbauRaender);  // the numbers' width, and numbers of our own on every line
     m_kodierung = kodierung;
-    // New lines follow the file's own line ends.
+    // New lines follow the file's own line ends: its first one decides, so a CR is looked
+    // for only before the first LF, not through the whole text.
     const qsizetype lf = utf8.indexOf('\n');
-    const qsizetype cr = utf8.indexOf('\r');
+    const qsizetype cr = utf8.first(lf >= 0 ? lf : utf8.size()).indexOf('\r');
     int modus = S::SC_EOL_CRLF;
     if (cr >= 0 && (lf < 0 || cr + 1 < lf))
         modus = S::SC_EOL_CR;

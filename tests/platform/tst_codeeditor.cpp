@@ -114,6 +114,32 @@ private slots:
         QCOMPARE(ed.Text(), QStringLiteral("x"));
     }
 
+    // A new line takes the line end the file begins with; one without any takes CR LF.
+    void neue_zeile_wie_in_der_datei_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("ende");
+        QTest::newRow("lf") << QByteArray("a\nb") << QStringLiteral("\n");
+        QTest::newRow("crlf") << QByteArray("a\r\nb\r\n") << QStringLiteral("\r\n");
+        QTest::newRow("cr") << QByteArray("a\rb") << QStringLiteral("\r");
+        QTest::newRow("ohne") << QByteArray("ab") << QStringLiteral("\r\n");
+        QTest::newRow("lf-dann-cr") << QByteArray("a\nb\rc\r\n") << QStringLiteral("\n");
+        QTest::newRow("cr-dann-crlf") << QByteArray("a\rb\r\n") << QStringLiteral("\r");
+        QTest::newRow("nur-cr-am-ende") << QByteArray("ab\r") << QStringLiteral("\r");
+    }
+    void neue_zeile_wie_in_der_datei()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, ende);
+        QTemporaryDir dir;
+        CodeEditor ed;
+        QVERIFY(ed.LoadFromFile(datei(dir, QStringLiteral("z.txt"), bytes)));
+        ed.scintilla()->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+        ed.scintilla()->SendScintilla(QsciScintillaBase::SCI_NEWLINE);
+        QVERIFY2(ed.Text().endsWith(ende), qPrintable(ed.Text().toUtf8().toHex()));
+        QCOMPARE(ed.Text().size(), textdatei::dekodieren(bytes).size() + ende.size());
+    }
+
     void speichern_byte_genau_data()
     {
         QTest::addColumn<QByteArray>("bytes");
