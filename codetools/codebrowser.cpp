@@ -20,8 +20,6 @@ QStringList dokumentzeilen(const QString &text)
     return zeilen;
 }
 
-namespace {
-
 QStringView ohne_fuehrende_blanks(QStringView s)
 {
     qsizetype i = 0;
@@ -29,6 +27,8 @@ QStringView ohne_fuehrende_blanks(QStringView s)
         ++i;
     return s.mid(i);
 }
+
+namespace {
 
 // Colour and weight by how the line itself begins; an indented line is no definition.
 void faerben(CodebrowserEintrag &e, const QString &zeile)

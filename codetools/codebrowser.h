@@ -8,6 +8,10 @@
 // and "\n" each end a line, and a text ending in a break has an empty last line.
 QStringList dokumentzeilen(const QString &text);
 
+// A line without its leading spaces (tabs stay): what the code browser and the function
+// browser look at the start of.
+QStringView ohne_fuehrende_blanks(QStringView s);
+
 // One entry of the code browser: a line that begins with one of the search words.
 struct CodebrowserEintrag {
     QString text;  // "0007: " and the line as it stands

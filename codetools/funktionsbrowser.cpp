@@ -4,17 +4,11 @@
 #include <QPixmap>
 #include <QPolygonF>
 
+#include "codetools/codebrowser.h"
+
 namespace funktionsbrowser {
 
 namespace {
-
-QStringView ohne_fuehrende_blanks(QStringView s)
-{
-    qsizetype i = 0;
-    while (i < s.size() && s.at(i) == u' ')
-        ++i;
-    return s.mid(i);
-}
 
 bool ist_definition(QStringView t)
 {
