@@ -7,6 +7,7 @@
 
 #include "explorer/frmprojekt.h"
 #include "platform/masse.h"
+#include "platform/werkzeugleiste.h"
 #include "shell/gemeinsam.h"
 #include "shell/iconspeicher.h"
 
@@ -44,7 +45,7 @@ void FrmProjekt::dateiliste_einlesen(QTreeWidget *liste, const QString &ordner, 
 
 void FrmProjekt::listenseite_aufbauen(QWidget *seite, QToolBar *leiste, QTreeWidget *liste, QWidget *dazwischen)
 {
-    leiste->setStyleSheet(QStringLiteral("QToolBar { border: 0px; }"));
+    werkzeugleiste::rahmenlos(leiste);
     liste->setRootIsDecorated(false);
     liste->setFrameShape(QFrame::Box);
     liste->setFrameShadow(QFrame::Plain);

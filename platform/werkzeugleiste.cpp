@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QToolBar>
-#include <QToolBar>
 
 namespace werkzeugleiste {
 namespace {
