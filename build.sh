@@ -5,16 +5,22 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
-PAKETE=(qt6-base-dev qt6-declarative-dev qt6-webengine-dev libqscintilla2-qt6-dev
+PAKETE=(qt6-base-dev qt6-declarative-dev qt6-webengine-dev
         qt6-translations-l10n libx11-dev
-        xvfb xauth xdotool cmake ninja-build g++ pkg-config xdg-utils tidy php-cli ccache)
+        xvfb xauth xdotool cmake ninja-build g++ pkg-config xdg-utils tidy php-cli ccache
+        dpkg-dev patch)
 
 source cmake/pakete.sh
+source cmake/qscintilla.sh
 pakete_installieren "${PAKETE[@]}"
 
 BUILD=${BUILD_DIR:-build}
+QSCI=$(realpath -m "$BUILD/qscintilla-quelle")
+qscintilla_quelle "$QSCI"
 if [ ! -f "$BUILD/build.ninja" ]; then
-  cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_QSCINTILLA_QUELLE="$QSCI"
+elif ! grep -qxF "KORVANE_QSCINTILLA_QUELLE:PATH=$QSCI" "$BUILD/CMakeCache.txt"; then
+  cmake -S . -B "$BUILD" -DKORVANE_QSCINTILLA_QUELLE="$QSCI"
 fi
 cmake --build "$BUILD" -j "${JOBS:-$(nproc)}"
 
