@@ -3,6 +3,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QTimer>
+#include <cstring>
 #include <string>
 
 #include "platform/lexer/sprachen.h"
@@ -49,6 +50,11 @@ StilBloecke::StilBloecke(QsciScintilla *sci, QObject *parent) : QObject(parent),
             [this](int pos, int type, const char *, int len, int, int, int, int, int, int) {
                 if (type & S::SC_MOD_CHANGESTYLE)
                     vormerken(pos, pos + len);
+                // Text typed into a block often keeps the lexer's style, which then reports
+                // no change: the edit itself marks its place. A large insert (a file being
+                // loaded) is left to the styling, which reaches only what is shown.
+                else if ((type & (S::SC_MOD_INSERTTEXT | S::SC_MOD_DELETETEXT)) && len <= kRueckblick)
+                    vormerken(pos, pos + ((type & S::SC_MOD_INSERTTEXT) ? len : 0) + 1);
             });
     vormerken(0, long(m_sci->SendScintilla(S::SCI_GETENDSTYLED)));
 }
@@ -95,9 +101,48 @@ void StilBloecke::jetzt()
 
 long StilBloecke::suchen(const char *muster, long von, long bis) const
 {
-    m_sci->SendScintilla(S::SCI_SETSEARCHFLAGS, 0L);
-    m_sci->SendScintilla(S::SCI_SETTARGETRANGE, von, bis);
-    return m_sci->SendScintilla(S::SCI_SEARCHINTARGET, uintptr_t(strlen(muster)), muster);
+    // Read straight from the buffer: the control's own search folds case character by
+    // character, which took a tenth of a second over a page of some megabytes.
+    const long n = long(strlen(muster));
+    const long a = qMin(von, bis);
+    const long b = qMax(von, bis);
+    if (n == 0 || b - a < n)
+        return -1;
+    const auto *p = reinterpret_cast<const char *>(m_sci->SendScintilla(S::SCI_GETRANGEPOINTER, a, b - a));
+    if (!p)
+        return -1;
+    // The patterns are lower case; the text matches in any case (ASCII only).
+    auto passt = [&](const char *s) {
+        for (long i = 1; i < n; ++i) {
+            const char c = s[i];
+            if ((c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c) != muster[i])
+                return false;
+        }
+        return true;
+    };
+    const char erstes = muster[0];  // never a letter: "<" or ">"
+    const long letzte = (b - a) - n;  // the last offset a match can start at
+    if (von <= bis) {
+        for (long i = 0; i <= letzte; ++i) {
+            const auto *s = static_cast<const char *>(memchr(p + i, erstes, size_t(letzte - i + 1)));
+            if (!s)
+                return -1;
+            i = long(s - p);
+            if (passt(s))
+                return a + i;
+        }
+    } else {
+        // Backwards: the last match that ends by "von".
+        for (long i = letzte; i >= 0; --i) {
+            const auto *s = static_cast<const char *>(memrchr(p, erstes, size_t(i + 1)));
+            if (!s)
+                return -1;
+            i = long(s - p);
+            if (passt(s))
+                return a + i;
+        }
+    }
+    return -1;
 }
 
 void StilBloecke::bereich_faerben(long von, long bis)

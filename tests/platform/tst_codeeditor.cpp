@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextLayout>
+#include <QFontMetricsF>
 
 #include <Qsci/qsciscintilla.h>
 
@@ -236,6 +238,119 @@ private slots:
         ed.ColourPending();
         for (const QString &stueck : {QStringLiteral("10px"), QStringLiteral("/* c"), QStringLiteral("\"s\"")})
             QCOMPARE(indikatoren(stueck), 0L);
+    }
+
+    // Where a block starts and ends, in any case, and after an edit inside it.
+    void stilblock_grenzen_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("alt");  // replaced by "neu" before looking, when given
+        QTest::addColumn<QString>("neu");
+        QTest::addColumn<QString>("stueck");
+        QTest::addColumn<bool>("gefaerbt");
+        QTest::newRow("start in upper case")
+            << QStringLiteral("<p>x</p><STYLE>\np { width: 10px }\n</Style>") << QString() << QString()
+            << QStringLiteral("10px") << true;
+        QTest::newRow("after the block")
+            << QStringLiteral("<style>p { }</style>\n<p>b { width: 10px }</p>") << QString() << QString()
+            << QStringLiteral("10px") << false;
+        QTest::newRow("block without end")
+            << QStringLiteral("<p>x</p>\n<style>\np { width: 10px }") << QString() << QString()
+            << QStringLiteral("10px") << true;
+        QTest::newRow("the word in text")
+            << QStringLiteral("<p>a stylesheet: b { width: 10px }</p>") << QString() << QString()
+            << QStringLiteral("10px") << false;
+        QTest::newRow("edit deep inside a block")
+            << QStringLiteral("<style>\n%1p { width: 10px }\n</style>").arg(QString(3000, QLatin1Char(' ')))
+            << QStringLiteral("10px") << QStringLiteral("20px") << QStringLiteral("20px") << true;
+        QTest::newRow("block end typed before")
+            << QStringLiteral("<style>\na { }\nb { width: 10px }\n</style>")
+            << QStringLiteral("a { }") << QStringLiteral("</style>") << QStringLiteral("10px") << false;
+    }
+
+    void stilblock_grenzen()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, alt);
+        QFETCH(QString, neu);
+        QFETCH(QString, stueck);
+        QFETCH(bool, gefaerbt);
+        CodeEditor ed;
+        ed.SetSyntaxLanguage(QStringLiteral("HTML"));
+        ed.SetText(text);
+        ed.ColourPending();
+        auto *sci = ed.scintilla();
+        if (!alt.isEmpty()) {
+            const long pos = text.indexOf(alt);
+            sci->SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, pos, pos + alt.size());
+            const QByteArray b = neu.toUtf8();
+            sci->SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, uintptr_t(b.size()), b.constData());
+            ed.ColourPending();
+            text = ed.Text();
+        }
+        const long pos = text.indexOf(stueck);
+        QVERIFY(pos >= 0);
+        QCOMPARE(sci->SendScintilla(QsciScintillaBase::SCI_INDICATORALLONFOR, pos + 1) != 0, gefaerbt);
+    }
+
+    // Every character of a run stands where the toolkit's own text layout puts it, in a
+    // font that kerns and one that doesn't, for plain and for marked, right-to-left and
+    // wide characters (the control measures simple runs from a table of advances).
+    void breiten_wie_das_textlayout_data()
+    {
+        QTest::addColumn<QString>("familie");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("kernt");  // the fixture: its summed advances differ from the layout
+        const QString mono = QStringLiteral("DejaVu Sans Mono");
+        const QString prop = QStringLiteral("DejaVu Sans");
+        QTest::newRow("mono code") << mono << QStringLiteral("if (a->b != c) { x = \"AVAW\"; } // ~`|") << false;
+        QTest::newRow("mono umlauts") << mono << QStringLiteral("Grüße aus Köln: ÄÖÜ äöü ß é ñ") << false;
+        QTest::newRow("mono mixed") << mono
+                                    << QStringLiteral("e\u0301 a\u0308 \u05E9\u05DC\u05D5\u05DD x \u4E2D\u6587 \U0001F600 y")
+                                    << false;
+        QTest::newRow("kerning pairs") << prop << QStringLiteral("AVAVAVAVAV To Ta Ty Yo LT WAVE AVAVAVAV") << true;
+        QTest::newRow("kerning umlauts") << prop << QStringLiteral("Tä Tö Tü VÄ AV Wä Yö AVAVAV") << true;
+    }
+
+    void breiten_wie_das_textlayout()
+    {
+        QFETCH(QString, familie);
+        QFETCH(QString, text);
+        QFETCH(bool, kernt);
+        QsciScintilla sci;
+        sci.resize(1600, 200);
+        sci.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sci));
+        const QByteArray name = familie.toUtf8();
+        sci.SendScintilla(QsciScintillaBase::SCI_STYLESETFONT, QsciScintillaBase::STYLE_DEFAULT, name.constData());
+        sci.SendScintilla(QsciScintillaBase::SCI_STYLESETSIZE, QsciScintillaBase::STYLE_DEFAULT, 20L);
+        sci.SendScintilla(QsciScintillaBase::SCI_STYLECLEARALL);
+        const QByteArray utf8 = text.toUtf8();
+        sci.SendScintilla(QsciScintillaBase::SCI_SETTEXT, utf8.constData());
+
+        QFont schrift;
+        schrift.setFamily(familie);
+        schrift.setPointSizeF(20);
+        QTextLayout layout(text, schrift, sci.viewport());
+        layout.beginLayout();
+        const QTextLine zeile = layout.createLine();
+        layout.endLayout();
+
+        qreal summe = 0;
+        for (QChar c : text)
+            summe += QFontMetricsF(schrift, sci.viewport()).horizontalAdvance(c);
+        if (kernt)
+            QVERIFY(qAbs(summe - zeile.naturalTextWidth()) > 3);
+
+        const long x0 = sci.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, 0L);
+        for (int i = 1; i <= text.size(); ++i) {
+            if (i < text.size() && text.at(i).isLowSurrogate())
+                continue;
+            const long byte = text.left(i).toUtf8().size();
+            const long x = sci.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, byte) - x0;
+            QVERIFY2(qAbs(x - zeile.cursorToX(i)) <= 1.0,
+                     qPrintable(QStringLiteral("at %1: %2 against %3").arg(i).arg(x).arg(zeile.cursorToX(i))));
+        }
     }
 
     void unbekannte_sprache_bleibt()
