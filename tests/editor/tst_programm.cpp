@@ -229,6 +229,35 @@ private slots:
         QCOMPARE(gezeigt, meldungen);
     }
 
+    // A page of a few megabytes on one line (with umlauts, as generated pages have them)
+    // opens, takes keys at its end and is saved byte for byte.
+    void a_page_on_one_line_from_outside()
+    {
+        testumgebung::ProgrammKopie kopie;
+        QVERIFY(schreiben(kopie.pfad(QStringLiteral("drelkam.ini")), testumgebung::drelkam_ini()));
+        QTemporaryDir ablage;
+        const QString datei = ablage.filePath(QStringLiteral("eine_zeile.html"));
+        QByteArray seite("<html><body>");
+        while (seite.size() < 3 * 1024 * 1024)
+            seite += "<p class=\"k\">Gr\xc3\xbc\xc3\x9f""e <b>aus</b> K\xc3\xb6ln, 42 &amp; mehr</p>";
+        seite += "</body></html>";
+        QVERIFY(schreiben(datei, seite));
+        const QString protokoll = ablage.filePath(QStringLiteral("meldungen.txt"));
+
+        fernsteuerung::Programm programm(kopie.pfad(QStringLiteral("drelkam32")), {datei}, protokoll);
+        fernsteuerung::Ablauf ablauf(programm);
+        QString fehler;
+        QVERIFY2(ablauf.ausfuehren({HAUPTFENSTER, "fokus", "tasten ctrl+End", "tippen zy", "tasten alt+s"}, &fehler),
+                 qPrintable(fehler));
+        const QByteArray erwartet = seite + "zy";
+        QVERIFY2(fernsteuerung::warten([&] { return fernsteuerung::lesen(datei) == erwartet; }),
+                 "the page was not saved with the keys at its end");
+        QVERIFY2(ablauf.ausfuehren({"schliessen"}, &fehler), qPrintable(fehler));
+        QVERIFY2(programm.endet(20000), "the program did not end");
+        QCOMPARE(programm.status(), 0);
+        QCOMPARE(fernsteuerung::meldungen(protokoll), QStringList());
+    }
+
     // The last session reopens its two documents (the option set, the session log written
     // here); Alt+1 and Alt+2 move between them, and what is typed then and saved with Alt+S
     // goes into the document they chose and no other.
