@@ -353,6 +353,50 @@ private slots:
         }
     }
 
+    // Indicators on a long line are drawn where they reach into view, whether they start
+    // there or far before it, and not where they lie wholly outside it.
+    void indikatoren_auf_langer_zeile_data()
+    {
+        QTest::addColumn<bool>("am_ende");  // the caret and the view at the line's end
+        QTest::addColumn<int>("von");
+        QTest::addColumn<int>("bis");
+        QTest::addColumn<bool>("sichtbar");
+        QTest::newRow("from far before into view") << true << 100 << 19990 << true;
+        QTest::newRow("wholly in view") << true << 19950 << 19960 << true;
+        QTest::newRow("ending before the view") << true << 100 << 200 << false;
+        QTest::newRow("starting after the view") << false << 19000 << 19100 << false;
+        QTest::newRow("at the start, unscrolled") << false << 0 << 10 << true;
+    }
+
+    void indikatoren_auf_langer_zeile()
+    {
+        QFETCH(bool, am_ende);
+        QFETCH(int, von);
+        QFETCH(int, bis);
+        QFETCH(bool, sichtbar);
+        using S = QsciScintillaBase;
+        QsciScintilla sci;
+        sci.resize(800, 200);
+        sci.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sci));
+        sci.SendScintilla(S::SCI_SETCARETPERIOD, 0L);
+        sci.setText(QString(20000, QLatin1Char('x')));
+        const int ind = 20;
+        sci.SendScintilla(S::SCI_INDICSETSTYLE, ind, long(S::INDIC_FULLBOX));
+        sci.SendScintilla(S::SCI_INDICSETFORE, ind, QColor(255, 0, 0));
+        sci.SendScintilla(S::SCI_INDICSETALPHA, ind, 255L);
+        sci.SendScintilla(S::SCI_INDICSETOUTLINEALPHA, ind, 255L);
+        sci.SendScintilla(S::SCI_SETINDICATORCURRENT, ind);
+        sci.SendScintilla(S::SCI_INDICATORFILLRANGE, von, bis - von);
+        sci.SendScintilla(am_ende ? S::SCI_DOCUMENTEND : S::SCI_DOCUMENTSTART);
+        const QImage bild = sci.viewport()->grab().toImage();
+        int rot = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                rot += bild.pixelColor(x, y) == QColor(255, 0, 0);
+        QCOMPARE(rot > 20, sichtbar);
+    }
+
     void unbekannte_sprache_bleibt()
     {
         CodeEditor ed;
