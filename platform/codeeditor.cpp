@@ -20,6 +20,7 @@
 #include "platform/lexer/sprachen.h"
 #include "platform/lexer/stilbloecke.h"
 #include "platform/tastencodes.h"
+#include "platform/textdatei.h"
 
 using S = QsciScintillaBase;
 using editorsprachen::Kategorie;
@@ -257,6 +258,40 @@ void CodeEditor::zeichenindex_anlegen() const
     m_zeichenindex = true;
 }
 
+long CodeEditor::codeeinheiten(long von, long bis) const
+{
+    // The control steps through the text character by character; on a line of megabytes
+    // that took tens of milliseconds at every caret move (the status bar's column). Valid
+    // UTF-8 is counted from its bytes instead: one unit per character, two from four bytes.
+    // Anything the control would count byte by byte (invalid sequences, U+FFFE and U+FFFF)
+    // is left to it.
+    if (bis - von < 4096)
+        return m_sci->SendScintilla(S::SCI_COUNTCODEUNITS, von, bis);
+    const auto *p = reinterpret_cast<const char *>(m_sci->SendScintilla(S::SCI_GETRANGEPOINTER, von, bis - von));
+    const QByteArrayView text(p, bis - von);
+    if (!p || !textdatei::ist_utf8(text) || text.contains("\xEF\xBF\xBE") || text.contains("\xEF\xBF\xBF"))
+        return m_sci->SendScintilla(S::SCI_COUNTCODEUNITS, von, bis);
+    const auto *u = reinterpret_cast<const unsigned char *>(p);
+    const long n = bis - von;
+    long einheiten = 0;
+    long i = 0;
+    while (i < n) {
+        if (i + 8 <= n) {
+            quint64 acht;
+            memcpy(&acht, u + i, 8);
+            if (!(acht & 0x8080808080808080ULL)) {  // eight ASCII characters
+                einheiten += 8;
+                i += 8;
+                continue;
+            }
+        }
+        const unsigned char c = u[i++];
+        einheiten += (c & 0xC0) != 0x80;  // not a continuation byte
+        einheiten += c >= 0xF0;           // a surrogate pair
+    }
+    return einheiten;
+}
+
 int CodeEditor::offset_aus_position(int position) const
 {
     zeichenindex_anlegen();
@@ -264,7 +299,7 @@ int CodeEditor::offset_aus_position(int position) const
     const long anfang = m_sci->SendScintilla(S::SCI_POSITIONFROMLINE, zeile);
     const long vorher = m_sci->SendScintilla(S::SCI_INDEXPOSITIONFROMLINE, zeile,
                                              long(S::SC_LINECHARACTERINDEX_UTF16));
-    return int(vorher + m_sci->SendScintilla(S::SCI_COUNTCODEUNITS, anfang, long(position)));
+    return int(vorher + codeeinheiten(anfang, long(position)));
 }
 
 int CodeEditor::position_aus_offset(int offset) const
@@ -330,11 +365,16 @@ EditorRange CodeEditor::GetSelectionRange(bool normalized) const
     auto punkt = [this](long pos, int *zeile, int *spalte) {
         *zeile = int(m_sci->SendScintilla(S::SCI_LINEFROMPOSITION, pos));
         const long anfang = m_sci->SendScintilla(S::SCI_POSITIONFROMLINE, long(*zeile));
-        *spalte = int(m_sci->SendScintilla(S::SCI_COUNTCODEUNITS, anfang, pos));
+        *spalte = int(codeeinheiten(anfang, pos));
     };
     EditorRange r;
     punkt(anker, &r.StartLine, &r.StartColumn);
-    punkt(caret, &r.EndLine, &r.EndColumn);
+    if (caret == anker) {
+        r.EndLine = r.StartLine;
+        r.EndColumn = r.StartColumn;
+    } else {
+        punkt(caret, &r.EndLine, &r.EndColumn);
+    }
     return r;
 }
 

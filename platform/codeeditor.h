@@ -278,6 +278,8 @@ private:
     void sprache_neu_aufbauen();
     int position_aus_offset(int offset) const;
     int offset_aus_position(int position) const;
+    // UTF-16 units between two positions, as the control counts them.
+    long codeeinheiten(long von, long bis) const;
     void zeichenindex_anlegen() const;
     int position_aus_zeile_spalte(int line, int column) const;
 

@@ -397,6 +397,38 @@ private slots:
         QCOMPARE(rot > 20, sichtbar);
     }
 
+    // The column on a long line is counted as the control counts it, also where the text
+    // holds what it steps over byte by byte.
+    void spalte_auf_langer_zeile_data()
+    {
+        QTest::addColumn<QByteArray>("stueck");  // repeated to a line of some 10,000 bytes
+        QTest::newRow("ASCII") << QByteArray("<p class=\"x\">abc</p>");
+        QTest::newRow("umlauts") << QByteArray("Gr\xc3\xbc\xc3\x9f""e ");
+        QTest::newRow("CJK and emoji") << QByteArray("a\xe4\xb8\xad\xf0\x9f\x98\x80 ");
+        QTest::newRow("an invalid byte") << QByteArray("ab\xff cd ");
+        QTest::newRow("U+FFFF") << QByteArray("ab\xef\xbf\xbf cd ");
+    }
+
+    void spalte_auf_langer_zeile()
+    {
+        QFETCH(QByteArray, stueck);
+        CodeEditor ed;
+        auto *sci = ed.scintilla();
+        QByteArray zeile;
+        while (zeile.size() < 10000)
+            zeile += stueck;
+        sci->SendScintilla(QsciScintillaBase::SCI_SETTEXT, zeile.constData());
+        const long ende = sci->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+        const long erwartet = sci->SendScintilla(QsciScintillaBase::SCI_COUNTCODEUNITS, 0L, ende);
+        sci->SendScintilla(QsciScintillaBase::SCI_SETSEL, 0L, ende);
+        const EditorRange r = ed.GetSelectionRange(false);
+        QCOMPARE(r.StartColumn, 0);
+        QCOMPARE(long(r.EndColumn), erwartet);
+        sci->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, ende);
+        QCOMPARE(long(ed.GetSelectionRange(false).StartColumn), erwartet);
+        QCOMPARE(long(ed.SelStart()), erwartet);
+    }
+
     void unbekannte_sprache_bleibt()
     {
         CodeEditor ed;
