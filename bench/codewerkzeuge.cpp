@@ -27,7 +27,7 @@
 #include "codetools/frmdebug.h"
 #include "editor/frmhaupt.h"
 #include "explorer/frmprojekt.h"
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 #include "shell/frmmdimain.h"
 #include "shell/gemeinsam.h"
 #include "shell/register.h"

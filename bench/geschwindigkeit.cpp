@@ -28,7 +28,7 @@
 #include "shell/gemeinsam.h"
 #include "shell/register.h"
 #include "tastenmessung.h"
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 #include "platform/programmordner.h"
 
 using S = QsciScintillaBase;

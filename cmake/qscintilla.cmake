@@ -1,5 +1,5 @@
 # The editing control's library. build.sh builds it from Debian's source package with our
-# change to how the widths of text runs are measured (platform/qscintilla/): the stock
+# change to how the widths of text runs are measured (platform/codeeditor/qscintilla/): the stock
 # library lays out every run of a long line through a full text layout, which makes a
 # document of one long line take seconds to appear. Without a source folder the system's
 # library is used as it is.

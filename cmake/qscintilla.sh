@@ -1,9 +1,9 @@
 # Sourced by build.sh: unpacks QScintilla from Debian's source package into the given
-# folder and applies our change to it (platform/qscintilla/*.patch), once per change.
+# folder and applies our change to it (platform/codeeditor/qscintilla/*.patch), once per change.
 # Needs root for the source list entry; the download and unpacking need dpkg-dev.
 qscintilla_quelle() {
   local ziel=$1 aenderungen stempel tmp
-  aenderungen=(platform/qscintilla/*.patch)
+  aenderungen=(platform/codeeditor/qscintilla/*.patch)
   stempel="$ziel/.aenderungen-$(cat "${aenderungen[@]}" | sha256sum | cut -c1-16)"
   [ -f "$stempel" ] && return 0
 

@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <vector>
 
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 #include "platform/programmordner.h"
 #include "platform/textdatei.h"
 

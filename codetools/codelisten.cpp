@@ -10,7 +10,7 @@
 #include <QPushButton>
 
 #include "codetools/panelliste.h"
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 #include "platform/dialogdienst.h"
 #include "platform/programmordner.h"
 #include "platform/textdatei.h"

@@ -11,7 +11,7 @@
 #include "codetools/seitenpanel.h"
 #include "codetools/tagliste.h"
 #include "platform/browser.h"
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 #include "shell/gemeinsam.h"
 
 Codemanager::Codemanager(QWidget *parent) : QWidget(parent)

@@ -13,7 +13,7 @@
 
 #include "platform/bildschirmpixel.h"
 #include "platform/dialogdienst.h"
-#include "platform/tastencodes.h"
+#include "platform/codeeditor/tastencodes.h"
 
 namespace farbwerkzeuge {
 

@@ -10,7 +10,7 @@
 #include <QTreeView>
 
 #include "editor/frmhaupt.h"
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 #include "platform/dialogdienst.h"
 #include "platform/einzelform.h"
 #include "platform/masse.h"

@@ -2,7 +2,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 
 class QAbstractButton;
 class QComboBox;

@@ -7,7 +7,7 @@
 
 #include "codetools/panelliste.h"
 #include "platform/browser.h"
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 #include "platform/dialogdienst.h"
 #include "platform/programmordner.h"
 #include "platform/textdatei.h"

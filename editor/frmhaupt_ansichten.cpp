@@ -20,7 +20,7 @@
 #include "editor/leistenbilder.h"
 #include "explorer/frmprojekt.h"
 #include "platform/browser.h"
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 #include "platform/dialogdienst.h"
 #include "platform/masse.h"
 #include "platform/programmordner.h"

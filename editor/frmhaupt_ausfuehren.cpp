@@ -13,7 +13,7 @@
 #include "editor/frmhaupt.h"
 #include "explorer/frmprojekt.h"
 #include "platform/browser.h"
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 #include "platform/dialogdienst.h"
 #include "platform/mauszeiger.h"
 #include "platform/programmordner.h"

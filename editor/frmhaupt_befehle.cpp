@@ -13,7 +13,7 @@
 #include "editor/frmhaupt.h"
 #include "editor/ziele.h"
 #include "explorer/projekt_oeffnen.h"
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 #include "platform/dialogdienst.h"
 #include "platform/masse.h"
 #include "shell/gemeinsam.h"

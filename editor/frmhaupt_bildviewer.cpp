@@ -14,7 +14,7 @@
 #include "editor/frmhaupt.h"
 #include "explorer/frmprojekt.h"
 #include "explorer/ordneransicht.h"
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 #include "platform/dialogdienst.h"
 #include "platform/masse.h"
 

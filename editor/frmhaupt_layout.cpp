@@ -15,7 +15,7 @@
 #include "editor/frmhaupt.h"
 #include "editor/leistenbilder.h"
 #include "platform/browser.h"
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 #include "platform/masse.h"
 #include "platform/ziehleiste.h"
 #include "shell/gemeinsam.h"

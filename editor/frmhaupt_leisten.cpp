@@ -12,7 +12,7 @@
 #include "editor/leistenbilder.h"
 #include "editor/ziele.h"
 #include "explorer/projekt_oeffnen.h"
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 #include "platform/werkzeugleiste.h"
 #include "shell/frmrecent.h"
 #include "shell/register.h"

@@ -16,7 +16,7 @@
 
 #include "editor/frmhaupt.h"
 #include "editor/platzierung.h"
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 #include "explorer/frmprojekt.h"
 #include "platform/dialogdienst.h"
 #include "platform/masse.h"

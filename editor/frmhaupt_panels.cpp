@@ -20,7 +20,7 @@
 #include "codetools/seitenpanel.h"
 #include "editor/frmhaupt.h"
 #include "explorer/frmprojekt.h"
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 #include "platform/masse.h"
 
 namespace {

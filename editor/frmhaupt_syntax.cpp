@@ -9,7 +9,7 @@
 
 #include "codetools/syntaxdateien.h"
 #include "editor/frmhaupt.h"
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 #include "platform/dialogdienst.h"
 #include "platform/masse.h"
 #include "shell/gemeinsam.h"

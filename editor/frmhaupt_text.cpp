@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "editor/frmhaupt.h"
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 
 QString zeilen_sortieren(const QString &text, bool aufsteigend)
 {

@@ -13,7 +13,7 @@
 #include "editor/frmhaupt.h"
 #include "editor/leistenbilder.h"
 #include "explorer/frmprojekt.h"
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 #include "platform/dialogdienst.h"
 #include "platform/listenklick.h"
 #include "platform/masse.h"

@@ -19,7 +19,7 @@
 
 #include "editor/leistenbilder.h"
 #include "explorer/scriptkonvention.h"
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 #include "platform/dialogdienst.h"
 #include "platform/einzelform.h"
 #include "platform/masse.h"

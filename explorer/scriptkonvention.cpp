@@ -4,7 +4,7 @@
 
 #include "editor/frmhaupt.h"
 #include "explorer/frmscriptkonsole.h"
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 #include "shell/gemeinsam.h"
 
 namespace scriptkonvention {

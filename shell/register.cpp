@@ -15,7 +15,7 @@
 
 #include "editor/frmhaupt.h"
 #include "explorer/frmprojekt.h"
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 #include "platform/dialogdienst.h"
 #include "platform/tabstreifen.h"
 #include "platform/textdatei.h"

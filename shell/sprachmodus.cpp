@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "editor/frmhaupt.h"
-#include "platform/codeeditor.h"
-#include "platform/lexer/sprachen.h"
+#include "platform/codeeditor/codeeditor.h"
+#include "platform/codeeditor/lexer/sprachen.h"
 #include "shell/gemeinsam.h"
 
 bool ist_sprache[kSprachenAnzahl] = {};

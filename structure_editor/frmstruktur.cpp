@@ -7,7 +7,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 #include "platform/dialogdienst.h"
 #include "platform/masse.h"
 #include "platform/programmordner.h"

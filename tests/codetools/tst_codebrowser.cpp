@@ -7,7 +7,7 @@
 
 #include "../editor/fensterumgebung.h"
 #include "codetools/codebrowser.h"
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 #include "shell/register.h"
 
 namespace {

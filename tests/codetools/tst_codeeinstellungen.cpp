@@ -3,7 +3,7 @@
 #include <QFile>
 
 #include "codetools/codeeinstellungen.h"
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 #include "platform/programmordner.h"
 
 using namespace codeeinstellungen;

@@ -9,8 +9,8 @@
 #include "codetools/codemakros.h"
 #include "codetools/codemanager.h"
 #include "codetools/panelliste.h"
-#include "platform/codeeditor.h"
-#include "platform/editormakro.h"
+#include "platform/codeeditor/codeeditor.h"
+#include "platform/codeeditor/editormakro.h"
 #include "shell/register.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "../editor/fensterumgebung.h"
 #include "codetools/codemanager.h"
 #include "codetools/einfuegeknoepfe.h"
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 #include "shell/register.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "codetools/codeeinstellungen.h"
 #include "codetools/syntaxdateien.h"
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 
 // Three documents on screen with the shipped settings: the picture must show keywords,
 // strings, comments and tags in their own colours. The picture is kept as

@@ -17,7 +17,7 @@
 #include "codetools/farbwerkzeuge.h"
 #include "codetools/seitenpanel.h"
 #include "platform/bildschirmpixel.h"
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 #include "shell/register.h"
 
 namespace {

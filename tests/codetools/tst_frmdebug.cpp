@@ -8,7 +8,7 @@
 
 #include "../editor/fensterumgebung.h"
 #include "codetools/frmdebug.h"
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 #include "platform/masse.h"
 #include "shell/register.h"
 

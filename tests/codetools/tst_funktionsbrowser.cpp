@@ -8,7 +8,7 @@
 #include "../editor/fensterumgebung.h"
 #include "codetools/codebrowser.h"
 #include "codetools/funktionsbrowser.h"
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 #include "shell/register.h"
 
 namespace {

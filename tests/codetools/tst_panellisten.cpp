@@ -13,7 +13,7 @@
 #include "codetools/panelliste.h"
 #include "codetools/tagliste.h"
 #include "platform/browser.h"
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 #include "shell/register.h"
 
 namespace {

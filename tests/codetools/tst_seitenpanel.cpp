@@ -11,7 +11,7 @@
 #include "codetools/codemanager.h"
 #include "codetools/panelliste.h"
 #include "codetools/seitenpanel.h"
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 #include "shell/register.h"
 #include "platform/masse.h"
 #include "platform/ziehleiste.h"

@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "codetools/syntaxdateien.h"
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 #include "shell/gemeinsam.h"
 #include "shell/sprachmodus.h"
 

@@ -17,7 +17,7 @@
 #include "editor/frmhaupt.h"
 #include "explorer/frmprojekt.h"
 #include "platform/browser.h"
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 #include "shell/allgemein.h"
 #include "shell/gemeinsam.h"
 #include "shell/register.h"

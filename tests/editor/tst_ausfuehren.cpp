@@ -18,7 +18,7 @@
 #include "editor/frmhaupt.h"
 #include "explorer/frmprojekt.h"
 #include "platform/browser.h"
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 #include "platform/mauszeiger.h"
 #include "platform/shelloeffnen.h"
 #include "shell/frmcompile.h"

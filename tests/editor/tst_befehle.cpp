@@ -17,7 +17,7 @@
 
 #include "editor/frmhaupt.h"
 #include "fensterumgebung.h"
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 #include "shell/frmmdimain.h"
 #include "shell/frmrecent.h"
 #include "shell/gemeinsam.h"

@@ -19,7 +19,7 @@
 #include "editor/frmhaupt.h"
 #include "explorer/frmprojekt.h"
 #include "platform/browser.h"
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 #include "shell/allgemein.h"
 #include "shell/frmmdimain.h"
 #include "shell/gemeinsam.h"

@@ -16,7 +16,7 @@
 #include <QUrl>
 
 #include "editor/platzierung.h"
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 #include "platform/masse.h"
 #include "platform/taskleiste.h"
 #include "shell/allgemein.h"

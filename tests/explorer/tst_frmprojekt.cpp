@@ -28,7 +28,7 @@
 #include "shell/sprachmodus.h"
 #include "shell/register.h"
 #include "editor/frmhaupt.h"
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 
 namespace {
 

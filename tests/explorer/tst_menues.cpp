@@ -16,7 +16,7 @@
 #include <QUrl>
 
 #include "codetools/frmdebug.h"
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 #include "platform/masse.h"
 #include "platform/programmordner.h"
 #include "platform/shelloeffnen.h"

@@ -12,7 +12,7 @@
 
 #include "editor/frmhaupt.h"
 #include "explorer/frmprojekt.h"
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 #include "shell/gemeinsam.h"
 #include "shell/register.h"
 

@@ -13,7 +13,7 @@
 
 #include "explorer/frmprojekt.h"
 #include "explorer/frmscriptkonsole.h"
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 #include "shell/register.h"
 
 namespace {

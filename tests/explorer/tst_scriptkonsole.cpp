@@ -12,7 +12,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include "explorer/frmscriptkonsole.h"
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 #include "platform/masse.h"
 #include "platform/ziehleiste.h"
 #include "shell/register.h"

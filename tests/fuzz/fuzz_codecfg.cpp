@@ -3,7 +3,7 @@
 #include "fuzzumgebung.h"
 
 #include "codetools/codeeinstellungen.h"
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 #include "platform/textdatei.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)

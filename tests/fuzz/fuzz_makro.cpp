@@ -4,8 +4,8 @@
 
 #include <Qsci/qsciscintilla.h>
 
-#include "platform/codeeditor.h"
-#include "platform/editormakro.h"
+#include "platform/codeeditor/codeeditor.h"
+#include "platform/codeeditor/editormakro.h"
 #include "platform/textdatei.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "codetools/syntaxdateien.h"
-#include "platform/lexer/definitionslexer.h"
+#include "platform/codeeditor/lexer/definitionslexer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
 {

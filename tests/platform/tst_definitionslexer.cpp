@@ -2,8 +2,8 @@
 
 #include <Qsci/qsciscintilla.h>
 
-#include "platform/codeeditor.h"
-#include "platform/lexer/sprachen.h"
+#include "platform/codeeditor/codeeditor.h"
+#include "platform/codeeditor/lexer/sprachen.h"
 
 using editorsprachen::Kategorie;
 

@@ -7,9 +7,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
-#include "platform/codeeditor.h"
-#include "platform/editordialoge.h"
-#include "platform/editoreigenschaften.h"
+#include "platform/codeeditor/codeeditor.h"
+#include "platform/codeeditor/editordialoge.h"
+#include "platform/codeeditor/editoreigenschaften.h"
 
 namespace {
 

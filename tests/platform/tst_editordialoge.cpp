@@ -8,9 +8,9 @@
 #include <QFontComboBox>
 #include <QSpinBox>
 
-#include "platform/codeeditor.h"
-#include "platform/editordialoge.h"
-#include "platform/editoreigenschaften.h"
+#include "platform/codeeditor/codeeditor.h"
+#include "platform/codeeditor/editordialoge.h"
+#include "platform/codeeditor/editoreigenschaften.h"
 
 using editordialoge::Suche;
 

@@ -2,8 +2,8 @@
 
 #include <Qsci/qsciscintilla.h>
 
-#include "platform/codeeditor.h"
-#include "platform/editormakro.h"
+#include "platform/codeeditor/codeeditor.h"
+#include "platform/codeeditor/editormakro.h"
 #include "platform/textdatei.h"
 
 class TstEditorMakros : public QObject {

@@ -10,7 +10,7 @@
 #include <QTest>
 #include <algorithm>
 
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 #include "testumgebung.h"
 
 using S = QsciScintillaBase;

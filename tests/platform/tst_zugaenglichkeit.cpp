@@ -14,7 +14,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 #include "testumgebung.h"
 
 using S = QsciScintillaBase;

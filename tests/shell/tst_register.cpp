@@ -13,7 +13,7 @@
 
 #include "editor/frmhaupt.h"
 #include "explorer/frmprojekt.h"
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 #include "platform/tabstreifen.h"
 #include "shell/frmmdimain.h"
 #include "shell/frmnavigation.h"

@@ -2,8 +2,8 @@
 #include <QTest>
 
 #include "editor/frmhaupt.h"
-#include "platform/codeeditor.h"
-#include "platform/lexer/sprachen.h"
+#include "platform/codeeditor/codeeditor.h"
+#include "platform/codeeditor/lexer/sprachen.h"
 #include "shell/gemeinsam.h"
 #include "shell/register.h"
 #include "shell/sprachmodus.h"

@@ -8,7 +8,7 @@
 
 #include <Qsci/qsciscintilla.h>
 
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 #include "platform/programmordner.h"
 #include "structure_editor/frmstruktur.h"
 

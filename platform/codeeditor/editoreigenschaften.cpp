@@ -1,4 +1,4 @@
-#include "platform/editoreigenschaften.h"
+#include "platform/codeeditor/editoreigenschaften.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -15,7 +15,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "platform/editorintern.h"
+#include "platform/codeeditor/editorintern.h"
 
 namespace {
 

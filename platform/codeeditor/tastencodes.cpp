@@ -1,4 +1,4 @@
-#include "platform/tastencodes.h"
+#include "platform/codeeditor/tastencodes.h"
 
 #include <QKeyEvent>
 

@@ -1,11 +1,11 @@
-#include "platform/lexer/definitionslexer.h"
+#include "platform/codeeditor/lexer/definitionslexer.h"
 
 #include <Qsci/qsciscintilla.h>
 
 #include <QRegularExpression>
 #include <algorithm>
 
-#include "platform/lexer/sprachen.h"
+#include "platform/codeeditor/lexer/sprachen.h"
 
 using S = QsciScintillaBase;
 using namespace editorsprachen;

@@ -8,7 +8,7 @@
 #include <QColor>
 #include <QFont>
 
-#include "platform/editormakro.h"
+#include "platform/codeeditor/editormakro.h"
 #include "platform/textdatei.h"
 
 class QsciScintilla;

@@ -1,4 +1,4 @@
-#include "platform/lexer/stilbloecke.h"
+#include "platform/codeeditor/lexer/stilbloecke.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/lexer/sprachen.h"
+#include "platform/codeeditor/lexer/sprachen.h"
 
 using S = QsciScintillaBase;
 using namespace editorsprachen;

@@ -8,7 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 
 // Colours a language described by a SyntaxDefinition (the sections of a syntax file).
 // Its style numbers are the token categories themselves. It works on the document's

@@ -1,4 +1,4 @@
-#include "platform/lexer/sprachen.h"
+#include "platform/codeeditor/lexer/sprachen.h"
 
 #include <Qsci/qscilexercpp.h>
 #include <Qsci/qscilexercsharp.h>
@@ -13,9 +13,9 @@
 
 #include <cstring>
 
-#include "platform/editorintern.h"
-#include "platform/lexer/definitionslexer.h"
-#include "platform/lexer/schluesselwoerter.h"
+#include "platform/codeeditor/editorintern.h"
+#include "platform/codeeditor/lexer/definitionslexer.h"
+#include "platform/codeeditor/lexer/schluesselwoerter.h"
 
 namespace editorsprachen {
 namespace {

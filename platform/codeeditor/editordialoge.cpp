@@ -1,4 +1,4 @@
-#include "platform/editordialoge.h"
+#include "platform/codeeditor/editordialoge.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -13,9 +13,9 @@
 #include <QRadioButton>
 #include <QTimer>
 
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 #include "platform/dialogdienst.h"
-#include "platform/editoreigenschaften.h"
+#include "platform/codeeditor/editoreigenschaften.h"
 
 using S = QsciScintillaBase;
 

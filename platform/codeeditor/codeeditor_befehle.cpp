@@ -1,5 +1,5 @@
 // The editor commands of the code-editor control, macro recording and playing, printing.
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 
 #include <Qsci/qscilexer.h>
 #include <Qsci/qsciprinter.h>
@@ -8,9 +8,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-#include "platform/editordialoge.h"
-#include "platform/editorintern.h"
-#include "platform/editormakro.h"
+#include "platform/codeeditor/editordialoge.h"
+#include "platform/codeeditor/editorintern.h"
+#include "platform/codeeditor/editormakro.h"
 
 using S = QsciScintillaBase;
 

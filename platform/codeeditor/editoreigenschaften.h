@@ -2,7 +2,7 @@
 #include <QDialog>
 #include <QPointer>
 
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 
 class QCheckBox;
 class QComboBox;

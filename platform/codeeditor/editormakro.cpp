@@ -1,4 +1,4 @@
-#include "platform/editormakro.h"
+#include "platform/codeeditor/editormakro.h"
 
 #include <Qsci/qsciscintillabase.h>
 

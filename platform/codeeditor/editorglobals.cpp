@@ -1,4 +1,4 @@
-#include "platform/editorintern.h"
+#include "platform/codeeditor/editorintern.h"
 
 EditorRegister &EditorRegister::instanz()
 {

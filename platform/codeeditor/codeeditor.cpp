@@ -1,4 +1,4 @@
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 
 #include <Qsci/qscilexer.h>
 #include <Qsci/qsciscintilla.h>
@@ -14,12 +14,12 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
-#include "platform/editordialoge.h"
-#include "platform/editorintern.h"
-#include "platform/editormakro.h"
-#include "platform/lexer/sprachen.h"
-#include "platform/lexer/stilbloecke.h"
-#include "platform/tastencodes.h"
+#include "platform/codeeditor/editordialoge.h"
+#include "platform/codeeditor/editorintern.h"
+#include "platform/codeeditor/editormakro.h"
+#include "platform/codeeditor/lexer/sprachen.h"
+#include "platform/codeeditor/lexer/stilbloecke.h"
+#include "platform/codeeditor/tastencodes.h"
 #include "platform/textdatei.h"
 
 using S = QsciScintillaBase;

@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QPointer>
 
-#include "platform/codeeditor.h"
+#include "platform/codeeditor/codeeditor.h"
 
 // State shared by every code-editor control for the whole run (behind EditorGlobals).
 class EditorRegister : public QObject {
