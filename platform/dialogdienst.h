@@ -58,7 +58,8 @@ QString standardtitel(const QString &titel);
 
 // The real message box for a text, ready to show (the caller owns it). It is as wide as
 // its longest line, up to the screen's width less a margin: a line breaks only where it
-// must.
+// must. Shown, it stands centred on its parent (on the screen without one), wholly on the
+// screen.
 QWidget *meldungsbox(const QString &text, Knoepfe knoepfe, Symbol symbol, const QString &titel,
                      QWidget *eltern = nullptr);
 
