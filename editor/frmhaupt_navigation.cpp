@@ -201,15 +201,8 @@ void FrmHaupt::cboFenster_Drop(const QMimeData *daten)
 {
     if (!daten || !daten->hasUrls())
         return;
-    for (const QUrl &url : daten->urls()) {
-        if (!url.isLocalFile()) {
-            while (QApplication::overrideCursor())
-                QApplication::restoreOverrideCursor();
-            dialoge::hinweis(QStringLiteral("Datei konnte nicht geöffnet werden!"));
-            return;
-        }
-        dokument_oeffnen(url.toLocalFile());
-    }
+    // As a drop on the view tabs: a file that does not open is reported and ends the drop.
+    dateien_ablegen(daten->urls());
 }
 
 void FrmHaupt::btnDateispeicher_Click()

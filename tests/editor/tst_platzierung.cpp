@@ -497,6 +497,17 @@ private slots:
         fremd.setUrls({QUrl(QStringLiteral("https://example.org/x.htm"))});
         f->cboFenster_Drop(&fremd);
         QCOMPARE(u.dialoge.texte(), QStringList{QStringLiteral("Datei konnte nicht geöffnet werden!")});
+        // A file that does not open is reported as one that is no file, and the files after
+        // it stay closed.
+        u.dialoge.leeren();
+        QMimeData fehlt;
+        fehlt.setUrls({QUrl::fromLocalFile(u.datei(QStringLiteral("d.htm"))),
+                       QUrl::fromLocalFile(u.pfad(QStringLiteral("fehlt.htm"))),
+                       QUrl::fromLocalFile(u.datei(QStringLiteral("e.htm")))});
+        f->cboFenster_Drop(&fehlt);
+        QCOMPARE(u.dialoge.texte(), QStringList{QStringLiteral("Datei konnte nicht geöffnet werden!")});
+        QCOMPARE(u.offene_fenster(), vorher + 3);
+        QVERIFY(!QApplication::overrideCursor());
     }
 
     void vollbild()
