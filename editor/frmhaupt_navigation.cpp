@@ -22,6 +22,7 @@
 #include "platform/masse.h"
 #include "platform/taskleiste.h"
 #include "shell/allgemein.h"
+#include "shell/einstellungsdateien.h"
 #include "shell/frmmdimain.h"
 #include "shell/frmnavigation.h"
 #include "shell/frmrecent.h"
@@ -115,7 +116,7 @@ platzierung::Lage lage_lesen(const QMdiSubWindow *u)
     lage.PW = masse::breite(p);
     lage.PH = masse::hoehe(p);
     lage.PS_maximiert = p->isMaximized();
-    lage.mittig = p->chkFenster->checkState() == Qt::Checked;
+    lage.mittig = einstellung::haken(einstellung::FensterMittig) == Qt::Checked;
     return lage;
 }
 
