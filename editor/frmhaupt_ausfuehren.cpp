@@ -124,8 +124,8 @@ QString tidy_kodierung(textdatei::Kodierung kodierung)
 }
 
 // Tidy reads its input as UTF-8 unless told otherwise: it is told the encoding the document
-// is held in, so that a page brought from Windows is checked for what it says and not
-// buried under warnings about its bytes. An encoding option of the setting's own comes
+// is held in, so that a Windows-1252 page is checked for what it says and not buried under
+// warnings about its bytes. An encoding option of the setting's own comes
 // after it and wins.
 void html_pruefen(FrmHaupt &f, const QString &pfad)
 {
@@ -136,8 +136,8 @@ void html_pruefen(FrmHaupt &f, const QString &pfad)
         meldung("Tidy-Syntaxcheck fehlgeschlagen !");
 }
 
-// The page in the encoding the interpreter wrote, so that a page of a document brought from
-// Windows keeps its characters (and matches what its own head may declare).
+// The page in the encoding the interpreter wrote, so that a page of a Windows-1252 document
+// keeps its characters (and matches what its own head may declare).
 bool seite_schreiben(const QString &seite, const QString &text, textdatei::Kodierung kodierung)
 {
     bool passt = false;
