@@ -299,7 +299,8 @@ void FrmHaupt::vollbild()
         u->setWindowState(Qt::WindowMaximized);
     const fensterlayout::Fenster f = fensterflaeche();
     masse::setze_oben(picVollbild, masse::hoehe(picVollbild) / 2 + f.ScaleTop);
-    masse::setze_links(picVollbild, masse::breite(picVollbild) * 16);
+    // Sixteen widths of the bar as designed: a bar widened for its caption keeps its place.
+    masse::setze_links(picVollbild, picVollbild->art().breite * 16);
     const fensterlayout::Rechteck editor = m_platz.value(QStringLiteral("txtEdit"));
     platz_setzen(QStringLiteral("txtEdit"), f.ScaleLeft, 0, editor.W, editor.H);
     sichtbar_setzen(QStringLiteral("picVollbild"), true);

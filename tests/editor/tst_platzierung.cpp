@@ -520,7 +520,8 @@ private slots:
         QVERIFY(f->ist_vollbild && f->ist_vollbildliste);
         QVERIFY(w->isMaximized());
         QVERIFY(!f->picVollbild->isHidden());
-        QCOMPARE(masse::links(f->picVollbild), 16 * masse::breite(f->picVollbild));
+        // Sixteen of its designed widths from the left (a bar widened for its caption keeps it).
+        QCOMPARE(f->picVollbild->x(), masse::twips_zu_pixel(16 * f->picVollbild->art().breite));
         QCOMPARE(masse::oben(f->picVollbild), masse::hoehe(f->picVollbild) / 2);
         QCOMPARE(f->txtEdit->geometry(), f->rect());
         QVERIFY(f->picNavigate->isHidden() && f->cboFenster->isHidden());

@@ -424,11 +424,12 @@ private slots:
         pruefen("full screen: the editor over the tab row", voll.pixel(xe, y) == editor && oben_voll <= oben_normal - 30);
         pruefen("full screen: the editor at the top", oben_voll - spalte.first <= 40);
         // The bar, the only thing on the empty text right of the line starts: at 16 times its
-        // width from the window's left and half its height below its top.
+        // designed width (775 twips, 52 pixels) from the window's left and half its height
+        // below its top.
         const QRect leiste = andersfarbig(
             voll, QRect(xe, oben_voll + 2, rest.second - 40 - xe, spalte.second - 40 - oben_voll), editor);
         pruefen("full screen: the bar", leiste.width() > 20 && leiste.height() > 40);
-        pruefen("full screen: the bar's left", qAbs(leiste.left() - x0 - 16 * leiste.width()) <= 6);
+        pruefen("full screen: the bar's left", qAbs(leiste.left() - x0 - 16 * 52) <= 6);
         pruefen("full screen: the bar's top", qAbs(leiste.top() - oben_voll - leiste.height() / 2) <= 6);
         // (In the left half the bar's place lies over the editor or the free area.)
         pruefen("left half: no bar", anzahl(links, leiste, editor) + anzahl(links, leiste, grund)
