@@ -115,8 +115,8 @@ public:
     explicit Tastenbuch(QObject *parent = nullptr);
     // Starts or ends listening; starting forgets earlier presses.
     void einschalten(bool an);
-    // Whether the key (code of the forms toolkit) was pressed since it was last asked
-    // about; asking forgets that press.
+    // Whether the key (a code as tastencodes.h numbers keys) was pressed since it was last
+    // asked about; asking forgets that press.
     bool gedrueckt_seit_letzter_frage(int code);
 
 protected:

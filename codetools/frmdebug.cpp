@@ -119,7 +119,8 @@ FrmDebug::FrmDebug()
     pgbStatus = new QProgressBar(this);
     pgbStatus->setObjectName(QStringLiteral("pgbStatus"));
     pgbStatus->setTextVisible(false);
-    pgbStatus->setRange(0, 0);
+    // A range of 0 to 0 would show the bar as busy: before the first run it stands empty.
+    pgbStatus->setRange(0, 1);
     pgbStatus->setValue(0);
 }
 
@@ -204,7 +205,8 @@ void FrmDebug::Debuggen()
 
     // The bar moves in about a hundred steps, however long the text.
     const int maximum = int(qMin<qint64>(laenge, std::numeric_limits<int>::max()));
-    pgbStatus->setRange(0, maximum);
+    // An empty text leaves the bar empty, not busy (which a range of 0 to 0 would show).
+    pgbStatus->setRange(0, qMax(1, maximum));
     pgbStatus->setValue(0);
     QApplication::setOverrideCursor(Qt::WaitCursor);
 

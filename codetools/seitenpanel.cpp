@@ -73,7 +73,6 @@ Seitenpanel::Seitenpanel(const seitenpanel::Art &art, Panelzug &zug, bool *offen
     setPalette(p);
     setAutoFillBackground(true);
 
-    const int breite_px = twips_zu_pixel(art.breite);
     const int kopf_px = twips_zu_pixel(KOPF_HOEHE);
     m_kopf = new Ziehleiste(this);
     m_kopf->setObjectName(QLatin1String(art.kopf));
@@ -83,7 +82,6 @@ Seitenpanel::Seitenpanel(const seitenpanel::Art &art, Panelzug &zug, bool *offen
     kp.setColor(QPalette::Window, KOPF_FARBE);
     kp.setColor(QPalette::WindowText, Qt::black);
     m_kopf->setPalette(kp);
-    m_kopf->setGeometry(RAND, RAND, breite_px - 2 * RAND, kopf_px - RAND);
     auto *zeile = new QHBoxLayout(m_kopf);
     zeile->setContentsMargins(3, 0, 1, 0);
     zeile->setSpacing(1);
@@ -114,6 +112,11 @@ Seitenpanel::Seitenpanel(const seitenpanel::Art &art, Panelzug &zug, bool *offen
         m_schliessen->installEventFilter(this);
         zeile->addWidget(m_schliessen);
     }
+    // A panel is as wide as the table says, or wider where the header's caption, arrow and
+    // close mark need it in the font in use: the caption always shows whole.
+    m_breite = qMax(art.breite, pixel_zu_twips(zeile->sizeHint().width() + 2 * RAND));
+    const int breite_px = twips_zu_pixel(m_breite);
+    m_kopf->setGeometry(RAND, RAND, breite_px - 2 * RAND, kopf_px - RAND);
     connect(m_kopf, &Ziehleiste::gedrueckt, this,
             [this](QPoint p) { kopf_runter(pixel_zu_twips(p.x()), pixel_zu_twips(p.y())); });
     connect(m_kopf, &Ziehleiste::bewegt, this,
@@ -138,8 +141,7 @@ QString Seitenpanel::beschriftung() const
 
 void Seitenpanel::geometrie_anwenden()
 {
-    setGeometry(twips_zu_pixel(m_links), twips_zu_pixel(m_oben), twips_zu_pixel(m_art.breite),
-                twips_zu_pixel(m_hoehe));
+    setGeometry(twips_zu_pixel(m_links), twips_zu_pixel(m_oben), twips_zu_pixel(m_breite), twips_zu_pixel(m_hoehe));
 }
 
 void Seitenpanel::setze_links(int twips)
@@ -178,7 +180,7 @@ bool Seitenpanel::oeffnen_umschalten(int editor_oben, int innenbreite)
         return false;
     }
     m_oben = editor_oben;
-    m_links = innenbreite - m_art.breite;
+    m_links = innenbreite - m_breite;
     geometrie_anwenden();
     raise();
     show();

@@ -57,10 +57,11 @@ public:
     // The area below the header that holds the panel's tools (expanded size).
     QWidget *inhalt() const { return m_inhalt; }
 
-    // Geometry in twips; the width never changes.
+    // Geometry in twips; the width never changes (the table's, or what the header's caption
+    // needs where that is more).
     int Left() const { return m_links; }
     int Top() const { return m_oben; }
-    int Width() const { return m_art.breite; }
+    int Width() const { return m_breite; }
     int Height() const { return m_hoehe; }
     void setze_links(int twips);
     void setze_oben(int twips);
@@ -100,6 +101,7 @@ private:
     void pfeil_setzen(bool unten);
 
     seitenpanel::Art m_art;
+    int m_breite = 0;  // twips
     Panelzug &m_zug;
     bool *m_offen;
     int m_links = 0, m_oben = 0, m_hoehe = 0;

@@ -154,7 +154,8 @@ public:
     void mnuBearbeitenWeitersuchen_Click();
     void mnuBearbeitenErsetzen_Click();
     void mnuBearbeitenInsertFile_Click();
-    // The events of txtEdit (key codes and masks of the forms toolkit: 1 Shift, 2 Ctrl, 4 Alt).
+    // The events of txtEdit (key codes as tastencodes.h numbers keys; masks 1 Shift, 2 Ctrl,
+    // 4 Alt).
     void txtEdit_KeyDown(int keyCode, int shift);
     void txtEdit_KeyUp(int keyCode, int shift);
     void txtEdit_MouseDown(int button, int shift, int x, int y);

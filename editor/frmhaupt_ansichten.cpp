@@ -18,13 +18,13 @@
 
 #include "editor/frmhaupt.h"
 #include "editor/leistenbilder.h"
-#include "explorer/frmprojekt.h"
 #include "platform/browser.h"
 #include "platform/codeeditor/codeeditor.h"
 #include "platform/dialogdienst.h"
 #include "platform/masse.h"
 #include "platform/programmordner.h"
 #include "platform/textdatei.h"
+#include "shell/einstellungsdateien.h"
 #include "shell/register.h"
 
 namespace {
@@ -253,7 +253,6 @@ void FrmHaupt::TabStrip_Click(bool erneut)
 // as its file now stands; choosing the preview tab again loads it anew all the same.
 void FrmHaupt::vorschau_laden(bool erneut)
 {
-    FrmProjekt *p = frmProjekt();
     const auto zeigen = [this, erneut](const QString &pfad) {
         if (erneut)
             WebBrowser->Navigate(pfad);
@@ -265,7 +264,7 @@ void FrmHaupt::vorschau_laden(bool erneut)
         WebBrowser->Navigate(hostadresse());
         host_vorschau = false;
     } else if (!php_vorschau && MeCaption->text() != QLatin1String("unbenannt")) {
-        if (p->chkRunSave->checkState() != Qt::Unchecked) {
+        if (einstellung::haken(einstellung::RunSave) != Qt::Unchecked) {
             QPointer<FrmHaupt> fenster(this);
             save_file();
             QCoreApplication::processEvents();
@@ -284,7 +283,7 @@ void FrmHaupt::vorschau_laden(bool erneut)
         } else {
             WebBrowser->Navigate(QStringLiteral("about:blank"));
         }
-    } else if (p->chkPHPHost->checkState() == Qt::Checked) {
+    } else if (einstellung::haken(einstellung::PHPHostRun) == Qt::Checked) {
         WebBrowser->setze_kodierung(txtEdit->Encoding());
         WebBrowser->Navigate(hostadresse());
     } else {

@@ -117,15 +117,27 @@ void ueber_host_zeigen(FrmHaupt &f, const QString &host)
     f.fokus_auf_vorschau();
 }
 
+// Tidy's name for the encoding a document is held in.
+QString tidy_kodierung(textdatei::Kodierung kodierung)
+{
+    return kodierung == textdatei::Kodierung::Windows1252 ? QStringLiteral("win1252") : QStringLiteral("utf8");
+}
+
+// Tidy reads its input as UTF-8 unless told otherwise: it is told the encoding the document
+// is held in, so that a Windows-1252 page is checked for what it says and not buried under
+// warnings about its bytes. An encoding option of the setting's own comes
+// after it and wins.
 void html_pruefen(FrmHaupt &f, const QString &pfad)
 {
-    if (ausgang(konsole_ausfuehren(werkzeugaufruf(einstellung::text(einstellung::Tidy), pfad), f.txtDebugger))
-        == Ausgang::Fehlgeschlagen)
+    Werkzeugaufruf befehl = werkzeugaufruf(einstellung::text(einstellung::Tidy), pfad);
+    befehl.argumente = QStringList{QStringLiteral("--input-encoding"), tidy_kodierung(f.txtEdit->Encoding())}
+                       + befehl.argumente;
+    if (ausgang(konsole_ausfuehren(befehl, f.txtDebugger)) == Ausgang::Fehlgeschlagen)
         meldung("Tidy-Syntaxcheck fehlgeschlagen !");
 }
 
-// The page in the encoding the interpreter wrote, so that a page of a document brought from
-// Windows keeps its characters (and matches what its own head may declare).
+// The page in the encoding the interpreter wrote, so that a page of a Windows-1252 document
+// keeps its characters (and matches what its own head may declare).
 bool seite_schreiben(const QString &seite, const QString &text, textdatei::Kodierung kodierung)
 {
     bool passt = false;

@@ -133,7 +133,7 @@ void FrmHaupt::ausfuehren(const Ziel &ziel)
 
 void FrmHaupt::befehle_anlegen()
 {
-    int auf_der_navigation = 0;
+    int navigation_x = masse::twips_zu_pixel(NAVIGATION_LINKS);  // the next button's left, pixels
     for (const Zugriffsknopf &z : KNOEPFE) {
         QWidget *leiste = this->*z.leiste;
         auto *b = new QPushButton(QString::fromUtf8(z.beschriftung), leiste);
@@ -153,19 +153,25 @@ void FrmHaupt::befehle_anlegen()
             klein.setPixelSize(9);
             b->setFont(klein);
             b->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; margin: 0px; }"));
-            b->setGeometry(masse::twips_zu_pixel(NAVIGATION_LINKS + auf_der_navigation * NAVIGATION_KNOPF), 0,
-                           masse::twips_zu_pixel(NAVIGATION_KNOPF), masse::twips_zu_pixel(240));
-            ++auf_der_navigation;
+            // The designed width, or the caption's where it needs more; each button follows
+            // the one before, so that none covers another.
+            const int breite = qMax(masse::twips_zu_pixel(NAVIGATION_KNOPF), b->sizeHint().width());
+            b->setGeometry(navigation_x, 0, breite, masse::twips_zu_pixel(240));
+            navigation_x += breite;
         } else if (auto *zeile = qobject_cast<QBoxLayout *>(leiste->layout())) {
             b->setStyleSheet(QStringLiteral("QPushButton { padding: 1px 4px; }"));
             b->setMaximumHeight(masse::twips_zu_pixel(375) - 2);
-            // Where the strip is short, the buttons give way before the toolbar folds its
-            // keys away; their access keys act all the same.
-            b->setSizePolicy(QSizePolicy::Ignored, b->sizePolicy().verticalPolicy());
-            b->setMaximumWidth(b->sizeHint().width());
+            // As wide as its caption with its access letter: where the strip is short, the
+            // toolbar before the buttons folds its keys into its extension menu instead.
+            b->setSizePolicy(QSizePolicy::Fixed, b->sizePolicy().verticalPolicy());
             zeile->addWidget(b);
         }
     }
+    // The navigation bar holds all its buttons; the window list follows it.
+    fensterlayout::Rechteck &navigation = m_platz[QStringLiteral("picNavigate")];
+    navigation.W = qMax(navigation.W, masse::pixel_zu_twips(navigation_x));
+    fensterlayout::Rechteck &anker = m_platz[QStringLiteral("lblAnker")];
+    anker.L = qMax(anker.L, navigation.L + navigation.W);
     // The view tabs' access keys too are the window's.
     TabStrip->installEventFilter(this);
 

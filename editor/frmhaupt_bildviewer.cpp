@@ -12,11 +12,11 @@
 
 #include "editor/bildviewer.h"
 #include "editor/frmhaupt.h"
-#include "explorer/frmprojekt.h"
 #include "explorer/ordneransicht.h"
 #include "platform/codeeditor/codeeditor.h"
 #include "platform/dialogdienst.h"
 #include "platform/masse.h"
+#include "shell/einstellungsdateien.h"
 
 void FrmHaupt::bildviewer_anlegen()
 {
@@ -39,7 +39,7 @@ void FrmHaupt::dateimanager_anlegen()
         bilder << QStringLiteral("*.") + QString::fromLatin1(endung);
     FileManager->modell()->setNameFilters(bilder);
     FileManager->modell()->setNameFilterDisables(false);
-    const QString projekt = frmProjekt()->txtProjektpfad->text();
+    const QString projekt = einstellung::text(einstellung::Projektpfad);
     if (!FileManager->wurzel_setzen(projekt))
         FileManager->wurzel_setzen(QDir::homePath());
     connect(FileManager, &Ordneransicht::datei_gewaehlt, this, &FrmHaupt::FileManager_ItemPicked);

@@ -4,11 +4,11 @@
 #include <QLineEdit>
 
 #include "editor/frmhaupt.h"
-#include "explorer/frmprojekt.h"
 #include "platform/browser.h"
 #include "platform/dialogdienst.h"
 #include "platform/programmordner.h"
 #include "shell/allgemein.h"
+#include "shell/einstellungsdateien.h"
 
 void FrmHaupt::WebsiteStart()
 {
@@ -56,9 +56,8 @@ void FrmHaupt::WebsiteRefresh()
 void FrmHaupt::WebsiteRun()
 {
     // Without either setting the address would name the file system's root.
-    const FrmProjekt *p = frmProjekt();
-    const QString ordner = p->txtProjektpfad->text();
-    const QString start = p->txtStartdatei->text();
+    const QString ordner = einstellung::text(einstellung::Projektpfad);
+    const QString start = einstellung::text(einstellung::Startdatei);
     if (ordner.isEmpty() || start.isEmpty()) {
         dialoge::hinweis(QStringLiteral("Kein Projektordner bzw. keine korrekte Startdatei angegeben !"));
         return;

@@ -136,6 +136,8 @@ void FrmHaupt::steuerelemente_anlegen()
     horScroll->setObjectName(QStringLiteral("horScroll"));
     merken(horScroll);
     picScrolleck = merken(leiste(this, "picScrolleck"));
+    // The square covers the picture where the two scroll bars meet.
+    picScrolleck->setAutoFillBackground(true);
 
     picNavigate = merken(leiste(this, "picNavigate"));
     icoPfeilLinks = new QLabel(picNavigate);

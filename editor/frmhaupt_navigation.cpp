@@ -20,7 +20,9 @@
 #include "explorer/frmprojekt.h"
 #include "platform/dialogdienst.h"
 #include "platform/masse.h"
+#include "platform/taskleiste.h"
 #include "shell/allgemein.h"
+#include "shell/einstellungsdateien.h"
 #include "shell/frmmdimain.h"
 #include "shell/frmnavigation.h"
 #include "shell/frmrecent.h"
@@ -75,31 +77,46 @@ private:
     FrmHaupt *m_f;
 };
 
-// The screen, the taskbar and the project explorer as the placements read them, in twips.
-platzierung::Lage lage_lesen()
+// The document area that the window lives in, the taskbar where it reaches into that area
+// and the project explorer, as the placements read them: in twips and in the area's own
+// coordinates, since the window is placed there (the area has no scroll bars, so a place
+// computed from the screen's size would put the window out of reach).
+platzierung::Lage lage_lesen(const QMdiSubWindow *u)
 {
     platzierung::Lage lage;
-    const QScreen *bildschirm = QApplication::primaryScreen();
-    if (FrmMDIMain *m = frmMDIMain_geladen(); m && m->screen())
-        bildschirm = m->screen();
-    if (bildschirm) {
-        lage.W = masse::pixel_zu_twips(bildschirm->geometry().width());
-        lage.H = masse::pixel_zu_twips(bildschirm->geometry().height());
-    }
+    const QWidget *flaeche = u->parentWidget();
+    if (!flaeche)
+        return lage;
+    const QPoint ursprung = flaeche->mapToGlobal(QPoint(0, 0));
+    const QRect innen(QPoint(0, 0), flaeche->size());
+    lage.W = masse::pixel_zu_twips(innen.width());
+    lage.H = masse::pixel_zu_twips(innen.height());
     lage.gezeigt = taskleiste_status();
     if (lage.gezeigt) {
         taskleiste_position(QStringLiteral("ALIGN"));
         lage.kante = taskleiste_wert;
-        lage.l = taskleiste_links.toDouble();
-        lage.b = taskleiste_breite.toDouble();
-        lage.h = taskleiste_hoehe.toDouble();
+        const taskleiste::Rechteck r = taskleiste::aktuell().rechteck;
+        const QScreen *bildschirm = QApplication::primaryScreen();
+        const QPoint schirm = bildschirm ? bildschirm->geometry().topLeft() : QPoint();
+        const QRect teil =
+            QRect(r.links, r.oben, r.rechts - r.links, r.unten - r.oben).translated(schirm - ursprung) & innen;
+        // A taskbar beside the area leaves it whole; one on an edge none of the four still
+        // counts, so that nothing is set then.
+        if (teil.isEmpty() && taskleiste::kante(r) != 0) {
+            lage.gezeigt = false;
+            lage.kante.clear();
+        } else {
+            lage.l = masse::pixel_zu_twips(teil.left());
+            lage.b = masse::pixel_zu_twips(teil.width());
+            lage.h = masse::pixel_zu_twips(teil.height());
+        }
     }
     FrmProjekt *p = frmProjekt();
-    lage.PL = masse::links(p);
+    lage.PL = masse::links(p) - masse::pixel_zu_twips(ursprung.x());
     lage.PW = masse::breite(p);
     lage.PH = masse::hoehe(p);
     lage.PS_maximiert = p->isMaximized();
-    lage.mittig = p->chkFenster->checkState() == Qt::Checked;
+    lage.mittig = einstellung::haken(einstellung::FensterMittig) == Qt::Checked;
     return lage;
 }
 
@@ -118,10 +135,16 @@ platzierung::Geometrie geometrie_von(const QWidget *w)
     return {double(masse::links(w)), double(masse::oben(w)), double(masse::breite(w)), double(masse::hoehe(w))};
 }
 
-// One conversion at the end; a place the window cannot take is left as it was.
-void geometrie_setzen(QWidget *w, const platzierung::Geometrie &g)
+// One conversion at the end, the window made to lie inside its area; a place the window
+// cannot take is left as it was. The edges are rounded, not the sizes, so that a window
+// that ends at the area's edge ends there in pixels too.
+void geometrie_setzen(QMdiSubWindow *u, platzierung::Geometrie g)
 {
-    masse::platzieren(w, qRound(g.L), qRound(g.T), qRound(g.W), qRound(g.H));
+    if (const QWidget *flaeche = u->parentWidget())
+        platzierung::einpassen(masse::breite(flaeche), masse::hoehe(flaeche), g);
+    auto pixel = [](double twips) { return masse::pixel_zu_twips(masse::twips_zu_pixel(qRound(twips))); };
+    const int links = pixel(g.L), oben = pixel(g.T);
+    masse::platzieren(u, links, oben, pixel(g.L + g.W) - links, pixel(g.T + g.H) - oben);
 }
 
 }  // namespace
@@ -179,15 +202,8 @@ void FrmHaupt::cboFenster_Drop(const QMimeData *daten)
 {
     if (!daten || !daten->hasUrls())
         return;
-    for (const QUrl &url : daten->urls()) {
-        if (!url.isLocalFile()) {
-            while (QApplication::overrideCursor())
-                QApplication::restoreOverrideCursor();
-            dialoge::hinweis(QStringLiteral("Datei konnte nicht geöffnet werden!"));
-            return;
-        }
-        dokument_oeffnen(url.toLocalFile());
-    }
+    // As a drop on the view tabs: a file that does not open is reported and ends the drop.
+    dateien_ablegen(daten->urls());
 }
 
 void FrmHaupt::btnDateispeicher_Click()
@@ -226,10 +242,9 @@ void FrmHaupt::btnCodeBrowser_Click()
 void FrmHaupt::ViewStandard()
 {
     QMdiSubWindow *u = unterfenster();
-    if (u)
-        normal_setzen(u);
-    const platzierung::Lage lage = lage_lesen();
     if (u) {
+        normal_setzen(u);
+        const platzierung::Lage lage = lage_lesen(u);
         platzierung::Geometrie g = geometrie_von(u);
         if (platzierung::standard(lage, g))
             geometrie_setzen(u, g);
@@ -244,8 +259,9 @@ void FrmHaupt::bildschirmhaelfte(platzierung::Haelfte seite)
     if (!u || u->isMinimized())
         return;
     normal_setzen(u);
+    const platzierung::Lage lage = lage_lesen(u);
     platzierung::Geometrie g = geometrie_von(u);
-    if (platzierung::haelfte(seite, lage_lesen(), g))
+    if (platzierung::haelfte(seite, lage, g))
         geometrie_setzen(u, g);
     // Typing goes on in the text, not in the button that placed the window.
     txtEdit->SetFocus();
@@ -283,7 +299,8 @@ void FrmHaupt::vollbild()
         u->setWindowState(Qt::WindowMaximized);
     const fensterlayout::Fenster f = fensterflaeche();
     masse::setze_oben(picVollbild, masse::hoehe(picVollbild) / 2 + f.ScaleTop);
-    masse::setze_links(picVollbild, masse::breite(picVollbild) * 16);
+    // Sixteen widths of the bar as designed: a bar widened for its caption keeps its place.
+    masse::setze_links(picVollbild, picVollbild->art().breite * 16);
     const fensterlayout::Rechteck editor = m_platz.value(QStringLiteral("txtEdit"));
     platz_setzen(QStringLiteral("txtEdit"), f.ScaleLeft, 0, editor.W, editor.H);
     sichtbar_setzen(QStringLiteral("picVollbild"), true);
@@ -298,8 +315,12 @@ void FrmHaupt::vollbild()
 
 void FrmHaupt::VollbildClose()
 {
-    if (QMdiSubWindow *u = unterfenster())
+    if (QMdiSubWindow *u = unterfenster()) {
         normal_setzen(u);
+        // The place it comes back to may stem from a larger area, or from before the main
+        // window was made smaller.
+        geometrie_setzen(u, geometrie_von(u));
+    }
     sichtbar_setzen(QStringLiteral("picVollbild"), false);
     const fensterlayout::Fenster f = fensterflaeche();
     const int H_tab = m_platz.value(QStringLiteral("TabStrip")).H;

@@ -19,9 +19,9 @@
 #include "codetools/funktionsbrowser.h"
 #include "codetools/seitenpanel.h"
 #include "editor/frmhaupt.h"
-#include "explorer/frmprojekt.h"
 #include "platform/codeeditor/codeeditor.h"
 #include "platform/masse.h"
+#include "shell/einstellungsdateien.h"
 
 namespace {
 
@@ -168,7 +168,7 @@ void FrmHaupt::codebrowser_einlesen()
     l->setFrameShadow(QFrame::Plain);
 
     QList<QTreeWidgetItem *> eintraege;
-    for (CodebrowserEintrag &e : codebrowser_eintraege(zeilen, frmProjekt()->txtCodeBrowser->text()))
+    for (CodebrowserEintrag &e : codebrowser_eintraege(zeilen, einstellung::text(einstellung::CodeBrowser)))
         eintraege.append(new Codebrowserzeile(std::move(e)));
     l->addTopLevelItems(eintraege);
 }

@@ -4,8 +4,8 @@ namespace fensterlayout {
 
 namespace {
 
-// One property of a control; sizes below zero are refused like the forms toolkit refused
-// them, so that step is skipped and the control keeps its size.
+// One property of a control. A size below zero is refused, so that step is skipped and the
+// control keeps its size: a window smaller than its fixed parts still lays out the rest.
 void L(Steuerelemente &s, const char *n, int wert) { s[QLatin1String(n)].L = wert; }
 void T(Steuerelemente &s, const char *n, int wert) { s[QLatin1String(n)].T = wert; }
 void W(Steuerelemente &s, const char *n, int wert)

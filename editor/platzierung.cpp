@@ -1,5 +1,7 @@
 #include "editor/platzierung.h"
 
+#include <QtGlobal>
+
 namespace platzierung {
 
 namespace {
@@ -136,6 +138,14 @@ bool haelfte(Haelfte seite, const Lage &lage, Geometrie &g)
     s.W(c.W);
     s.H(c.H);
     return true;
+}
+
+void einpassen(double W, double H, Geometrie &g)
+{
+    g.W = qBound(0.0, g.W, qMax(0.0, W));
+    g.H = qBound(0.0, g.H, qMax(0.0, H));
+    g.L = qBound(0.0, g.L, qMax(0.0, W - g.W));
+    g.T = qBound(0.0, g.T, qMax(0.0, H - g.H));
 }
 
 }  // namespace platzierung

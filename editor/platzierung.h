@@ -10,8 +10,11 @@ struct Geometrie {
     double L = 0, T = 0, W = 0, H = 0;
 };
 
-// What the commands read: the screen, the taskbar (edge "1" to "4" when it is permanently
-// shown; l, b, h its left, width and height) and the project explorer.
+// What the commands read, all in the coordinates of the document area the window lives in:
+// its width and height W, H (the window is placed there, so they count where the screen's
+// would), the taskbar where it reaches into the area (edge "1" to "4" when it is
+// permanently shown; l, b, h the left, width and height of its part in the area) and the
+// project explorer.
 struct Lage {
     double W = 0, H = 0;
     bool gezeigt = false;
@@ -36,5 +39,10 @@ char standardfall(const Lage &lage);
 // nothing was to be set (a shown taskbar on an unknown edge).
 bool standard(const Lage &lage, Geometrie &g);
 bool haelfte(Haelfte seite, const Lage &lage, Geometrie &g);
+
+// Makes the window lie wholly inside the area of W by H, so that its title and buttons stay
+// in reach: no wider or taller than the area, and moved in across an edge it crosses. A
+// window that lies inside already is left as it is.
+void einpassen(double W, double H, Geometrie &g);
 
 }  // namespace platzierung

@@ -33,8 +33,10 @@ void FrmProjekt::dateiliste_einlesen(QTreeWidget *liste, const QString &ordner, 
     kopf->setText(spalten + 1, QStringLiteral("Pfad"));
     liste->setColumnWidth(spalten, masse::twips_zu_pixel(2000));
     liste->setColumnWidth(spalten + 1, masse::twips_zu_pixel(6000));
-    // "*.*" means every file, a name without a dot too, as users type it.
-    const QString muster = filter == QLatin1String("*.*") ? QStringLiteral("*") : filter;
+    // "*.*" means every file, a name without a dot too, as users type it; so does an empty
+    // filter (the filter box's state at the start), as in the first listing.
+    const QString muster =
+        filter == QLatin1String("*.*") || filter.trimmed().isEmpty() ? QStringLiteral("*") : filter;
     const QStringList namen =
         QDir(ordner).entryList({muster}, QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     QList<QTreeWidgetItem *> zeilen;

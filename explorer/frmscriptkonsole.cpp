@@ -534,11 +534,22 @@ void FrmScriptkonsole::resizeEvent(QResizeEvent *e)
     Form_Resize();
 }
 
-void FrmScriptkonsole::splitter_setzen(int oben)
+void FrmScriptkonsole::showEvent(QShowEvent *e)
+{
+    QMainWindow::showEvent(e);
+    Form_Resize();
+}
+
+int FrmScriptkonsole::splitter_begrenzt(int oben) const
 {
     // The bar stays 400 twips below the toolbar and 360 above the lower edge.
     const int h = masse::hoehe(centralWidget());
-    m_splitter_oben = qMax(SPLITTER_ABSTAND_OBEN, qMin(oben, h - SPLITTER_ABSTAND_UNTEN));
+    return qMax(SPLITTER_ABSTAND_OBEN, qMin(oben, h - SPLITTER_ABSTAND_UNTEN));
+}
+
+void FrmScriptkonsole::splitter_setzen(int oben)
+{
+    m_splitter_oben = splitter_begrenzt(oben);
 }
 
 void FrmScriptkonsole::Form_Resize()
@@ -548,10 +559,15 @@ void FrmScriptkonsole::Form_Resize()
     if (ScriptDebug->isHidden()) {
         masse::platzieren(ScriptEdit, 0, 0, b, h);
     } else {
-        splitter_setzen(m_splitter_oben > 0 ? m_splitter_oben : h - kAusgabeHoehe);
-        masse::platzieren(ScriptEdit, 0, 0, b, m_splitter_oben);
-        masse::platzieren(picSplitterDebug, 0, m_splitter_oben, b, kBalken);
-        masse::platzieren(ScriptDebug, 0, m_splitter_oben + kBalken, b, h - m_splitter_oben - kBalken);
+        const int oben = splitter_begrenzt(m_splitter_oben > 0 ? m_splitter_oben : h - kAusgabeHoehe);
+        // Until the window shows, its area has no size of its own: the bar's first place is
+        // taken from the area as it shows, not kept from before (where the limits would
+        // leave the editor a sliver that no later resize gives back).
+        if (isVisible())
+            m_splitter_oben = oben;
+        masse::platzieren(ScriptEdit, 0, 0, b, oben);
+        masse::platzieren(picSplitterDebug, 0, oben, b, kBalken);
+        masse::platzieren(ScriptDebug, 0, oben + kBalken, b, h - oben - kBalken);
     }
     picParameter->raise();
 }

@@ -104,6 +104,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
+    void showEvent(QShowEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -122,6 +123,7 @@ private:
     void nach_erfolg();
     void ausgabe_zeigen(bool an);
     void splitter_setzen(int oben);
+    int splitter_begrenzt(int oben) const;  // the bar's top within the limits
 
     int m_splitter_oben = 0;  // twips in the central area; 0 until first laid out
     bool m_ziehen = false;

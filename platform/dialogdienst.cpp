@@ -84,6 +84,7 @@ protected:
     {
         QMessageBox::showEvent(e);
         anpassen();
+        platzieren();
     }
     bool event(QEvent *e) override
     {
@@ -113,8 +114,28 @@ private:
         }
         const int hoehe = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(breite)
                                                          : layout()->totalMinimumSize().height();
-        if (size() != QSize(breite, hoehe))
+        if (size() != QSize(breite, hoehe)) {
             setFixedSize(breite, hoehe);
+            if (isVisible())
+                platzieren();
+        }
+    }
+
+    // The toolkit places the box for its first, narrower size: shown or widened, it is
+    // centred on its parent (on the screen without one) and kept wholly on the screen, so
+    // that its end and its buttons can be reached.
+    void platzieren()
+    {
+        const QScreen *s = screen();
+        if (!s)
+            return;
+        const QRect schirm = s->availableGeometry();
+        const QWidget *p = parentWidget() ? parentWidget()->window() : nullptr;
+        QRect r = frameGeometry();
+        r.moveCenter(p && p->isVisible() ? p->frameGeometry().center() : schirm.center());
+        r.moveLeft(qBound(schirm.left(), r.left(), qMax(schirm.left(), schirm.right() + 1 - r.width())));
+        r.moveTop(qBound(schirm.top(), r.top(), qMax(schirm.top(), schirm.bottom() + 1 - r.height())));
+        move(r.topLeft());
     }
 };
 

@@ -9,7 +9,8 @@ class QWidget;
 // and whole-program checks can log them (DRELKAM_MELDUNGEN).
 namespace dialoge {
 
-// Values as the message-box constants of the forms toolkit, so that logs read alike.
+// Fixed numbers, as the message log writes them ("icon|title|text"), so that the logs of
+// every program and every run read alike.
 enum class Symbol { Keins = 0, Kritisch = 16, Frage = 32, Ausruf = 48, Information = 64 };
 enum class Knoepfe { Ok = 0, OkAbbrechen = 1, JaNeinAbbrechen = 3, JaNein = 4 };
 enum class Antwort { Ok = 1, Abbrechen = 2, Ja = 6, Nein = 7 };
@@ -58,7 +59,8 @@ QString standardtitel(const QString &titel);
 
 // The real message box for a text, ready to show (the caller owns it). It is as wide as
 // its longest line, up to the screen's width less a margin: a line breaks only where it
-// must.
+// must. Shown, it stands centred on its parent (on the screen without one), wholly on the
+// screen.
 QWidget *meldungsbox(const QString &text, Knoepfe knoepfe, Symbol symbol, const QString &titel,
                      QWidget *eltern = nullptr);
 

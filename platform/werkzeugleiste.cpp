@@ -69,6 +69,9 @@ void anhaengen(QToolBar *leiste, const Knopf &knopf, const Aussehen &aussehen, c
     QAction *a = leiste->addAction(bild, QString());
     a->setObjectName(key);
     a->setData(key);
+    // The bar shows the picture only; the text names the key where the bar folds it into
+    // its extension menu.
+    a->setText(QString::fromUtf8(knopf.tipp).replace(QLatin1Char('&'), QLatin1String("&&")));
     a->setToolTip(QString::fromUtf8(knopf.tipp));
     a->setStatusTip(a->toolTip());
     a->setProperty("Description", a->toolTip());

@@ -14,7 +14,8 @@ QString ordner_waehlen_titel(QWidget *besitzer = nullptr,
                              const QString &titel = QStringLiteral("Wählen Sie einen Ordner aus"));
 
 // Open-file dialog for existing files. The filter is "|"-separated pairs of description
-// and pattern. Returns the chosen file's full path, clean, or "" when cancelled. Programs
-// here carry no ".exe", so a pattern "*.exe" lists every file.
+// and pattern. Returns the chosen file's full path, clean, or "" when cancelled. A pattern
+// "*.exe" lists every file: a program is known by its execute permission, not by an
+// extension.
 QString datei_oeffnen_dialog(QWidget *besitzer, const QString &filter, const QString &titel,
                              const QString &ordner);

@@ -241,8 +241,8 @@ public:
 signals:
     void Change();
     void SelChange();
-    // Key code of the forms toolkit (65 = A, 13 = Enter, 112 = F1 …); shift: 1 Shift,
-    // 2 Ctrl, 4 Alt.
+    // Key code as tastencodes.h numbers keys (65 = A, 13 = Enter, 112 = F1 …); shift:
+    // 1 Shift, 2 Ctrl, 4 Alt.
     void KeyDown(int keyCode, int shift);
     void KeyUp(int keyCode, int shift);
     // button: 1 left, 2 right, 4 middle; x, y in pixels of the text area.

@@ -3,8 +3,9 @@
 
 class QKeyEvent;
 
-// Key codes as the forms toolkit numbers keys (65 = A, 48 = 0, 13 = Enter, 112 = F1 …),
-// which the code-editor control's key events hand on.
+// One number per key, whatever the keyboard layout writes with it (65 = A, 48 = 0,
+// 13 = Enter, 112 = F1 …), so that the windows' key handlers and the hot keys compare keys,
+// not characters; the code-editor control's key events hand them on.
 namespace tastencodes {
 
 int tastencode(const QKeyEvent *event);

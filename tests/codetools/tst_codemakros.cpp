@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -300,6 +301,38 @@ private slots:
         QCOMPARE(f->codemanager()->codemakros->lstMakros->eintraege(), QStringList({"A.mkr", "b.mkr"}));
         QCOMPARE(EditorGlobals().HotKeyCommand(2, QStringLiteral("0")), int(cmdPlayMacro) + 9);
         QCOMPARE(EditorGlobals().HotKeyCommand(2, QStringLiteral("1")), int(cmdPlayMacro));
+    }
+
+    // The shipped help explains the panel step by step with the captions it shows: how a
+    // recording starts and ends (the same button twice), saving it under its name, the
+    // counter and its keys, and replay from the list.
+    void the_help_walks_through_the_panel()
+    {
+        QFile datei(QStringLiteral(KORVANE_DATEN_QUELLE "/velmorin32.htm"));
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        const QString hilfe = QString::fromUtf8(datei.readAll());
+        QVERIFY(hilfe.contains(QLatin1String("<a href=\"#makros\">")));
+        const int anfang = hilfe.indexOf(QLatin1String("<h2 id=\"makros\">"));
+        QVERIFY(anfang >= 0);
+        const QString teil = hilfe.mid(anfang, hilfe.indexOf(QLatin1String("<h2 "), anfang + 1) - anfang);
+        Codemakros *m = makros(neues_dokument());
+        const QString neu = m->btnMakroNeu->text();
+        // Started and ended by the same button, both before the first save.
+        const int start = teil.indexOf(neu), ende = teil.indexOf(neu, start + 1);
+        const int speichern = teil.indexOf(QLatin1Char('"') + m->btnMakroSave->text() + QLatin1Char('"'));
+        QVERIFY(start >= 0 && ende > start && speichern > ende);
+        QVERIFY(teil.indexOf(QLatin1String("<b>beginnt</b>")) > start && teil.indexOf(QLatin1String("<b>beendet</b>")) > ende);
+        QStringList fehlt;
+        for (const QString &text :
+             {QStringLiteral("Makroname"), QStringLiteral("Makrozähler"), m->btnMakroRun->text(),
+              m->btnMakroClean->text(), m->btnMakroReload->text(), QStringLiteral("STRG+1"), QStringLiteral("STRG+0"),
+              QStringLiteral("Kein Name für das zu speichernde Makro eingegeben !"),
+              QStringLiteral("Makro hatte keinen Inhalt und wird daher nicht gespeichert !"),
+              QStringLiteral("Dateiname schon vorhanden !"), QStringLiteral("Kein Makro ausgewählt !"),
+              QStringLiteral("Run"), QStringLiteral(".mkr")})
+            if (!teil.contains(text))
+                fehlt << text;
+        QCOMPARE(fehlt, QStringList());
     }
 };
 

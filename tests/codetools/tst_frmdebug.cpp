@@ -98,13 +98,27 @@ private slots:
         d->mnuStart_Click();
         QCOMPARE(zeilen(d), liste);
         QCOMPARE(fehlerzeilen(d), kKopf + fehler);
-        QCOMPARE(d->pgbStatus->maximum(), int(text.size()));
-        QCOMPARE(d->pgbStatus->value(), int(text.size()));
+        if (text.isEmpty()) {
+            // Nothing to walk: the bar stands empty, not busy (a range of 0 to 0).
+            QVERIFY(d->pgbStatus->maximum() > d->pgbStatus->minimum());
+            QCOMPARE(d->pgbStatus->value(), d->pgbStatus->minimum());
+        } else {
+            QCOMPARE(d->pgbStatus->maximum(), int(text.size()));
+            QCOMPARE(d->pgbStatus->value(), int(text.size()));
+        }
 
         // A second run replaces, never adds.
         d->mnuStart_Click();
         QCOMPARE(zeilen(d), liste);
         QCOMPARE(fehlerzeilen(d), kKopf + fehler);
+    }
+
+    // Before the first run the bar stands empty, not busy.
+    void progress_bar_empty_before_the_first_run()
+    {
+        FrmDebug *d = frmDebug();
+        QVERIFY(d->pgbStatus->maximum() > d->pgbStatus->minimum());
+        QCOMPARE(d->pgbStatus->value(), d->pgbStatus->minimum());
     }
 
     // Brackets far into a long page are checked like the first ones.

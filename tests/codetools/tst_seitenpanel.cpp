@@ -1,5 +1,6 @@
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QMouseEvent>
 #include <QTabWidget>
@@ -113,10 +114,15 @@ private slots:
         QVERIFY(p->isHidden());
         QCOMPARE(p->kopf()->objectName(), kopf);
         QCOMPARE(p->beschriftung(), beschriftung);
-        QCOMPARE(p->Width(), breite);
+        QCOMPARE(p->art().breite, breite);
+        // The table's width, or wider where the header's caption needs it in the font in use
+        // (the full-screen bar's "Vollbild" beside its arrow): the caption shows whole.
+        const int kopf_braucht = p->kopf()->layout()->sizeHint().width() + 2;
+        QCOMPARE(p->Width(), qMax(breite, masse::pixel_zu_twips(kopf_braucht)));
+        QVERIFY(p->kopf()->width() + 2 >= kopf_braucht);
         QCOMPARE(p->Height(), hoehe);
         QCOMPARE(p->art().offenhoehe, offen);
-        QCOMPARE(p->width(), masse::twips_zu_pixel(breite));
+        QCOMPARE(p->width(), masse::twips_zu_pixel(p->Width()));
         QCOMPARE(p->height(), masse::twips_zu_pixel(hoehe));
         QCOMPARE(p->pfeil() != nullptr, pfeil);
         QCOMPARE(p->schliessen_icon() != nullptr, schliessen);

@@ -176,19 +176,21 @@ private slots:
         QTest::addColumn<QString>("sprache");
         QTest::addColumn<int>("einstellung");  // which setting names the tool
         QTest::addColumn<bool>("warten");
+        QTest::addColumn<QString>("vorne");  // what the program puts before the setting's options
         enum { Tidy, Php, PureBasic, RapidQ, Benutzer };
-        QTest::newRow("html") << "HTML" << int(Tidy) << false;
-        QTest::newRow("php") << "PHP" << int(Php) << false;
-        QTest::newRow("purebasic") << "PureBasic" << int(PureBasic) << false;
-        QTest::newRow("rapidq") << "Rapid-Q" << int(RapidQ) << false;
-        QTest::newRow("benutzer-konsole") << "CSS" << int(Benutzer) << false;
-        QTest::newRow("benutzer-warten") << "CSS" << int(Benutzer) << true;
+        QTest::newRow("html") << "HTML" << int(Tidy) << false << "[--input-encoding]\n[utf8]\n";
+        QTest::newRow("php") << "PHP" << int(Php) << false << "";
+        QTest::newRow("purebasic") << "PureBasic" << int(PureBasic) << false << "";
+        QTest::newRow("rapidq") << "Rapid-Q" << int(RapidQ) << false << "";
+        QTest::newRow("benutzer-konsole") << "CSS" << int(Benutzer) << false << "";
+        QTest::newRow("benutzer-warten") << "CSS" << int(Benutzer) << true << "";
     }
     void pfad_ist_ein_argument()
     {
         QFETCH(QString, sprache);
         QFETCH(int, einstellung);
         QFETCH(bool, warten);
+        QFETCH(QString, vorne);
         const QString name = QStringLiteral("mein \"Dok\" $(touch boese1);`touch boese2`;x'y&z.bas");
         FrmHaupt *f = dokument(name, "text\n", sprache);
         QVERIFY(f);
@@ -199,7 +201,7 @@ private slots:
         p()->chkRunWait->setCheckState(warten ? Qt::Checked : Qt::Unchecked);
         f->run(false);
         QCOMPARE(QString::fromUtf8(datei(m_dir->filePath(QStringLiteral("argumente.txt")))),
-                 QStringLiteral("[-a]\n[zwei worte]\n[%1]\n").arg(f->MeCaption->text()));
+                 vorne + QStringLiteral("[-a]\n[zwei worte]\n[%1]\n").arg(f->MeCaption->text()));
         for (const QString &o : {QDir::currentPath(), m_dir->path(), m_dir->filePath(QStringLiteral("doks"))}) {
             QVERIFY(!QFile::exists(o + QStringLiteral("/boese1")));
             QVERIFY(!QFile::exists(o + QStringLiteral("/boese2")));
@@ -220,6 +222,31 @@ private slots:
         QCOMPARE(f->txtDebugger->toPlainText(),
                  QStringLiteral("line 1 column 1 - Warning: missing <!DOCTYPE> declaration\n"
                                 "line 1 column 51 - Warning: missing </b> before </p>\n"));
+        QCOMPARE(meldungen(), QStringList{});
+    }
+
+    // Real Tidy on a page held in the encoding it was loaded in: its report is about the
+    // page (the missing end tag), not about bytes that are not UTF-8. A page of umlauts and
+    // the euro sign in Windows-1252 and the same page in UTF-8 give the same report.
+    void html_mit_tidy_in_der_kodierung_der_seite_data()
+    {
+        QTest::addColumn<QByteArray>("seite");
+        const QString text = QStringLiteral("<html><head><title>Grüße</title></head><body><p>Köln € "
+                                            "<b>fett</p></body></html>\n");
+        QTest::newRow("windows-1252") << QByteArray("<html><head><title>Gr\xfc\xdf" "e</title></head><body><p>K\xf6ln \x80 "
+                                                    "<b>fett</p></body></html>\n");
+        QTest::newRow("utf-8") << text.toUtf8();
+    }
+    void html_mit_tidy_in_der_kodierung_der_seite()
+    {
+        QFETCH(QByteArray, seite);
+        FrmHaupt *f = dokument(QStringLiteral("seite.htm"), seite, QStringLiteral("HTML"));
+        QVERIFY(f);
+        p()->txtTidy->setText(QStringLiteral("tidy -q -e"));
+        f->run(false);
+        QCOMPARE(f->txtDebugger->toPlainText(),
+                 QStringLiteral("line 1 column 1 - Warning: missing <!DOCTYPE> declaration\n"
+                                "line 1 column 56 - Warning: missing </b> before </p>\n"));
         QCOMPARE(meldungen(), QStringList{});
     }
 
@@ -477,7 +504,8 @@ private slots:
         f->run(false);
         QCOMPARE(m_dialoge->meldungen().size(), 1);
         QCOMPARE(m_dialoge->meldungen().first().art, Meldung::Art::DateiSpeichern);
-        QCOMPARE(datei(m_dir->filePath(QStringLiteral("argumente.txt"))), QByteArray("[unbenannt]\n"));
+        QCOMPARE(datei(m_dir->filePath(QStringLiteral("argumente.txt"))),
+                 QByteArray("[--input-encoding]\n[utf8]\n[unbenannt]\n"));
     }
 
     // btnRunFenster shows the output pane even when a message follows; btnRun leaves it.

@@ -163,6 +163,22 @@ private slots:
         QCOMPARE(f->picViewer->x(), (3675 - 300) / TW);
     }
 
+    // The square where the two scroll bars meet covers the picture below it.
+    void the_corner_square_covers_the_picture()
+    {
+        FrmHaupt *f = viewer();
+        f->FileManager_ItemPicked(bild("gross.png", QSize(3000, 3000)));
+        QVERIFY(!f->picScrolleck->isHidden());
+        const QRect ecke = f->picScrolleck->geometry();
+        QVERIFY(f->picViewer->geometry().intersects(ecke.translated(-f->Viewer->pos())));
+        const QImage b = f->grab().toImage();
+        int bild_farbe = 0;
+        for (int y = ecke.top(); y <= ecke.bottom(); ++y)
+            for (int x = ecke.left(); x <= ecke.right(); ++x)
+                bild_farbe += b.pixelColor(x, y) == QColor(40, 120, 200);
+        QCOMPARE(bild_farbe, 0);
+    }
+
     // A picture far larger than the pane scrolls to its very end, both ways.
     void a_huge_picture_scrolls_to_its_end()
     {

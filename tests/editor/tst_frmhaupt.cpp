@@ -187,7 +187,9 @@ private slots:
                     continue;
                 QCOMPARE(a->property("Description").toString(), a->toolTip());
                 QVERIFY2(!a->icon().isNull(), qPrintable(a->data().toString()));
-                QVERIFY(a->text().isEmpty());
+                // The bar shows the picture; the text names the key in its extension menu.
+                QCOMPARE(bar->toolButtonStyle(), Qt::ToolButtonIconOnly);
+                QCOMPARE(a->text(), a->toolTip());
             }
     }
 

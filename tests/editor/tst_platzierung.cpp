@@ -216,8 +216,36 @@ private slots:
         QCOMPARE(werte(g), erwartet);
     }
 
+    // A placed window is made to lie inside its area: shrunk to the area where it is larger,
+    // moved in across the edge it crosses, left alone when it lies inside.
+    void einpassen_data()
+    {
+        QTest::addColumn<QList<double>>("vorher");  // Left, Top, Width, Height
+        QTest::addColumn<QList<double>>("nachher");
+        // An area of 14400 by 9000 twips.
+        QTest::newRow("inside") << QList<double>{100, 200, 12000, 8000} << QList<double>{100, 200, 12000, 8000};
+        QTest::newRow("filling it") << QList<double>{0, 0, 14400, 9000} << QList<double>{0, 0, 14400, 9000};
+        QTest::newRow("right half of a wider screen")
+            << QList<double>{14400, 0, 14400, 16200} << QList<double>{0, 0, 14400, 9000};
+        QTest::newRow("across the right edge") << QList<double>{10000, 0, 8000, 6000} << QList<double>{6400, 0, 8000, 6000};
+        QTest::newRow("across the bottom") << QList<double>{0, 5000, 8000, 6000} << QList<double>{0, 3000, 8000, 6000};
+        QTest::newRow("above and left of it")
+            << QList<double>{-3000, -500, 8000, 6000} << QList<double>{0, 0, 8000, 6000};
+        QTest::newRow("standard size centred on a larger screen")
+            << QList<double>{8400, 3622.5, 12000, 8955} << QList<double>{2400, 45, 12000, 8955};
+        QTest::newRow("taller than the area") << QList<double>{0, 0, 12000, 15000} << QList<double>{0, 0, 12000, 9000};
+    }
+    void einpassen()
+    {
+        QFETCH(QList<double>, vorher);
+        QFETCH(QList<double>, nachher);
+        Geometrie g{vorher.at(0), vorher.at(1), vorher.at(2), vorher.at(3)};
+        platzierung::einpassen(14400, 9000, g);
+        QCOMPARE(werte(g), nachher);
+    }
+
     // The placements on a real window: a maximised one is restored first, a minimised one
-    // left alone; with no taskbar the left half is 0, 0, W/2, H.
+    // left alone; with no taskbar the left half is 0, 0, W/2, H of the document area.
     void fenster_platzieren()
     {
         Fensterumgebung u;
@@ -226,25 +254,129 @@ private slots:
         FrmHaupt *f = datei_oeffnen(u.datei(QStringLiteral("a.htm")));
         QVERIFY(f);
         QMdiSubWindow *w = f->unterfenster();
+        const QSize bereich = w->parentWidget()->size();
         w->showMaximized();
         f->btnEditorLeft_Click();
         QVERIFY(!w->isMaximized());
-        QCOMPARE(w->geometry(), QRect(0, 0, voll.width() / 2, voll.height()));
+        QCOMPARE(w->geometry(), QRect(0, 0, bereich.width() / 2, bereich.height()));
         w->showMinimized();
         const QRect klein = w->geometry();
         f->btnEditorRight_Click();
         QVERIFY(w->isMinimized());
         QCOMPARE(w->geometry(), klein);
-        // The standard layout, centred by the explorer's setting, on a maximised window.
+        // The standard layout, centred by the explorer's setting, on a maximised window in
+        // an area that holds the standard size.
+        frmMDIMain()->resize(1400, 1000);
+        QCoreApplication::processEvents();
+        const QSize gross = w->parentWidget()->size();
         w->showMaximized();
         frmProjekt()->chkFenster->setCheckState(Qt::Checked);
         f->ViewStandard();
         QVERIFY(!w->isMaximized());
         const int breite = masse::twips_zu_pixel(12000), hoehe = masse::twips_zu_pixel(8955);
+        QVERIFY(gross.width() >= breite && gross.height() >= hoehe);
         QCOMPARE(w->size(), QSize(breite, hoehe));
-        QCOMPARE(w->pos(), QPoint(masse::twips_zu_pixel(qRound((masse::pixel_zu_twips(voll.width()) - 12000) / 2.0)),
-                                  masse::twips_zu_pixel(qRound((masse::pixel_zu_twips(voll.height()) - 8955) / 2.0))));
+        QCOMPARE(w->pos(), QPoint(masse::twips_zu_pixel(qRound((masse::pixel_zu_twips(gross.width()) - 12000) / 2.0)),
+                                  masse::twips_zu_pixel(qRound((masse::pixel_zu_twips(gross.height()) - 8955) / 2.0))));
         frmProjekt()->chkFenster->setCheckState(Qt::Unchecked);
+    }
+
+    // Every placement at the main window's first size (1200 by 720, smaller than the screen
+    // and than the standard size's area) leaves the window wholly inside the document area,
+    // its title buttons in reach: the halves, the standard layout in each of its cases, and
+    // the window left normal after full screen.
+    void im_dokumentbereich_data()
+    {
+        QTest::addColumn<QString>("befehl");
+        for (const char *b : {"oben", "unten", "links", "rechts", "standard-mittig", "standard-neben-explorer",
+                              "standard-explorer-rechts", "standard-explorer-maximiert", "vollbild-zweimal"})
+            QTest::newRow(b) << QString::fromLatin1(b);
+    }
+    void im_dokumentbereich()
+    {
+        QFETCH(QString, befehl);
+        Fensterumgebung u;
+        const QRect voll = QApplication::primaryScreen()->geometry();
+        taskleiste::vorgeben(voll, voll);
+        frmMDIMain()->setGeometry(QRect(QPoint(), QSize(1200, 720)).translated(voll.center() - QPoint(600, 360)));
+        QCoreApplication::processEvents();
+        FrmProjekt *p = frmProjekt();
+        p->setGeometry(0, 0, 300, 900);
+        p->chkFenster->setCheckState(befehl == "standard-mittig" ? Qt::Checked : Qt::Unchecked);
+        if (befehl == "standard-explorer-rechts")
+            p->move(voll.right() - 300, 0);
+        FrmHaupt *f = datei_oeffnen(u.datei(QStringLiteral("a.htm")));
+        QVERIFY(f);
+        QMdiSubWindow *w = f->unterfenster();
+        QVERIFY(w->isMaximized());
+        const QRect bereich(QPoint(), w->parentWidget()->size());
+        QVERIFY(bereich.width() < voll.width() / 2 + 200 && bereich.height() < voll.height() - 200);
+        if (befehl == "oben")
+            f->btnEditorTop_Click();
+        else if (befehl == "unten")
+            f->btnEditorBottom_Click();
+        else if (befehl == "links")
+            f->btnEditorLeft_Click();
+        else if (befehl == "rechts")
+            f->btnEditorRight_Click();
+        else if (befehl == "vollbild-zweimal") {
+            // The window normal at a place of the screen's size, as a wider main window left it.
+            w->showNormal();
+            w->setGeometry(voll.width() / 2, 0, voll.width() / 2, voll.height());
+            w->showMaximized();
+            f->vollbild();
+            f->vollbild();
+        } else {
+            if (befehl == "standard-explorer-maximiert")
+                p->showMaximized();
+            f->ViewStandard();
+            if (befehl == "standard-explorer-maximiert")
+                p->showNormal();
+        }
+        p->chkFenster->setCheckState(Qt::Unchecked);
+        QVERIFY(!w->isMaximized());
+        QVERIFY2(bereich.contains(w->geometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                                .arg(w->x())
+                                .arg(w->y())
+                                .arg(w->width())
+                                .arg(w->height())
+                                .arg(bereich.width())
+                                .arg(bereich.height())));
+        QVERIFY(w->width() > bereich.width() / 3 && w->height() > bereich.height() / 3);
+    }
+
+    // The halves in the area's size, the taskbar's rows only where the taskbar reaches into
+    // the area: a bottom strip below the main window leaves the whole height; one that
+    // covers the area's lower rows takes them off.
+    void taskleiste_im_dokumentbereich()
+    {
+        Fensterumgebung u;
+        const QRect voll = QApplication::primaryScreen()->geometry();
+        const int leiste = 100;
+        taskleiste::vorgeben(voll, voll.adjusted(0, 0, 0, -leiste));
+        QVERIFY(taskleiste_status());
+        frmMDIMain()->setGeometry(voll.left(), voll.top(), 1000, 700);
+        QCoreApplication::processEvents();
+        FrmHaupt *f = datei_oeffnen(u.datei(QStringLiteral("a.htm")));
+        QVERIFY(f);
+        QMdiSubWindow *w = f->unterfenster();
+        const QWidget *flaeche = w->parentWidget();
+        QVERIFY(flaeche->mapToGlobal(QPoint(0, flaeche->height())).y() <= voll.bottom() - leiste);
+        f->btnEditorTop_Click();
+        const double H = masse::pixel_zu_twips(flaeche->height());
+        QCOMPARE(w->geometry(), QRect(0, 0, flaeche->width(), masse::twips_zu_pixel(qRound(H / 2))));
+
+        // The main window down to the screen's bottom: the strip covers the area's last rows.
+        frmMDIMain()->move(voll.left(), voll.bottom() + 1 - frmMDIMain()->frameGeometry().height());
+        QCoreApplication::processEvents();
+        const int unten = flaeche->mapToGlobal(QPoint(0, flaeche->height())).y();
+        const int bedeckt = unten - (voll.bottom() + 1 - leiste);
+        QVERIFY2(bedeckt > 0 && bedeckt <= leiste, qPrintable(QString::number(bedeckt)));
+        f->btnEditorBottom_Click();
+        const double h = masse::pixel_zu_twips(bedeckt);
+        const int oben = masse::twips_zu_pixel(qRound(H / 2 - h / 2));
+        QCOMPARE(w->geometry(), QRect(0, oben, flaeche->width(), masse::twips_zu_pixel(qRound(H - h)) - oben));
     }
 
     void fensterliste()
@@ -365,6 +497,17 @@ private slots:
         fremd.setUrls({QUrl(QStringLiteral("https://example.org/x.htm"))});
         f->cboFenster_Drop(&fremd);
         QCOMPARE(u.dialoge.texte(), QStringList{QStringLiteral("Datei konnte nicht geöffnet werden!")});
+        // A file that does not open is reported as one that is no file, and the files after
+        // it stay closed.
+        u.dialoge.leeren();
+        QMimeData fehlt;
+        fehlt.setUrls({QUrl::fromLocalFile(u.datei(QStringLiteral("d.htm"))),
+                       QUrl::fromLocalFile(u.pfad(QStringLiteral("fehlt.htm"))),
+                       QUrl::fromLocalFile(u.datei(QStringLiteral("e.htm")))});
+        f->cboFenster_Drop(&fehlt);
+        QCOMPARE(u.dialoge.texte(), QStringList{QStringLiteral("Datei konnte nicht geöffnet werden!")});
+        QCOMPARE(u.offene_fenster(), vorher + 3);
+        QVERIFY(!QApplication::overrideCursor());
     }
 
     void vollbild()
@@ -377,7 +520,8 @@ private slots:
         QVERIFY(f->ist_vollbild && f->ist_vollbildliste);
         QVERIFY(w->isMaximized());
         QVERIFY(!f->picVollbild->isHidden());
-        QCOMPARE(masse::links(f->picVollbild), 16 * masse::breite(f->picVollbild));
+        // Sixteen of its designed widths from the left (a bar widened for its caption keeps it).
+        QCOMPARE(f->picVollbild->x(), masse::twips_zu_pixel(16 * f->picVollbild->art().breite));
         QCOMPARE(masse::oben(f->picVollbild), masse::hoehe(f->picVollbild) / 2);
         QCOMPARE(f->txtEdit->geometry(), f->rect());
         QVERIFY(f->picNavigate->isHidden() && f->cboFenster->isHidden());
@@ -393,9 +537,11 @@ private slots:
         QVERIFY(f->txtEdit->y() > 0);
         QVERIFY(gehoert_zu(f->childAt(leiste), f->picCodeleiste));
         // A window that was never normal comes back in the standard size, not shrunk to
-        // its title bar.
-        QCOMPARE(w->size(), QSize(masse::twips_zu_pixel(platzierung::STANDARD_BREITE),
-                                  masse::twips_zu_pixel(platzierung::STANDARD_HOEHE)));
+        // its title bar, and no larger than the document area.
+        const QSize bereich = w->parentWidget()->size();
+        QCOMPARE(w->size(), QSize(qMin(bereich.width(), masse::twips_zu_pixel(platzierung::STANDARD_BREITE)),
+                                  qMin(bereich.height(), masse::twips_zu_pixel(platzierung::STANDARD_HOEHE))));
+        QVERIFY(QRect(QPoint(), bereich).contains(w->geometry()));
     }
 
     // The image viewer, internet and tools views hide the bar at the next layout; F11 then

@@ -123,6 +123,58 @@ QRect andersfarbig(const QImage &b, const QRect &bereich, QRgb farbe)
     return r;
 }
 
+// The buttons in the title bar of the active editor window that show inside `bereich`:
+// the number of upright outlines of the title's dark edge colour, each about a button tall,
+// at the right end of the title bar (the longest stretch of one blue along a row). Three
+// buttons show six of them, and the window's right edge one more; a title bar cut off by
+// the area's edge shows none there.
+int titelknoepfe(const QImage &b, const QRect &bereich)
+{
+    auto blau = [](QRgb c) { return qBlue(c) - qRed(c) > 120; };
+    auto dunkel = [](QRgb c) { return qRed(c) < 60 && qBlue(c) > qRed(c) + 40 && qBlue(c) < 150; };
+    const QRect r = bereich & b.rect();
+    int zeile = -1;
+    QPair<int, int> titel{0, 0};
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right();) {
+            QPair<int, int> lauf = zeilenlauf(b, x, y);
+            lauf = {qMax(lauf.first, r.left()), qMin(lauf.second, r.right() + 1)};
+            if (blau(b.pixel(x, y)) && lauf.second - lauf.first > titel.second - titel.first) {
+                titel = lauf;
+                zeile = y;
+            }
+            x = lauf.second;
+        }
+    if (zeile < 0 || titel.second - titel.first < 100)
+        return 0;
+    // The title bar's rows: blue over a good part of its width (its text and buttons are
+    // not; what lies above and below it has no blue).
+    auto titelzeile = [&](int y) {
+        int n = 0;
+        for (int x = titel.first; x < titel.second; ++x)
+            n += blau(b.pixel(x, y));
+        return n * 4 >= titel.second - titel.first;
+    };
+    int oben = zeile, unten = zeile;
+    while (oben > r.top() && titelzeile(oben - 1))
+        --oben;
+    while (unten < r.bottom() && titelzeile(unten + 1))
+        ++unten;
+    int knoepfe = 0;
+    bool davor = false;
+    for (int x = qMax(titel.first, titel.second - 90); x <= qMin(titel.second + 1, r.right()); ++x) {
+        int laengster = 0, lauf = 0;
+        for (int y = oben; y <= unten; ++y) {
+            lauf = dunkel(b.pixel(x, y)) ? lauf + 1 : 0;
+            laengster = qMax(laengster, lauf);
+        }
+        const bool linie = laengster >= 12;
+        knoepfe += linie && !davor;
+        davor = linie;
+    }
+    return knoepfe;
+}
+
 }  // namespace
 
 class TstProgramm : public QObject {
@@ -310,10 +362,9 @@ private slots:
         QCOMPARE(fernsteuerung::meldungen(protokoll), QStringList());
     }
 
-    // Alt+6 and Alt+5 put the window into the right and the left half of the screen, F11
-    // shows its editor over the whole document area with the full-screen bar, and F11 again
-    // brings back the left half as it was. The main window is made wide enough for a window
-    // of half the screen to leave part of the document area free.
+    // Alt+6 and Alt+5 put the window into the right and the left half of the document area,
+    // F11 shows its editor over the whole document area with the full-screen bar, and F11
+    // again brings back the left half as it was. The main window is made wide for it.
     void halves_and_full_screen_on_the_screen()
     {
         testumgebung::ProgrammKopie kopie;
@@ -342,21 +393,22 @@ private slots:
                 falsch << QString::fromLatin1(was);
         };
         const int y = platz.center().y();
-        const int halb = rechts.width() / 2;
 
         // Right half: the free part of the document area is the longest stretch of one
-        // colour on the middle row, from the area's left edge over half the screen.
+        // colour on the middle row, from the area's left edge over half the area, which
+        // reaches to the main window's right edge.
         const QPair<int, int> frei = laengster_lauf(rechts, y, platz.left(), platz.right());
         const int x0 = frei.first;
+        const int halb = (platz.right() + 1 - x0) / 2;
         const QRgb grund = rechts.pixel(x0, y);
         pruefen("right half: the left half of the area free", qAbs(frei.second - x0 - halb) <= 2);
         const QPair<int, int> spalte = spaltenlauf(rechts, x0 + halb / 2, y);  // the area's top and bottom
 
-        // Left half: the window from the area's left edge over half the screen and its whole
+        // Left half: the window from the area's left edge over half the area and its whole
         // height, the rest of the row free.
         pruefen("left half: the window from the left edge", anzahl(links, QRect(x0, y, halb - 3, 1), grund) == 0);
         const QPair<int, int> rest = zeilenlauf(links, x0 + halb + 3, y);
-        pruefen("left half: half the screen wide",
+        pruefen("left half: half the area wide",
                 links.pixel(x0 + halb + 3, y) == grund && qAbs(rest.first - x0 - halb) <= 2);
         pruefen("left half: the rest of the area free", rest.second >= platz.right() - 10);
         pruefen("left half: from the top to the bottom",
@@ -372,13 +424,16 @@ private slots:
         pruefen("full screen: the editor over the tab row", voll.pixel(xe, y) == editor && oben_voll <= oben_normal - 30);
         pruefen("full screen: the editor at the top", oben_voll - spalte.first <= 40);
         // The bar, the only thing on the empty text right of the line starts: at 16 times its
-        // width from the window's left and half its height below its top.
+        // designed width (775 twips, 52 pixels) from the window's left and half its height
+        // below its top.
         const QRect leiste = andersfarbig(
             voll, QRect(xe, oben_voll + 2, rest.second - 40 - xe, spalte.second - 40 - oben_voll), editor);
         pruefen("full screen: the bar", leiste.width() > 20 && leiste.height() > 40);
-        pruefen("full screen: the bar's left", qAbs(leiste.left() - x0 - 16 * leiste.width()) <= 6);
+        pruefen("full screen: the bar's left", qAbs(leiste.left() - x0 - 16 * 52) <= 6);
         pruefen("full screen: the bar's top", qAbs(leiste.top() - oben_voll - leiste.height() / 2) <= 6);
-        pruefen("left half: no bar", anzahl(links, leiste, editor) > leiste.width() * leiste.height() * 9 / 10);
+        // (In the left half the bar's place lies over the editor or the free area.)
+        pruefen("left half: no bar", anzahl(links, leiste, editor) + anzahl(links, leiste, grund)
+                                         > leiste.width() * leiste.height() * 9 / 10);
 
         // F11 again: the left half as it was.
         pruefen("F11 twice: the left half again", gleich(zurueck, links));
@@ -397,6 +452,69 @@ private slots:
         QVERIFY2(programm.endet(20000), "the program did not end");
         QCOMPARE(programm.status(), 0);
         QCOMPARE(fernsteuerung::lesen(datei), QByteArray("z") + DOKUMENT);
+        QCOMPARE(fernsteuerung::meldungen(protokoll), QStringList());
+    }
+
+    // At the main window's first size the placements keep the editor window inside the
+    // document area, where its title bar's buttons can be reached: "Fenster anordnen",
+    // "Rechts" of the edit menu (the right button in the text), Alt+3, and F11 twice after
+    // the main window was made smaller again (the window comes back to a place of the wider
+    // area). "%ZURUECK%" sizes the main window as it started.
+    void placements_in_the_document_area_data()
+    {
+        QTest::addColumn<QStringList>("schritte");
+        QTest::newRow("Fenster anordnen, Rechts")
+            << QStringList{"klick 700 400 3", "pause 500", "tasten Up Up Up Right", "pause 300",
+                           "tasten Down Down Down Return"};
+        QTest::newRow("Alt+3") << QStringList{"tasten alt+3"};
+        QTest::newRow("F11 twice after the main window shrank")
+            << QStringList{"geometrie 100 40 1700 1000", "tasten alt+6", "pause 500", "%ZURUECK%", "fokus",
+                           "tasten F11", "pause 300", "tasten F11"};
+    }
+    void placements_in_the_document_area()
+    {
+        QFETCH(QStringList, schritte);
+        testumgebung::ProgrammKopie kopie;
+        QVERIFY(schreiben(kopie.pfad(QStringLiteral("drelkam.ini")), testumgebung::drelkam_ini()));
+        QTemporaryDir ablage;
+        const QString datei = ablage.filePath(QStringLiteral("seite.htm"));
+        QVERIFY(schreiben(datei, DOKUMENT));
+        const QString protokoll = ablage.filePath(QStringLiteral("meldungen.txt"));
+
+        fernsteuerung::Programm programm(kopie.pfad(QStringLiteral("drelkam32")), {datei}, protokoll);
+        fernsteuerung::Ablauf ablauf(programm);
+        QString fehler;
+        QVERIFY2(ablauf.ausfuehren({HAUPTFENSTER, "fokus"}, &fehler), qPrintable(fehler));
+        const QRect anfang = fernsteuerung::geometrie(ablauf.aktuelles_fenster());
+        QVERIFY(!anfang.isEmpty());
+        QVERIFY2(anfang.width() < 1400, "the main window starts at its first size");
+        QImage bild;
+        for (QString &s : schritte)
+            s.replace(QLatin1String("%ZURUECK%"), QStringLiteral("geometrie %1 %2 %3 %4")
+                                                       .arg(anfang.x())
+                                                       .arg(anfang.y())
+                                                       .arg(anfang.width())
+                                                       .arg(anfang.height()));
+        QVERIFY2(ablauf.ausfuehren(schritte, &fehler), qPrintable(fehler));
+        QCOMPARE(fernsteuerung::geometrie(ablauf.aktuelles_fenster()), anfang);
+        int knoepfe = 0;
+        const bool drin = fernsteuerung::warten([&] {
+            bild = fernsteuerung::bildschirm();
+            knoepfe = titelknoepfe(bild, anfang);
+            return knoepfe >= 6;
+        });
+        if (!drin) {
+            const QString ordner =
+                QDir::temp().filePath(QStringLiteral("tst_programm-%1").arg(QCoreApplication::applicationPid()));
+            QDir().mkpath(ordner);
+            bild.save(ordner + QStringLiteral("/platzierung.png"));
+            QFAIL(qPrintable(QStringLiteral("%1 title button outlines inside the main window (picture in %2)")
+                                 .arg(knoepfe)
+                                 .arg(ordner)));
+        }
+        QVERIFY2(ablauf.ausfuehren({"schliessen"}, &fehler), qPrintable(fehler));
+        QVERIFY2(programm.endet(20000), "the program did not end");
+        QCOMPARE(programm.status(), 0);
         QCOMPARE(fernsteuerung::meldungen(protokoll), QStringList());
     }
 

@@ -64,8 +64,9 @@ class TstPlugintab : public QObject {
 private slots:
     void cleanup() { testumgebung::formen_entladen(); }
 
-    // Load lists every file; a pattern is applied by Enter only; folders and hidden files
-    // are never listed; the headers stand once however often the list is refreshed.
+    // Load lists every file; a pattern is applied by Enter only, an empty one lists every
+    // file; folders and hidden files are never listed; the headers stand once however often
+    // the list is refreshed.
     void liste_und_filter_data()
     {
         QTest::addColumn<QString>("filter");
@@ -74,7 +75,8 @@ private slots:
         QTest::newRow("alle") << "*.*" << QStringList{"a.plg", "B.txt", "ohne_endung"};
         QTest::newRow("stern") << "*" << QStringList{"a.plg", "B.txt", "ohne_endung"};
         QTest::newRow("anfang") << "b*" << QStringList{"B.txt"};
-        QTest::newRow("leer") << "" << QStringList{};
+        QTest::newRow("leer") << "" << QStringList{"a.plg", "B.txt", "ohne_endung"};
+        QTest::newRow("blanks") << "  " << QStringList{"a.plg", "B.txt", "ohne_endung"};
         QTest::newRow("kein-treffer") << "*.xyz" << QStringList{};
     }
     void liste_und_filter()
@@ -107,6 +109,8 @@ private slots:
         if (filter == "*.plg")
             QCOMPARE(zeilen(p->lstvPlugins), (QStringList{"a.plg|" + ausgabe(t.ordner, "a.plg"),
                                                           "b.plg|" + ausgabe(t.ordner, "b.plg")}));
+        if (filter.trimmed().isEmpty())
+            QCOMPARE(zeilen(p->lstvPlugins).size(), alle.size() + 1);
         QVERIFY(t.dialoge.texte().isEmpty());
     }
 

@@ -396,6 +396,33 @@ private slots:
         QCOMPARE(k->ScriptEdit->height(), k->centralWidget()->height());
     }
 
+    // Opened to show a script's output, the console lays out its output pane before the
+    // window has its size: once shown, the editor keeps its room above the pane's first
+    // height, and the limits hold on every resize after it.
+    void ausgabe_beim_laden()
+    {
+        m_t->starten(testumgebung::drelkam_ini());
+        scriptkonsole_value = true;
+        FrmScriptkonsole *k = frmScriptkonsole();
+        scriptkonsole_value = false;
+        QVERIFY(!k->ScriptDebug->isHidden());
+        k->show();
+        QVERIFY(QTest::qWaitForWindowExposed(k));
+        Ziehleiste *s = k->picSplitterDebug;
+        const int h = k->centralWidget()->height();
+        QVERIFY2(h > masse::twips_zu_pixel(1800 + 400), qPrintable(QString::number(h)));
+        QCOMPARE(s->y(), h - masse::twips_zu_pixel(1800));
+        QCOMPARE(k->ScriptEdit->height(), s->y());
+        QCOMPARE(k->ScriptDebug->y() + k->ScriptDebug->height(), h);
+        // Taller: the bar stays where it is; lower than the limit: it moves up with the edge.
+        k->resize(k->width(), k->height() + 200);
+        QTRY_COMPARE(k->ScriptDebug->y() + k->ScriptDebug->height(), k->centralWidget()->height());
+        QCOMPARE(s->y(), h - masse::twips_zu_pixel(1800));
+        k->resize(k->width(), k->height() - 400);
+        QTRY_COMPARE(s->y(), k->centralWidget()->height() - 360 / 15);
+        QCOMPARE(k->ScriptEdit->height(), s->y());
+    }
+
     // --- Files ----------------------------------------------------------------------------
 
     void oeffnen_und_speichern()

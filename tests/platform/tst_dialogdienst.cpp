@@ -1,5 +1,6 @@
 #include "testumgebung.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QProcess>
 #include <QScreen>
@@ -63,6 +64,56 @@ private slots:
         } else {
             QVERIFY(label->height() > 2 * zeile);
         }
+    }
+
+    // A box that widened itself to its longest line is placed again: centred on its parent
+    // (on the screen without one) and wholly on the screen, its buttons in reach.
+    void breite_box_auf_dem_schirm_data()
+    {
+        QTest::addColumn<QString>("eltern");  // where the parent stands: "mitte", "rechts", "keins"
+        QTest::addColumn<int>("zeichen");     // length of the box's path
+        QTest::newRow("centred on its parent") << "mitte" << 60;
+        QTest::newRow("parent at the screen's right edge") << "rechts" << 150;
+        QTest::newRow("no parent") << "keins" << 150;
+        QTest::newRow("short text, parent at the right edge") << "rechts" << 10;
+    }
+    void breite_box_auf_dem_schirm()
+    {
+        QFETCH(QString, eltern);
+        QFETCH(int, zeichen);
+        const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
+        std::unique_ptr<QWidget> fenster;
+        if (eltern != QLatin1String("keins")) {
+            fenster = std::make_unique<QWidget>();
+            fenster->resize(500, 400);
+            fenster->move(eltern == QLatin1String("rechts") ? schirm.right() - 520 : schirm.center().x() - 250,
+                          schirm.center().y() - 200);
+            fenster->show();
+            QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+        }
+        const QString pfad = QStringLiteral("/HOME/ANNA/") + QString(zeichen, QLatin1Char('X')) + QStringLiteral(".HTM");
+        std::unique_ptr<QWidget> box(meldungsbox(QStringLiteral("Code-Editor: ") + pfad
+                                                     + QStringLiteral(" noch nicht gespeichert !\r\nÄnderungen jetzt speichern ?"),
+                                                 Knoepfe::JaNeinAbbrechen, Symbol::Frage, "Speicherabfrage", fenster.get()));
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        QCoreApplication::processEvents();
+        const QRect platz = box->frameGeometry();
+        QVERIFY2(schirm.contains(platz), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                       .arg(platz.x())
+                                                       .arg(platz.y())
+                                                       .arg(platz.width())
+                                                       .arg(platz.height())));
+        const QPoint mitte = fenster ? fenster->frameGeometry().center() : schirm.center();
+        const int rechts_frei = schirm.right() - platz.right(), links_frei = platz.left() - schirm.left();
+        // Centred where it fits; moved in from the edge it would cross otherwise.
+        if (rechts_frei > 0 && links_frei > 0)
+            QVERIFY2(qAbs(platz.center().x() - mitte.x()) <= 2, qPrintable(QString::number(platz.center().x())));
+        else
+            QVERIFY(platz.center().x() < mitte.x() ? rechts_frei == 0 : links_frei == 0);
+        QVERIFY(qAbs(platz.center().y() - mitte.y()) <= 2);
+        for (QAbstractButton *knopf : box->findChildren<QAbstractButton *>())
+            QVERIFY(schirm.contains(QRect(knopf->mapToGlobal(QPoint()), knopf->size())));
     }
 
     void filter_data()
