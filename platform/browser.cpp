@@ -77,10 +77,10 @@ QByteArray dateistand(const QUrl &url)
 {
     if (!url.isLocalFile())
         return {};
-    QFile datei(url.toLocalFile());
-    if (!datei.open(QIODevice::ReadOnly))
+    const textdatei::Rohdatei datei = textdatei::roh_lesen(url.toLocalFile());
+    if (!datei.gelesen)
         return {};
-    const QByteArray inhalt = datei.readAll();
+    const QByteArray &inhalt = datei.bytes;
     return QByteArray::number(inhalt.size()) + ':' + QByteArray::number(qHash(inhalt, 0x4b6f7276));
 }
 

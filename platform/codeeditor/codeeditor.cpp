@@ -497,10 +497,10 @@ bool CodeEditor::SaveToFile(const QString &path, bool append)
         bytes = textdatei::kodieren(text, kodierung);
     }
     if (append && QFile::exists(path)) {
-        QFile alt(path);
-        if (!alt.open(QIODevice::ReadOnly))
+        const textdatei::Rohdatei alt = textdatei::roh_lesen(path);
+        if (!alt.gelesen)
             return false;
-        bytes.prepend(alt.readAll());
+        bytes.prepend(alt.bytes);
     }
     if (!textdatei::bytes_schreiben(path, bytes))
         return false;

@@ -310,6 +310,36 @@ private slots:
         QCOMPARE(fernsteuerung::meldungen(protokoll), QStringList());
     }
 
+    // A session log that names a link to /dev/zero: the start does not read it without end
+    // (which ran out of memory at every start), says once that it cannot be opened, opens
+    // the next document of the session, and the program ends normally.
+    void a_device_in_the_session_log_from_outside()
+    {
+        testumgebung::ProgrammKopie kopie;
+        QTemporaryDir ablage;
+        const QString null = ablage.filePath(QStringLiteral("zero.html"));
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), null));
+        const QString datei = ablage.filePath(QStringLiteral("danach.htm"));
+        QVERIFY(schreiben(datei, DOKUMENT));
+        QVERIFY(schreiben(kopie.pfad(QStringLiteral("drelkam.ini")), testumgebung::drelkam_ini({{21, " 1 "}})));
+        QVERIFY(schreiben(kopie.pfad(QStringLiteral("recentlist.ini")),
+                          "---------- SITZUNG VOM 01.02.2026 10:00:00 --------------------\r\n" + null.toUtf8()
+                              + "\r\n" + datei.toUtf8() + "\r\n \r\n"));
+        const QString protokoll = ablage.filePath(QStringLiteral("meldungen.txt"));
+
+        fernsteuerung::Programm programm(kopie.pfad(QStringLiteral("drelkam32")), {}, protokoll);
+        fernsteuerung::Ablauf ablauf(programm);
+        QString fehler;
+        QVERIFY2(ablauf.ausfuehren({HAUPTFENSTER, "fokus", "tippen z", "tasten alt+s"}, &fehler), qPrintable(fehler));
+        QVERIFY2(fernsteuerung::warten([&] { return fernsteuerung::lesen(datei) == QByteArray("z") + DOKUMENT; }),
+                 "the session's next document did not open");
+        QVERIFY2(ablauf.ausfuehren({"schliessen"}, &fehler), qPrintable(fehler));
+        QVERIFY2(programm.endet(20000), "the program did not end");
+        QCOMPARE(programm.status(), 0);
+        QCOMPARE(fernsteuerung::meldungen(protokoll),
+                 QStringList{QStringLiteral("48|drelkam32|Datei konnte nicht geöffnet werden !")});
+    }
+
     // Alt+6 and Alt+5 put the window into the right and the left half of the screen, F11
     // shows its editor over the whole document area with the full-screen bar, and F11 again
     // brings back the left half as it was. The main window is made wide enough for a window
