@@ -223,8 +223,7 @@ void FrmHaupt::Form_Load()
     save_icon_enable_disable();
 
     schritt("aktives_fenster");
-    if (!gemeinsam)
-        aktives_fenster = static_cast<qint16>(Tag.toInt());
+    aktives_fenster = static_cast<qint16>(Tag.toInt());
 
     schritt("standardsprache");
     const QString standard = einstellung::text(einstellung::Standardsyntax);
@@ -263,11 +262,6 @@ void FrmHaupt::Form_Load()
 void FrmHaupt::Form_Activate()
 {
     ++m_aktivierungen;
-    if (gemeinsam) {
-        txtEdit->SetFocus();
-        CursorPosition();
-        return;
-    }
     aktives_fenster = static_cast<qint16>(Tag.toInt());
     txtEdit->SetFocus();
     fenster_in_liste();

@@ -67,9 +67,6 @@ public:
     static std::function<void(const QString &)> &ladebeobachter();
 
     QString Tag;                     // the window number as decimal text
-    // The explorer's own editor window: outside the registry, the window list and the tab
-    // strips, so it never becomes the active editor window nor renames another's entry.
-    bool gemeinsam = false;
     QLabel *MeCaption = nullptr;     // path label
     QLabel *lblSprache = nullptr;    // language of the document
     QLabel *lblPositionCursor = nullptr;

@@ -119,6 +119,7 @@ void vor_langem_laden_zeichnen(const QString &path)
 // Who tells the user that a file could not be opened.
 enum class Meldung {
     Immer,       // the command line: every failure, and the window number stays taken
+    Gewaehlt,    // a file chosen in a dialog: every failure
     KeineDatei,  // a missing file passes silently, but a device, FIFO or socket is named
     Aufrufer,    // the drops, which report with their own message
 };
@@ -154,7 +155,7 @@ FrmHaupt *oeffnen(const QString &path, Meldung meldung)
             --fensternamen_max;
             --fenster_max;
         }
-        if (meldung == Meldung::Immer ||
+        if (meldung == Meldung::Immer || meldung == Meldung::Gewaehlt ||
             (meldung == Meldung::KeineDatei && textdatei::keine_regulaere_datei(path)))
             dialoge::hinweis(QStringLiteral("Datei konnte nicht geöffnet werden !"));
         return nullptr;
@@ -175,6 +176,11 @@ FrmHaupt *datei_oeffnen(const QString &path)
 FrmHaupt *kommandozeile_oeffnen(const QString &commandline)
 {
     return oeffnen(commandline, Meldung::Immer);
+}
+
+FrmHaupt *gewaehlte_datei_oeffnen(const QString &path)
+{
+    return oeffnen(path, Meldung::Gewaehlt);
 }
 
 bool dokument_oeffnen(const QString &path)

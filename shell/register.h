@@ -14,6 +14,9 @@ FrmHaupt *datei_oeffnen(const QString &path);
 // The same for the start-up command line, used verbatim; a failure is reported and the
 // number stays taken.
 FrmHaupt *kommandozeile_oeffnen(const QString &commandline);
+// The same for a file the user chose in a dialog: a failure is reported and gives the
+// number back.
+FrmHaupt *gewaehlte_datei_oeffnen(const QString &path);
 // The opening dispatcher of drops: the editor or the alternative editor program. False
 // when a listed file could not be loaded into an editor window (nothing is shown then:
 // the drop reports it).
