@@ -245,6 +245,26 @@ void FrmHaupt::TabStrip_Click(bool erneut)
     }
     // The strip just shown lies over the panes, or in full screen under them.
     leisten_stapeln();
+    fokus_nach_ansicht(true);
+}
+
+void FrmHaupt::fokus_nach_ansicht(bool nur_im_fenster)
+{
+    if (nur_im_fenster && !fokus_im_fenster())
+        return;
+    if (!txtEdit->isHidden()) {
+        txtEdit->SetFocus();
+    } else if (!WebBrowser->isHidden()) {
+        // The page takes the keys (it scrolls with them).
+        WebBrowser->setFocus();
+    } else if (!InternetBrowser->isHidden()) {
+        cboAdresse->setFocus();
+    } else {
+        // The image viewer: the window keeps the keys unless a control of the view has them.
+        QWidget *fokus = window()->focusWidget();
+        if (!nur_im_fenster || !fokus || !fokus->isVisible() || fokus == txtEdit || txtEdit->isAncestorOf(fokus))
+            setFocus();
+    }
 }
 
 // The preview's page: the host address after a host run, the document's file, "temp.htm"
