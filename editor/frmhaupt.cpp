@@ -358,13 +358,6 @@ bool FrmHaupt::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == picViewer)
         return picViewer_Ereignis(event);
-    if (cboAdresse && watched == cboAdresse->lineEdit() && event->type() == QEvent::KeyPress) {
-        const int taste = static_cast<QKeyEvent *>(event)->key();
-        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
-            WebsiteStart();
-            return true;
-        }
-    }
     if (watched == icoBrowser) {
         bildknopf(icoBrowser, event, leistenbilder::browser, [this] { icoBrowser_Click(); });
         return false;

@@ -91,9 +91,9 @@ void FrmHaupt::leisten_anlegen()
     cboAdresse->setInsertPolicy(QComboBox::NoInsert);
     cboAdresse->setMinimumWidth(masse::twips_zu_pixel(3000));
     cboAdresse->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    // Enter is taken here: the combo would hand an Enter that its line ignores to the line
-    // once more.
-    cboAdresse->lineEdit()->installEventFilter(this);
+    // Enter reaches the combo, which hands it to its line by a direct call (no filter of
+    // the line sees it); the line then reports it once, Return and keypad Enter alike.
+    connect(cboAdresse->lineEdit(), &QLineEdit::returnPressed, this, &FrmHaupt::WebsiteStart);
     // The address comes before the buttons that the command table put on the strip.
     zeile(picInternetleiste)->insertWidget(zeile(picInternetleiste)->indexOf(btnBack), cboAdresse, 1);
     // The combo gives way to the buttons, never the buttons to the combo.
