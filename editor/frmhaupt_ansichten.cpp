@@ -260,9 +260,10 @@ void FrmHaupt::fokus_nach_ansicht(bool nur_im_fenster)
     } else if (!InternetBrowser->isHidden()) {
         cboAdresse->setFocus();
     } else {
-        // The image viewer: the window keeps the keys unless a control of the view has them.
+        // The image viewer: a control of the view that has the keys keeps them, else the
+        // window takes them.
         QWidget *fokus = window()->focusWidget();
-        if (!nur_im_fenster || !fokus || !fokus->isVisible() || fokus == txtEdit || txtEdit->isAncestorOf(fokus))
+        if (!fokus || fenster_von(fokus) != this || !fokus->isVisibleTo(this))
             setFocus();
     }
 }

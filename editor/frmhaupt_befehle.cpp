@@ -260,6 +260,13 @@ bool FrmHaupt::fokus_im_fenster() const
 bool FrmHaupt::taste_im_fenster(QWidget *ziel, QKeyEvent *taste)
 {
     const QEvent::Type typ = taste->type();
+    const int code = tastencodes::tastencode(taste);
+    const int shift = maske(taste);
+    // A key going down anew that is no letter of the Alt table: the release of an earlier
+    // Alt press of it went elsewhere (the focus left the window meanwhile), and its own
+    // release must run nothing.
+    if (typ == QEvent::KeyPress && !taste->isAutoRepeat() && !(shift == MASKE_ALT && alt_taste(code)))
+        m_alt_unten.remove(code);
     // An access key: no shortcut of Qt's may take the key, and the press clicks the button.
     if (typ != QEvent::KeyRelease)
         if (const Ziel *z = zugriffstaste(taste)) {
@@ -270,8 +277,6 @@ bool FrmHaupt::taste_im_fenster(QWidget *ziel, QKeyEvent *taste)
         }
     // The Alt table: the letter is taken when it goes down with Alt alone (so that no field
     // writes it) and runs when it comes up, whenever that is.
-    const int code = tastencodes::tastencode(taste);
-    const int shift = maske(taste);
     if (typ != QEvent::KeyRelease && shift == MASKE_ALT && alt_taste(code)) {
         taste->accept();
         if (typ == QEvent::KeyPress) {

@@ -485,6 +485,22 @@ private slots:
         QCOMPARE(f->txtEdit->Text(), QString());
     }
 
+    // A letter that went down with Alt in one window and came up in another (the focus moved
+    // meanwhile) is forgotten: typing it later in the first window runs nothing.
+    void a_release_lost_to_another_window_runs_nothing_later()
+    {
+        FrmHaupt *a = neues_dokument();
+        FrmHaupt *b = neues_dokument();
+        Ziele ziele({QStringLiteral("*")});
+        QTest::keyPress(text(a), Qt::Key_N, Qt::AltModifier);
+        QTest::keyRelease(text(b), Qt::Key_N, Qt::NoModifier);
+        QCOMPARE(ziele.gesehen(), QStringList());
+        QTest::keyClick(text(a), Qt::Key_N);
+        QCOMPARE(ziele.gesehen(), QStringList());
+        QCOMPARE(a->txtEdit->Text(), QStringLiteral("n"));
+        QCOMPARE(b->txtEdit->Text(), QString());
+    }
+
     // A strip's buttons take their access keys where the Alt table has the same letter;
     // the letter's release then runs nothing.
     void a_button_of_the_strip_shown_wins_data()
