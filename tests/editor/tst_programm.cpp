@@ -324,8 +324,9 @@ private slots:
         QTest::addColumn<QStringList>("meldungen");  // a line ending in "…" gives its start
         QTest::addColumn<QByteArray>("danach");
         // The first web view makes the main window anew on the display (a window of another
-        // kind for the engine's drawing): it is looked up again once the page shows.
-        const QStringList tippen_im_vorschau{HAUPTFENSTER, "fokus",
+        // kind for the engine's drawing): it is looked up again once the page shows, and the
+        // keys go to it as a keyboard's do, without a new activation.
+        const QStringList tippen_im_vorschau{HAUPTFENSTER,
                                              "tasten Delete Delete Delete Delete Delete Delete BackSpace Return",
                                              "tippen xy"};
         QTest::newRow("Alt+V, keys while the page shows, Alt+C, Alt+S: the file unchanged")
