@@ -18,6 +18,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include "codetools/codelisten.h"
+#include "codetools/codemakros.h"
 #include "codetools/codemanager.h"
 #include "codetools/farbwerkzeuge.h"
 #include "codetools/panelliste.h"
@@ -768,6 +769,7 @@ private slots:
         QTest::newRow("tag list") << "tag" << "<kbd>";
         QTest::newRow("snippet list") << "code" << "echo 1;";
         QTest::newRow("colour picker: Farbe einfügen") << "farbe_einfuegen" << "#102030";
+        QTest::newRow("macro replayed from the list") << "makro" << "ab";
     }
     void a_change_from_a_panel_hands_the_keys_to_the_text()
     {
@@ -787,7 +789,14 @@ private slots:
         } else {
             f->code_manager();
             Codemanager *c = f->codemanager();
-            if (route == QLatin1String("knopf")) {
+            if (route == QLatin1String("makro")) {
+                // A macro of two typed letters, as recording writes it.
+                m_u->ordner.schreiben(QStringLiteral("makros/zwei.mkr"), "KMAKRO1\n2170\t0\t61\n2170\t0\t62\n");
+                c->tabCode->setCurrentIndex(2);
+                c->codemakros->makro_dateien_einlesen();
+                c->codemakros->lstMakros->markieren(0);
+                QTest::mouseClick(c->codemakros->btnMakroRun, Qt::LeftButton);
+            } else if (route == QLatin1String("knopf")) {
                 for (QPushButton *b : c->einfuegeknoepfe)
                     if (b->objectName() == QLatin1String("btna1"))
                         ausloeser = b;
