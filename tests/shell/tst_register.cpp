@@ -168,6 +168,8 @@ private slots:
             QTest::addRow("%s: drop dispatcher leaves the word to the drop", art) << "dokument_oeffnen" << a << leer << 1;
             QTest::addRow("%s: drop on the main window ends there", art) << "hauptfenster" << a << abwurf << 0;
             QTest::addRow("%s: drop on an editor window ends there", art) << "editorfenster" << a << abwurf << 1;
+            QTest::addRow("%s: inserting the plug-in file", art)
+                << "einfuegen" << a << QStringList{QStringLiteral("Keine Plugindatei gewählt!")} << 1;
         }
         // A file that is simply missing passes silently where the route always did.
         QTest::newRow("missing: opening stays silent") << "datei_oeffnen" << "fehlt" << leer << 1;
@@ -189,7 +191,7 @@ private slots:
         p->txtDateiendungen->setText(QStringLiteral(".htm;.php"));
 
         FrmHaupt *editor = nullptr;
-        if (route == QLatin1String("editorfenster")) {
+        if (route == QLatin1String("editorfenster") || route == QLatin1String("einfuegen")) {
             editor = neues_dokument();
             m_dialoge->leeren();
         }
@@ -218,6 +220,10 @@ private slots:
         } else if (route == QLatin1String("editorfenster")) {
             p->txtDateiendungen->setText(QStringLiteral(".htm|.php"));
             QVERIFY(!editor->dateien_ablegen({QUrl::fromLocalFile(pfad), QUrl::fromLocalFile(naechste)}));
+        } else if (route == QLatin1String("einfuegen")) {
+            plugin_pfad = pfad;
+            editor->mnuBearbeitenInsertFile_Click();
+            QCOMPARE(editor->txtEdit->Text(), QString());
         }
         QCOMPARE(m_dialoge->texte(), meldungen);
         QCOMPARE(offene_fenster(), danach_offen);
