@@ -318,7 +318,9 @@ private slots:
     // the main window at its default size.
     void keys_and_focus_from_outside_data()
     {
-        QTest::addColumn<QStringList>("schritte");  // %DATEI% the document, %SEITE% a green local page
+        // %DATEI% the document, %SEITE% a green local page; "neues bild": wait until the step
+        // before it has changed the screen and the screen holds still (a view has shown)
+        QTest::addColumn<QStringList>("schritte");
         QTest::addColumn<bool>("auf_der_kommandozeile");
         QTest::addColumn<bool>("seite_erwartet");    // the green page shows on the screen after the steps
         QTest::addColumn<QStringList>("meldungen");  // a line ending in "…" gives its start
@@ -330,13 +332,14 @@ private slots:
                                              "tasten Delete Delete Delete Delete Delete Delete BackSpace Return",
                                              "tippen xy"};
         QTest::newRow("Alt+V, keys while the page shows, Alt+C, Alt+S: the file unchanged")
-            << (QStringList{HAUPTFENSTER, "fokus", "tasten alt+v", "pause 3000"} + tippen_im_vorschau
+            << (QStringList{HAUPTFENSTER, "fokus", "tasten alt+v", "neues bild", "pause 2000"} + tippen_im_vorschau
                 + QStringList{"tasten alt+c", "tasten alt+s", "schliessen"})
             << true << false << QStringList() << DOKUMENT;
         // The strip of the preview, right of its address label: a click there gave the keys
         // to nobody, so that Alt+C did nothing until a click into the page.
         QTest::newRow("Alt+V, a click on the preview's strip, keys, Alt+C: the text takes the keys again")
-            << (QStringList{HAUPTFENSTER, "fokus", "tasten alt+v", "pause 3000", HAUPTFENSTER, "klick 1150 85"}
+            << (QStringList{HAUPTFENSTER, "fokus", "tasten alt+v", "neues bild", "pause 2000", HAUPTFENSTER,
+                            "klick 1150 85"}
                 + tippen_im_vorschau
                 + QStringList{"tasten alt+c", "tippen z", "tasten alt+s", "schliessen"})
             << true << false << QStringList() << QByteArray("z") + DOKUMENT;
@@ -348,7 +351,7 @@ private slots:
             << QStringList{QStringLiteral("oeffnen||…"), SAVE_QUESTION.arg(QStringLiteral("%DATEI%"))}
             << QByteArray("abc") + DOKUMENT;
         QTest::newRow("Enter in the address box shows the local page")
-            << QStringList{HAUPTFENSTER, "fokus", "tasten alt+i", "pause 2000", HAUPTFENSTER, "fokus",
+            << QStringList{HAUPTFENSTER, "fokus", "tasten alt+i", "neues bild", "pause 2000", HAUPTFENSTER, "fokus",
                            "tippen %SEITE%", "tasten Return"}
             << true << true << QStringList() << DOKUMENT;
         // The code manager's button "<b>" and the colour picker's "Farbe einfügen" (the
@@ -395,6 +398,13 @@ private slots:
         qunsetenv("DRELKAM_DATEIWAHL");
         fernsteuerung::Ablauf ablauf(programm);
         QString fehler;
+        for (int marke; (marke = schritte.indexOf(QStringLiteral("neues bild"))) > 0;) {
+            QVERIFY2(ablauf.ausfuehren(schritte.mid(0, marke - 1), &fehler), qPrintable(fehler));
+            const QImage vorher = fernsteuerung::bildschirm();
+            QVERIFY2(ablauf.ausfuehren({schritte.at(marke - 1)}, &fehler), qPrintable(fehler));
+            QVERIFY2(!neues_bild(vorher).isNull(), qPrintable(schritte.at(marke - 1) + QStringLiteral(": no new view")));
+            schritte = schritte.mid(marke + 1);
+        }
         QVERIFY2(ablauf.ausfuehren(schritte, &fehler), qPrintable(fehler));
         if (seite_erwartet) {
             const QRgb gruen = qRgb(0x12, 0xab, 0x34);
