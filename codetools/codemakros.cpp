@@ -163,10 +163,10 @@ bool Codemakros::makro_save(int slot)
 bool Codemakros::makro_run(int slot, bool abspielen)
 {
     const int zeile = lstMakros->markiert();
-    QFile datei(QDir(ordner()).filePath(lstMakros->eintrag(zeile)));
-    bool gelesen = zeile >= 0 && datei.open(QIODevice::ReadOnly);
-    const QByteArray bytes = gelesen ? datei.readAll() : QByteArray();
-    gelesen = gelesen && datei.error() == QFileDevice::NoError;
+    const textdatei::Rohdatei datei =
+        zeile >= 0 ? textdatei::roh_lesen(QDir(ordner()).filePath(lstMakros->eintrag(zeile))) : textdatei::Rohdatei{};
+    const bool gelesen = datei.gelesen;
+    const QByteArray &bytes = datei.bytes;
     EditorGlobals globals;
     const QByteArray vorher = globals.ReadMacroSlot(slot);
     if (!gelesen || !globals.WriteMacroSlot(slot, bytes)) {

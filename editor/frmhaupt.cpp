@@ -41,43 +41,19 @@
 
 namespace {
 
-// Key events reach the focused control first; the window sees every key that goes down in
-// it beforehand, as its own key-down event.
+// Key events reach the focused control first; the editor window that holds the focus, in
+// any of its controls, sees every key beforehand (FrmHaupt::taste_im_fenster).
 class Tastenvorschau : public QObject {
 public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+        const QEvent::Type typ = event->type();
+        if ((typ != QEvent::KeyPress && typ != QEvent::KeyRelease && typ != QEvent::ShortcutOverride) ||
+            !watched->isWidgetType())
             return false;
-        for (QObject *o = watched; o; o = o->parent()) {
-            if (auto *f = qobject_cast<FrmHaupt *>(o)) {
-                auto *k = static_cast<QKeyEvent *>(event);
-                // An access key of the window holding the focus: no shortcut of Qt's may take
-                // the key, and the press clicks the button.
-                if (const FrmHaupt::Ziel *ziel = f->zugriffstaste(k)) {
-                    if (event->type() == QEvent::ShortcutOverride) {
-                        event->accept();
-                        return true;
-                    }
-                    if (!k->isAutoRepeat())
-                        f->ausfuehren(*ziel);
-                    return true;
-                }
-                if (event->type() == QEvent::ShortcutOverride)
-                    return false;
-                int shift = 0;
-                if (k->modifiers() & Qt::ShiftModifier)
-                    shift |= 1;
-                if (k->modifiers() & Qt::ControlModifier)
-                    shift |= 2;
-                if (k->modifiers() & Qt::AltModifier)
-                    shift |= 4;
-                const int code = tastencodes::tastencode(k);
-                // A changed key code means the window took the key.
-                return f->Form_KeyDown(code, shift) != code;
-            }
-        }
-        return false;
+        auto *ziel = static_cast<QWidget *>(watched);
+        FrmHaupt *f = FrmHaupt::fenster_von(ziel);
+        return f && f->taste_im_fenster(ziel, static_cast<QKeyEvent *>(event));
     }
 };
 
@@ -223,8 +199,7 @@ void FrmHaupt::Form_Load()
     save_icon_enable_disable();
 
     schritt("aktives_fenster");
-    if (!gemeinsam)
-        aktives_fenster = static_cast<qint16>(Tag.toInt());
+    aktives_fenster = static_cast<qint16>(Tag.toInt());
 
     schritt("standardsprache");
     const QString standard = einstellung::text(einstellung::Standardsyntax);
@@ -263,13 +238,8 @@ void FrmHaupt::Form_Load()
 void FrmHaupt::Form_Activate()
 {
     ++m_aktivierungen;
-    if (gemeinsam) {
-        txtEdit->SetFocus();
-        CursorPosition();
-        return;
-    }
     aktives_fenster = static_cast<qint16>(Tag.toInt());
-    txtEdit->SetFocus();
+    fokus_nach_ansicht(false);
     fenster_in_liste();
     picNavigate->setVisible(!ist_vollbild);
     cboFenster->setVisible(!ist_vollbild);
@@ -388,13 +358,6 @@ bool FrmHaupt::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == picViewer)
         return picViewer_Ereignis(event);
-    if (cboAdresse && watched == cboAdresse->lineEdit() && event->type() == QEvent::KeyPress) {
-        const int taste = static_cast<QKeyEvent *>(event)->key();
-        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
-            WebsiteStart();
-            return true;
-        }
-    }
     if (watched == icoBrowser) {
         bildknopf(icoBrowser, event, leistenbilder::browser, [this] { icoBrowser_Click(); });
         return false;
@@ -421,6 +384,14 @@ bool FrmHaupt::eventFilter(QObject *watched, QEvent *event)
 
 void FrmHaupt::txtEdit_Change()
 {
+    // A route that changed the text from a control of the window (an insertion button, a
+    // tag, a snippet, a colour, a macro) hands the keys back to the text, so that typing
+    // goes on there and the window's keys act as in the text.
+    if (txtEdit->isVisible() && fokus_im_fenster()) {
+        QWidget *fokus = window()->focusWidget();
+        if (fokus != txtEdit && !txtEdit->isAncestorOf(fokus))
+            txtEdit->SetFocus();
+    }
     geaendert = true;
     save_icon_enable_disable();
     codebrowser_veraltet = true;

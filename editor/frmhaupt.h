@@ -67,9 +67,6 @@ public:
     static std::function<void(const QString &)> &ladebeobachter();
 
     QString Tag;                     // the window number as decimal text
-    // The explorer's own editor window: outside the registry, the window list and the tab
-    // strips, so it never becomes the active editor window nor renames another's entry.
-    bool gemeinsam = false;
     QLabel *MeCaption = nullptr;     // path label
     QLabel *lblSprache = nullptr;    // language of the document
     QLabel *lblPositionCursor = nullptr;
@@ -162,6 +159,17 @@ public:
     // The access keys of the window's buttons and view tabs: the first one showing whose
     // letter the key event names; null when none. Only the window holding the focus asks.
     const Ziel *zugriffstaste(const QKeyEvent *taste);
+    // The window's one route of keys, asked before any of its controls sees a key (press,
+    // release or shortcut override) sent to `ziel`: wherever the focus lies inside the
+    // window (the text, a panel's field or button, the preview, the window's frame), the
+    // access keys, the Alt table and F11 act, and no key reaches a control that is hidden
+    // (the text behind another view). True when the window took the key.
+    bool taste_im_fenster(QWidget *ziel, QKeyEvent *taste);
+    // The editor window a control belongs to: itself or its nearest ancestor within the
+    // same top-level window, or the one its document-area frame holds; null for none.
+    static FrmHaupt *fenster_von(QWidget *w);
+    // Whether the keyboard focus of the main window lies inside this editor window.
+    bool fokus_im_fenster() const;
 
     // --- Toolbars and popup menus (frmhaupt_leisten.cpp) --------------------------------
     void IconsCodeeditor();
@@ -397,6 +405,10 @@ private:
     void txtEdit_SelChange();
     // Refills a visible code browser that no longer matches the text.
     void codebrowser_auffrischen();
+    // The keys go to what the view shows: the text where it shows, else the preview's page
+    // or the address; never a text that another view hides. After a switch of view only
+    // when the focus was inside the window already; on activation always.
+    void fokus_nach_ansicht(bool nur_im_fenster);
     void platz_anwenden();
     void leisten_stapeln();
     void sichtbarkeit_lesen();
@@ -431,6 +443,7 @@ private:
     QHash<QString, QWidget *> m_platziert;  // layout name -> widget
     QHash<QString, QAction *> m_menueintraege;
     QSet<int> m_gedrueckt;  // keys whose press txtEdit saw, until their release
+    QSet<int> m_alt_unten;  // letters of the Alt table that went down, until their release
     bool m_entladen = false;
     int m_aktivierungen = 0;
 };

@@ -91,9 +91,9 @@ void FrmHaupt::leisten_anlegen()
     cboAdresse->setInsertPolicy(QComboBox::NoInsert);
     cboAdresse->setMinimumWidth(masse::twips_zu_pixel(3000));
     cboAdresse->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    // Enter is taken here: the combo would hand an Enter that its line ignores to the line
-    // once more.
-    cboAdresse->lineEdit()->installEventFilter(this);
+    // Enter reaches the combo, which hands it to its line by a direct call (no filter of
+    // the line sees it); the line then reports it once, Return and keypad Enter alike.
+    connect(cboAdresse->lineEdit(), &QLineEdit::returnPressed, this, &FrmHaupt::WebsiteStart);
     // The address comes before the buttons that the command table put on the strip.
     zeile(picInternetleiste)->insertWidget(zeile(picInternetleiste)->indexOf(btnBack), cboAdresse, 1);
     // The combo gives way to the buttons, never the buttons to the combo.
@@ -245,6 +245,27 @@ void FrmHaupt::TabStrip_Click(bool erneut)
     }
     // The strip just shown lies over the panes, or in full screen under them.
     leisten_stapeln();
+    fokus_nach_ansicht(true);
+}
+
+void FrmHaupt::fokus_nach_ansicht(bool nur_im_fenster)
+{
+    if (nur_im_fenster && !fokus_im_fenster())
+        return;
+    if (!txtEdit->isHidden()) {
+        txtEdit->SetFocus();
+    } else if (!WebBrowser->isHidden()) {
+        // The page takes the keys (it scrolls with them).
+        WebBrowser->setFocus();
+    } else if (!InternetBrowser->isHidden()) {
+        cboAdresse->setFocus();
+    } else {
+        // The image viewer: a control of the view that has the keys keeps them, else the
+        // window takes them.
+        QWidget *fokus = window()->focusWidget();
+        if (!fokus || fenster_von(fokus) != this || !fokus->isVisibleTo(this))
+            setFocus();
+    }
 }
 
 // The preview's page: the host address after a host run, the document's file, "temp.htm"

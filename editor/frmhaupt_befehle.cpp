@@ -3,9 +3,13 @@
 // resolution in the window that holds the focus, the close question, and the edit menu's
 // entries that other routes call.
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMdiSubWindow>
 #include <QPointer>
+#include <Qsci/qsciscintilla.h>
+#include <memory>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTreeWidget>
@@ -14,6 +18,7 @@
 #include "editor/ziele.h"
 #include "explorer/projekt_oeffnen.h"
 #include "platform/codeeditor/codeeditor.h"
+#include "platform/codeeditor/tastencodes.h"
 #include "platform/dialogdienst.h"
 #include "platform/masse.h"
 #include "shell/gemeinsam.h"
@@ -40,6 +45,27 @@ const AltTaste ALT_TASTEN[] = {
 };
 
 constexpr int MASKE_ALT = 4;
+
+const AltTaste *alt_taste(int code)
+{
+    for (const AltTaste &t : ALT_TASTEN)
+        if (t.code == code)
+            return &t;
+    return nullptr;
+}
+
+// The Shift mask of the forms toolkit: 1 Shift, 2 Ctrl, 4 Alt.
+int maske(const QKeyEvent *k)
+{
+    int shift = 0;
+    if (k->modifiers() & Qt::ShiftModifier)
+        shift |= 1;
+    if (k->modifiers() & Qt::ControlModifier)
+        shift |= 2;
+    if (k->modifiers() & Qt::AltModifier)
+        shift |= 4;
+    return shift;
+}
 
 // A command button of the window: its caption names its access key, the strip it sits on
 // decides when it shows.
@@ -213,11 +239,81 @@ void FrmHaupt::txtEdit_KeyUp(int keyCode, int)
         return;
     if (letzte_shift != MASKE_ALT)
         return;
-    for (const AltTaste &t : ALT_TASTEN)
-        if (t.code == keyCode) {
-            ausfuehren(t.ziel);
-            return;
+    if (const AltTaste *t = alt_taste(keyCode))
+        ausfuehren(t->ziel);
+}
+
+FrmHaupt *FrmHaupt::fenster_von(QWidget *w)
+{
+    for (; w; w = w->parentWidget()) {
+        if (auto *f = qobject_cast<FrmHaupt *>(w))
+            return f;
+        // A click on a strip gives the focus to the frame around the window.
+        if (auto *u = qobject_cast<QMdiSubWindow *>(w))
+            return qobject_cast<FrmHaupt *>(u->widget());
+        if (w->isWindow())
+            return nullptr;
+    }
+    return nullptr;
+}
+
+bool FrmHaupt::fokus_im_fenster() const
+{
+    QWidget *fokus = window()->focusWidget();
+    return fokus && fenster_von(fokus) == this;
+}
+
+bool FrmHaupt::taste_im_fenster(QWidget *ziel, QKeyEvent *taste)
+{
+    const QEvent::Type typ = taste->type();
+    const int code = tastencodes::tastencode(taste);
+    const int shift = maske(taste);
+    // A key going down anew that is no letter of the Alt table: the release of an earlier
+    // Alt press of it went elsewhere (the focus left the window meanwhile), and its own
+    // release must run nothing.
+    if (typ == QEvent::KeyPress && !taste->isAutoRepeat() && !(shift == MASKE_ALT && alt_taste(code)))
+        m_alt_unten.remove(code);
+    // An access key: no shortcut of Qt's may take the key, and the press clicks the button.
+    if (typ != QEvent::KeyRelease)
+        if (const Ziel *z = zugriffstaste(taste)) {
+            taste->accept();
+            if (typ == QEvent::KeyPress && !taste->isAutoRepeat())
+                ausfuehren(*z);
+            return true;
         }
+    // The Alt table: the letter is taken when it goes down with Alt alone (so that no field
+    // writes it) and runs when it comes up, whenever that is.
+    if (typ != QEvent::KeyRelease && shift == MASKE_ALT && alt_taste(code)) {
+        taste->accept();
+        if (typ == QEvent::KeyPress) {
+            letzte_shift = shift;
+            m_alt_unten.insert(code);
+        }
+        return true;
+    }
+    if (typ == QEvent::KeyRelease && m_alt_unten.contains(code)) {
+        // A held key repeats its press, but comes up once.
+        if (!taste->isAutoRepeat()) {
+            m_alt_unten.remove(code);
+            ausfuehren(alt_taste(code)->ziel);
+        }
+        return true;
+    }
+    // A changed key code means the window took the key (F11).
+    if (typ == QEvent::KeyPress && Form_KeyDown(code, shift) != code)
+        return true;
+    // The keyboard focus left in a control that the window hides (the text behind another
+    // view, a field of a panel just closed): the key goes nowhere; where the text shows, it
+    // takes this key and the ones after.
+    if (typ != QEvent::ShortcutOverride && ziel == ziel->window()->focusWidget() && !ziel->isVisibleTo(this)) {
+        if (typ == QEvent::KeyPress && txtEdit->isVisibleTo(this)) {
+            txtEdit->SetFocus();
+            std::unique_ptr<QEvent> weiter(taste->clone());
+            QCoreApplication::sendEvent(txtEdit->scintilla(), weiter.get());
+        }
+        return true;
+    }
+    return false;
 }
 
 // The menu opens when the right button goes down, once per click.

@@ -91,12 +91,10 @@ FrmHaupt::Speichern FrmHaupt::speichern_unter()
     }
     geaendert = false;
     save_icon_enable_disable();
-    if (!gemeinsam)
-        datei_aendern_liste_save(alt, neu);
+    datei_aendern_liste_save(alt, neu);
     setWindowTitle(neu);
     MeCaption->setText(neu);
-    if (!gemeinsam)
-        fenster_in_liste();
+    fenster_in_liste();
     txtEdit->SetFocus();
     return Speichern::Gespeichert;
 }

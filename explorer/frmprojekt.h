@@ -275,12 +275,6 @@ public:
     // Help and the references: a page of the program folder; the web links: an address.
     void hilfedatei_oeffnen(const QString &datei);
     void weblink_oeffnen(const QString &adresse);
-    // Save questions for the shared editor window (nothing calls them).
-    void save();
-    void save_end();
-    // The editor window outside the registry that the explorer's file commands work on,
-    // created and shown on first use.
-    FrmHaupt *gemeinsames_fenster();
     // The web links of the help menu, in order: caption and address.
     struct Weblink {
         const char *name;
@@ -326,7 +320,6 @@ private:
     bool m_beendet = false;
     bool m_im_ende = false;
     void menues_aufbauen();
-    QPointer<FrmHaupt> m_gemeinsames_fenster;
 };
 
 // The one project explorer, created and loaded on first use.

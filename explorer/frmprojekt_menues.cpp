@@ -245,93 +245,28 @@ void FrmProjekt::mnuNeu_Click()
     neues_dokument();
 }
 
-FrmHaupt *FrmProjekt::gemeinsames_fenster()
-{
-    if (m_gemeinsames_fenster)
-        return m_gemeinsames_fenster;
-    auto *f = new FrmHaupt;
-    f->gemeinsam = true;
-    f->setWindowTitle(kUnbenannt);
-    f->MeCaption->setText(kUnbenannt);
-    m_gemeinsames_fenster = f;
-    QMdiSubWindow *u = frmMDIMain()->mdi->addSubWindow(f);
-    u->setAttribute(Qt::WA_DeleteOnClose);
-    u->setWindowIcon(QIcon(QStringLiteral(":/bilder/seite.png")));
-    f->Form_Load();
-    u->show();
-    return f;
-}
-
+// Each chosen file opens as every other route opens one: its own registered window with
+// tab and list entry (one already open comes to the front).
 void FrmProjekt::mnuOpen_Click()
 {
-    FrmHaupt *f = gemeinsames_fenster();
     dialoge::Dateiwahl wahl;
     wahl.filter = kHtmlFilter;
-    const QString pfad = dialoge::dienst().datei_oeffnen(wahl);
-    if (pfad.isEmpty())
-        return;
-    if (!f->txtEdit->LoadFromFile(pfad)) {
-        dialoge::hinweis(QStringLiteral("Datei konnte nicht geöffnet werden!"));
-        return;
-    }
-    f->setWindowTitle(pfad);
-    f->MeCaption->setText(pfad);
-    f->geaendert = false;
+    for (const QString &pfad : dialoge::dienst().dateien_oeffnen(wahl))
+        gewaehlte_datei_oeffnen(pfad);
 }
 
+// The two save commands act on the editor window the user works in, by its own routes
+// (an untitled one asks for a name); without one they do nothing.
 void FrmProjekt::mnuSaveas_Click()
 {
-    FrmHaupt *f = gemeinsames_fenster();
-    dialoge::Dateiwahl wahl;
-    wahl.filter = kHtmlFilter;
-    wahl.ueberschreiben_fragen = true;
-    const QString pfad = dialoge::dienst().datei_speichern(wahl);
-    if (pfad.isEmpty())
-        return;
-    if (!f->txtEdit->SaveToFile(pfad, false)) {
-        dialoge::hinweis(QStringLiteral("Datei konnte nicht gespeichert werden !"));
-        return;
-    }
-    f->geaendert = false;
-    f->setWindowTitle(pfad);
-    f->MeCaption->setText(pfad);
+    if (FrmHaupt *f = aktives_editorfenster())
+        f->save_file_as();
 }
 
 void FrmProjekt::mnuSave_Click()
 {
-    FrmHaupt *f = gemeinsames_fenster();
-    if (f->MeCaption->text() == kUnbenannt) {
-        f->save_file_as();
-        return;
-    }
-    if (!f->txtEdit->SaveToFile(f->MeCaption->text(), false)) {
-        dialoge::hinweis(QStringLiteral("Datei konnte nicht gespeichert werden !"));
-        return;
-    }
-    f->geaendert = false;
-}
-
-void FrmProjekt::save()
-{
-    if (!dialoge::frage_ja(QStringLiteral("Projektexplorer: Noch nicht gespeichert !\r\nÄnderungen jetzt speichern ?"),
-                           QStringLiteral("Speicherabfrage")))
-        return;
-    FrmHaupt *f = gemeinsames_fenster();
-    if (!f->txtEdit->SaveToFile(f->MeCaption->text(), false))
-        dialoge::hinweis(QStringLiteral("Datei konnte nicht gespeichert werden !"));
-    else
-        f->geaendert = false;
-}
-
-void FrmProjekt::save_end()
-{
-    if (!dialoge::frage_ja(QStringLiteral("Projektexplorer: Noch nicht gespeichert !\r\nÄnderungen jetzt speichern ?"),
-                           QStringLiteral("Speicherabfrage")))
-        return;
-    if (gemeinsames_fenster()->MeCaption->text() == kUnbenannt)
-        mnuSaveas_Click();
-    else
-        mnuSave_Click();
+    if (FrmHaupt *f = aktives_editorfenster())
+        f->save_file();
 }
 
 void FrmProjekt::mnuSaveAll_Click()

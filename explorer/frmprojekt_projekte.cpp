@@ -22,6 +22,7 @@
 #include "explorer/projektdatei.h"
 #include "platform/dialogdienst.h"
 #include "platform/programmordner.h"
+#include "platform/textdatei.h"
 #include "platform/ziehleiste.h"
 #include "shell/allgemein.h"
 #include "shell/dialoge.h"
@@ -567,7 +568,7 @@ void FrmProjekt::trvProjekt_DblClick(QTreeWidgetItem *item)
         wahl.ordner = pfad;
         const QString datei = dialoge::dienst().datei_oeffnen(wahl);
         QFile test(datei);
-        if (datei.isEmpty() || !test.open(QIODevice::ReadOnly)) {
+        if (datei.isEmpty() || !textdatei::lesend_oeffnen(test)) {
             meldung("Datei konnte nicht geöffnet werden !");
             return;
         }

@@ -77,10 +77,10 @@ QByteArray dateistand(const QUrl &url)
 {
     if (!url.isLocalFile())
         return {};
-    QFile datei(url.toLocalFile());
-    if (!datei.open(QIODevice::ReadOnly))
+    const textdatei::Rohdatei datei = textdatei::roh_lesen(url.toLocalFile());
+    if (!datei.gelesen)
         return {};
-    const QByteArray inhalt = datei.readAll();
+    const QByteArray &inhalt = datei.bytes;
     return QByteArray::number(inhalt.size()) + ':' + QByteArray::number(qHash(inhalt, 0x4b6f7276));
 }
 
@@ -206,6 +206,12 @@ void Browser::ansicht_anlegen()
     // The view is this control's one child widget; only its signals and its address are
     // needed here, so the engine's headers stay in its module.
     m_ansicht_objekt = findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    // The page takes the keys the control is given, also when it was given them before
+    // the view existed.
+    const bool fokus = window()->focusWidget() == this;
+    setFocusProxy(m_ansicht_objekt);
+    if (fokus)
+        m_ansicht_objekt->setFocus();
     connect(m_ansicht_objekt, SIGNAL(loadStarted()), this, SLOT(ladung_begonnen()));
     connect(m_ansicht_objekt, SIGNAL(loadFinished(bool)), this, SLOT(ladung_beendet(bool)));
     if (m_vorschau)

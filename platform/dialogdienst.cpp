@@ -1,6 +1,7 @@
 #include "platform/dialogdienst.h"
 
 #include "platform/mauszeiger.h"
+#include "platform/textdatei.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -241,10 +242,17 @@ private:
 };
 
 // Whole-program checks: every box appends "icon|title|text" to the named file and is
-// answered without being shown (OK, Yes, the default text, Cancel for file dialogs).
+// answered without being shown (OK, Yes, the default text, Cancel for file dialogs). When
+// DRELKAM_DATEIWAHL names a file, its lines answer the file dialogs in turn (an empty
+// line, or none left, cancels), so that a route through a chosen file can be driven too.
 class ProtokollDialoge : public Dialogdienst {
 public:
-    explicit ProtokollDialoge(QString datei) : m_datei(std::move(datei)) {}
+    explicit ProtokollDialoge(QString datei) : m_datei(std::move(datei))
+    {
+        const QString antworten = qEnvironmentVariable("DRELKAM_DATEIWAHL");
+        if (!antworten.isEmpty())
+            m_dateiwahl = textdatei::zeilen_lesen(antworten);
+    }
 
     Antwort meldung(const QString &text, Knoepfe knoepfe, Symbol symbol, const QString &titel) override
     {
@@ -261,12 +269,12 @@ public:
     QString datei_oeffnen(const Dateiwahl &wahl) override
     {
         schreiben(QStringLiteral("oeffnen"), wahl.titel, wahl.filter);
-        return QString();
+        return naechste_wahl();
     }
     QString datei_speichern(const Dateiwahl &wahl) override
     {
         schreiben(QStringLiteral("speichern"), wahl.titel, wahl.filter);
-        return QString();
+        return naechste_wahl();
     }
     QString ordner_waehlen(const QString &titel, const QString &) override
     {
@@ -275,6 +283,7 @@ public:
     }
 
 private:
+    QString naechste_wahl() { return m_dateiwahl.isEmpty() ? QString() : m_dateiwahl.takeFirst(); }
     void schreiben(const QString &icon, const QString &titel, QString text)
     {
         text.replace(QLatin1String("\r\n"), QLatin1String("\\n"));
@@ -285,6 +294,7 @@ private:
             f.write((icon + QLatin1Char('|') + titel + QLatin1Char('|') + text + QLatin1Char('\n')).toUtf8());
     }
     QString m_datei;
+    QStringList m_dateiwahl;
 };
 
 Dialogdienst *&installiert()

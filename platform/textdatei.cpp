@@ -4,6 +4,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -73,14 +74,47 @@ bool ist_utf8(QByteArrayView b)
     return true;
 }
 
+bool lesend_oeffnen(QFile &datei)
+{
+    // Without O_NONBLOCK the open of a FIFO would wait for a writer; the mode is judged on
+    // what was opened, so that nothing can be swapped in between.
+    const int fd = ::open(QFile::encodeName(datei.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 ||
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ||
+        !datei.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
+bool keine_regulaere_datei(const QString &pfad)
+{
+    struct stat st {};
+    return !pfad.isEmpty() && ::stat(QFile::encodeName(pfad).constData(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
+namespace {
+
+bool alles_lesen(const QString &pfad, QByteArray *bytes)
+{
+    QFile f(pfad);
+    if (!lesend_oeffnen(f))
+        return false;
+    *bytes = f.readAll();
+    return f.error() == QFileDevice::NoError;
+}
+
+}  // namespace
+
 Rohdatei roh_lesen(const QString &pfad)
 {
     Rohdatei r;
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly))
-        return r;
-    r.bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
+    if (!alles_lesen(pfad, &r.bytes))
         return Rohdatei{};
     r.gelesen = true;
     r.utf8 = ist_utf8(r.bytes);
@@ -222,15 +256,11 @@ QString mit_crlf(const QString &text)
 
 QString lesen(const QString &pfad, bool *ok, Kodierung *kodierung)
 {
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (ok)
-            *ok = false;
-        return QString();
-    }
+    QByteArray bytes;
+    const bool gelesen = alles_lesen(pfad, &bytes);
     if (ok)
-        *ok = true;
-    return dekodieren(f.readAll(), kodierung);
+        *ok = gelesen;
+    return gelesen ? dekodieren(bytes, kodierung) : QString();
 }
 
 QStringList zeilen_lesen(const QString &pfad, bool *ok)

@@ -4,10 +4,23 @@
 #include <QString>
 #include <QStringList>
 
+class QFile;
+
 // Reading and writing whole text files. Readers accept CR LF, LF or CR and a last line
-// without an end; bytes that are not valid UTF-8 are read as Windows-1252. Writers go
+// without an end; bytes that are not valid UTF-8 are read as Windows-1252. They read
+// regular files only (after following links): a device, FIFO or socket is refused before
+// a byte is read, so that no reader waits for a writer or reads without end. Writers go
 // through QSaveFile, so that a failed write leaves the old file as it was.
 namespace textdatei {
+
+// Opens a file (whose name is set) for reading when it is a regular file after following
+// links; anything else is refused without waiting on it. The one gate of every reader.
+bool lesend_oeffnen(QFile &datei);
+
+// Whether the path names something that exists but is no regular file (a device, FIFO,
+// socket or folder, also through a link): what the open routes report where a missing
+// file passes silently.
+bool keine_regulaere_datei(const QString &pfad);
 
 enum class Kodierung { Utf8, Utf8MitBom, Windows1252 };
 

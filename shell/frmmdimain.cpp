@@ -22,7 +22,9 @@
 #include "explorer/projekt_oeffnen.h"
 #include "platform/einzelform.h"
 #include "platform/masse.h"
+#include "platform/dialogdienst.h"
 #include "platform/tabstreifen.h"
+#include "platform/textdatei.h"
 #include "platform/ziehleiste.h"
 #include "shell/allgemein.h"
 #include "shell/frmrecent.h"
@@ -210,8 +212,17 @@ void FrmMDIMain::dropEvent(QDropEvent *e)
 
 void FrmMDIMain::dateien_ablegen(const QStringList &pfade)
 {
+    // A failure ends the drop without a word, as a file gone meanwhile does; a device, FIFO
+    // or socket is named, as the other drops do, since nothing else tells why it stays shut.
     for (const QString &p : pfade)
-        dokument_oeffnen(p);
+        if (!dokument_oeffnen(p)) {
+            if (textdatei::keine_regulaere_datei(p)) {
+                while (QApplication::overrideCursor())
+                    QApplication::restoreOverrideCursor();
+                dialoge::hinweis(QStringLiteral("Datei konnte nicht geöffnet werden!"));
+            }
+            return;
+        }
 }
 
 bool FrmMDIMain::eventFilter(QObject *o, QEvent *e)

@@ -116,7 +116,15 @@ void vor_langem_laden_zeichnen(const QString &path)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-FrmHaupt *oeffnen(const QString &path, bool mit_meldung)
+// Who tells the user that a file could not be opened.
+enum class Meldung {
+    Immer,       // the command line: every failure, and the window number stays taken
+    Gewaehlt,    // a file chosen in a dialog: every failure
+    KeineDatei,  // a missing file passes silently, but a device, FIFO or socket is named
+    Aufrufer,    // the drops, which report with their own message
+};
+
+FrmHaupt *oeffnen(const QString &path, Meldung meldung)
 {
     // Reading the window list first loads the project explorer, and with it the main window.
     QListWidget *liste = frmProjekt()->lstFenster;
@@ -143,12 +151,13 @@ FrmHaupt *oeffnen(const QString &path, bool mit_meldung)
         fenster_verwerfen(n, f);
         // The window the user worked in stays the active one.
         aktives_fenster = bisher_aktiv;
-        if (mit_meldung) {
-            dialoge::hinweis(QStringLiteral("Datei konnte nicht geöffnet werden !"));
-        } else {
+        if (meldung != Meldung::Immer) {
             --fensternamen_max;
             --fenster_max;
         }
+        if (meldung == Meldung::Immer || meldung == Meldung::Gewaehlt ||
+            (meldung == Meldung::KeineDatei && textdatei::keine_regulaere_datei(path)))
+            dialoge::hinweis(QStringLiteral("Datei konnte nicht geöffnet werden !"));
         return nullptr;
     }
     // Shown once it is listed, so that its activation finds it in every list.
@@ -161,12 +170,17 @@ FrmHaupt *oeffnen(const QString &path, bool mit_meldung)
 
 FrmHaupt *datei_oeffnen(const QString &path)
 {
-    return oeffnen(path, false);
+    return oeffnen(path, Meldung::KeineDatei);
 }
 
 FrmHaupt *kommandozeile_oeffnen(const QString &commandline)
 {
-    return oeffnen(commandline, true);
+    return oeffnen(commandline, Meldung::Immer);
+}
+
+FrmHaupt *gewaehlte_datei_oeffnen(const QString &path)
+{
+    return oeffnen(path, Meldung::Gewaehlt);
 }
 
 bool dokument_oeffnen(const QString &path)
@@ -181,7 +195,7 @@ bool dokument_oeffnen(const QString &path)
         else
             extern_oeffnen(path);
     } else if (endung_in_liste(path, QStringLiteral("|"), endungen)) {
-        return datei_oeffnen(path) != nullptr;
+        return oeffnen(path, Meldung::Aufrufer) != nullptr;
     }
     return true;
 }

@@ -8,13 +8,18 @@ class FrmHaupt;
 
 // Opens path in an editor window, or brings forward the window that holds it. A file that
 // cannot be loaded leaves no window behind and gives its number back; returns the window
-// or nullptr.
+// or nullptr. A missing file passes silently; a path to something that is no regular
+// file (a device, FIFO or socket) is reported, as nothing else tells the user why.
 FrmHaupt *datei_oeffnen(const QString &path);
 // The same for the start-up command line, used verbatim; a failure is reported and the
 // number stays taken.
 FrmHaupt *kommandozeile_oeffnen(const QString &commandline);
+// The same for a file the user chose in a dialog: a failure is reported and gives the
+// number back.
+FrmHaupt *gewaehlte_datei_oeffnen(const QString &path);
 // The opening dispatcher of drops: the editor or the alternative editor program. False
-// when a listed file could not be loaded into an editor window (nothing is shown then).
+// when a listed file could not be loaded into an editor window (nothing is shown then:
+// the drop reports it).
 bool dokument_oeffnen(const QString &path);
 // Hands a listed file to the alternative editor program, the path as one argument.
 void extern_oeffnen(const QString &path);

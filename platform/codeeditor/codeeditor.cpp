@@ -423,7 +423,12 @@ bool CodeEditor::CanUndo() const { return m_sci->isUndoAvailable(); }
 bool CodeEditor::CanRedo() const { return m_sci->isRedoAvailable(); }
 bool CodeEditor::IsModified() const { return m_sci->isModified(); }
 void CodeEditor::SetModified(bool modified) { m_sci->setModified(modified); }
-void CodeEditor::SetFocus() { m_sci->setFocus(); }
+// A control that is hidden takes no focus: the keys would edit a text nobody sees.
+void CodeEditor::SetFocus()
+{
+    if (!isHidden())
+        m_sci->setFocus();
+}
 void CodeEditor::SetReadOnly(bool readOnly) { m_sci->setReadOnly(readOnly); }
 bool CodeEditor::IsReadOnly() const { return m_sci->isReadOnly(); }
 
@@ -497,10 +502,10 @@ bool CodeEditor::SaveToFile(const QString &path, bool append)
         bytes = textdatei::kodieren(text, kodierung);
     }
     if (append && QFile::exists(path)) {
-        QFile alt(path);
-        if (!alt.open(QIODevice::ReadOnly))
+        const textdatei::Rohdatei alt = textdatei::roh_lesen(path);
+        if (!alt.gelesen)
             return false;
-        bytes.prepend(alt.readAll());
+        bytes.prepend(alt.bytes);
     }
     if (!textdatei::bytes_schreiben(path, bytes))
         return false;

@@ -166,6 +166,15 @@ QString SkriptDialoge::datei_oeffnen(const dialoge::Dateiwahl &wahl)
     return naechste_datei();
 }
 
+QStringList SkriptDialoge::dateien_oeffnen(const dialoge::Dateiwahl &wahl)
+{
+    if (m_mehrere.isEmpty())
+        return Dialogdienst::dateien_oeffnen(wahl);
+    m_meldungen << Meldung{Meldung::Art::DateiOeffnen, wahl.filter, wahl.titel};
+    m_letzte_wahl = wahl;
+    return m_mehrere.takeFirst();
+}
+
 QString SkriptDialoge::datei_speichern(const dialoge::Dateiwahl &wahl)
 {
     m_meldungen << Meldung{Meldung::Art::DateiSpeichern, wahl.filter, wahl.titel};

@@ -141,6 +141,8 @@ public:
     void antwort(dialoge::Antwort a) { m_antworten << a; }
     void eingabe_antwort(const QString &text, bool ok = true) { m_eingaben << qMakePair(text, ok); }
     void datei_antwort(const QString &pfad) { m_dateien << pfad; }
+    // Several files for the next dialog that lets the user choose several.
+    void dateien_antwort(const QStringList &pfade) { m_mehrere << pfade; }
 
     const QList<Meldung> &meldungen() const { return m_meldungen; }
     // The settings of the last file dialog asked for (folder, filter, extension, overwrite).
@@ -152,6 +154,7 @@ public:
                              const QString &titel) override;
     QString eingabe(const QString &text, const QString &titel, const QString &vorgabe, bool *ok) override;
     QString datei_oeffnen(const dialoge::Dateiwahl &wahl) override;
+    QStringList dateien_oeffnen(const dialoge::Dateiwahl &wahl) override;
     QString datei_speichern(const dialoge::Dateiwahl &wahl) override;
     QString ordner_waehlen(const QString &titel, const QString &start) override;
     // Shown without a modal loop; the form is recorded.
@@ -165,6 +168,7 @@ private:
     QList<dialoge::Antwort> m_antworten;
     QList<QPair<QString, bool>> m_eingaben;
     QStringList m_dateien;
+    QList<QStringList> m_mehrere;
     dialoge::Dateiwahl m_letzte_wahl;
 };
 

@@ -20,6 +20,7 @@
 #include "platform/codeeditor/codeeditor.h"
 #include "shell/allgemein.h"
 #include "shell/gemeinsam.h"
+#include "shell/frmmdimain.h"
 #include "shell/register.h"
 #include "fensterumgebung.h"
 #include "testumgebung.h"
@@ -439,6 +440,84 @@ private slots:
         QCOMPARE(wechsel.size(), von == "vorschau" ? 0 : 1);
         QCOMPARE(f->ansicht(), QStringLiteral("vorschau"));
         QVERIFY(!f->picVorschauleiste->isHidden());
+    }
+
+    // Keys as a user's arrive: at the window, which hands them to whatever holds its focus.
+    static void taste(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QTest::keyClick(frmMDIMain()->windowHandle(), k, m);
+    }
+
+    // While a view other than the code view shows, no key reaches the text behind it, also
+    // after a click on the view's strip (which gives the focus to the window's frame); the
+    // view's access keys and Alt+C back to the code act from wherever the focus is, and the
+    // text then takes the keys again.
+    void no_key_reaches_the_text_behind_another_view_data()
+    {
+        QTest::addColumn<QList<int>>("zugriff");  // the view's access keys, pressed with Alt
+        QTest::addColumn<QString>("ansicht");
+        QTest::addColumn<bool>("strip_klick");
+        QTest::addColumn<bool>("aktiviert");  // the window activated again meanwhile (its tab, Alt+1)
+        QTest::addColumn<bool>("unbenannt");
+        const QList<int> v{Qt::Key_V};
+        QTest::newRow("preview of a file") << v << "vorschau" << false << false << false;
+        QTest::newRow("preview of a file, strip clicked") << v << "vorschau" << true << false << false;
+        QTest::newRow("preview of a file, window activated again") << v << "vorschau" << false << true << false;
+        QTest::newRow("preview of an untitled document") << v << "vorschau" << false << false << true;
+        QTest::newRow("preview of an untitled document, activated again") << v << "vorschau" << false << true << true;
+        QTest::newRow("preview of an untitled document, strip clicked") << v << "vorschau" << true << false << true;
+        QTest::newRow("image viewer, activated again") << QList<int>{Qt::Key_B} << "viewer" << false << true << false;
+        QTest::newRow("image viewer, strip clicked") << QList<int>{Qt::Key_B} << "viewer" << true << false << false;
+        QTest::newRow("tools over the preview, strip clicked")
+            << QList<int>{Qt::Key_V, Qt::Key_D} << "starter" << true << false << false;
+        QTest::newRow("tools over the preview, activated again")
+            << QList<int>{Qt::Key_V, Qt::Key_D} << "starter" << false << true << false;
+    }
+    void no_key_reaches_the_text_behind_another_view()
+    {
+        QFETCH(QList<int>, zugriff);
+        QFETCH(QString, ansicht);
+        QFETCH(bool, strip_klick);
+        QFETCH(bool, aktiviert);
+        QFETCH(bool, unbenannt);
+        const QString text = QStringLiteral("<p>Grüße aus dem Text</p>\r\n");
+        const QString pfad = m_u->datei(QStringLiteral("seite.htm"), text.toUtf8());
+        FrmHaupt *f = unbenannt ? neues_dokument() : datei_oeffnen(pfad);
+        QVERIFY(f);
+        if (unbenannt) {
+            f->txtEdit->SetText(text);
+            f->geaendert = false;
+        }
+        frmMDIMain()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frmMDIMain()));
+        f->txtEdit->SetFocus();
+        for (int k : zugriff)
+            taste(Qt::Key(k), Qt::AltModifier);
+        QCOMPARE(f->ansicht(), ansicht);
+        QVERIFY(f->txtEdit->isHidden());
+        if (strip_klick) {
+            QWidget *strip = ansicht == "vorschau" ? f->picVorschauleiste
+                             : ansicht == "viewer"  ? f->picBildviewerleiste
+                                                    : f->picStarter;
+            QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(strip->width() - 3, strip->height() / 2));
+        }
+        if (aktiviert)
+            f->Form_Activate();
+        for (Qt::Key k : {Qt::Key_Delete, Qt::Key_Delete, Qt::Key_Delete, Qt::Key_Delete, Qt::Key_Delete,
+                          Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_X, Qt::Key_Return})
+            taste(k);
+        QCoreApplication::processEvents();
+        QCOMPARE(f->txtEdit->Text(), text);
+        QVERIFY(!f->geaendert);
+        // Back to the code by its access key; the text takes what is typed, Alt+S saves it.
+        taste(Qt::Key_C, Qt::AltModifier);
+        QCOMPARE(f->ansicht(), QStringLiteral("code"));
+        taste(Qt::Key_Z);
+        QCOMPARE(f->txtEdit->Text(), QStringLiteral("z") + text);
+        if (!unbenannt) {
+            taste(Qt::Key_S, Qt::AltModifier);
+            QCOMPARE(lesen(pfad), (QStringLiteral("z") + text).toUtf8());
+        }
     }
 
     // Pages without a character set of their own are read as their document is encoded.

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QLineEdit>
 #include <QPointer>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
@@ -15,7 +17,14 @@
 #include <QToolButton>
 #include <Qsci/qsciscintilla.h>
 
+#include "codetools/codelisten.h"
+#include "codetools/codemakros.h"
+#include "codetools/codemanager.h"
+#include "codetools/farbwerkzeuge.h"
+#include "codetools/panelliste.h"
+#include "codetools/tagliste.h"
 #include "editor/frmhaupt.h"
+#include "explorer/frmprojekt.h"
 #include "fensterumgebung.h"
 #include "platform/codeeditor/codeeditor.h"
 #include "shell/frmmdimain.h"
@@ -477,6 +486,22 @@ private slots:
         QCOMPARE(f->txtEdit->Text(), QString());
     }
 
+    // A letter that went down with Alt in one window and came up in another (the focus moved
+    // meanwhile) is forgotten: typing it later in the first window runs nothing.
+    void a_release_lost_to_another_window_runs_nothing_later()
+    {
+        FrmHaupt *a = neues_dokument();
+        FrmHaupt *b = neues_dokument();
+        Ziele ziele({QStringLiteral("*")});
+        QTest::keyPress(text(a), Qt::Key_N, Qt::AltModifier);
+        QTest::keyRelease(text(b), Qt::Key_N, Qt::NoModifier);
+        QCOMPARE(ziele.gesehen(), QStringList());
+        QTest::keyClick(text(a), Qt::Key_N);
+        QCOMPARE(ziele.gesehen(), QStringList());
+        QCOMPARE(a->txtEdit->Text(), QStringLiteral("n"));
+        QCOMPARE(b->txtEdit->Text(), QString());
+    }
+
     // A strip's buttons take their access keys where the Alt table has the same letter;
     // the letter's release then runs nothing.
     void a_button_of_the_strip_shown_wins_data()
@@ -732,6 +757,143 @@ private slots:
         QCOMPARE(frmMDIMain()->focusWidget(), static_cast<QWidget *>(f->cboFenster));
         klicken(f, leiste(f, toolbar), taste);
         QTRY_COMPARE(frmMDIMain()->focusWidget(), text(f));
+    }
+
+    // Every route that changes the text from a panel's control ends with the keys in the
+    // text: what is typed next lands there, and Alt+S saves it.
+    void a_change_from_a_panel_hands_the_keys_to_the_text_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("eingefuegt");
+        QTest::newRow("insertion button") << "knopf" << "&auml;";
+        QTest::newRow("tag list") << "tag" << "<kbd>";
+        QTest::newRow("snippet list") << "code" << "echo 1;";
+        QTest::newRow("colour picker: Farbe einfügen") << "farbe_einfuegen" << "#102030";
+        QTest::newRow("macro replayed from the list") << "makro" << "ab";
+    }
+    void a_change_from_a_panel_hands_the_keys_to_the_text()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, eingefuegt);
+        const QString pfad = m_u->datei(QStringLiteral("f.htm"), "text\r\n");
+        FrmHaupt *f = datei_oeffnen(pfad);
+        frmMDIMain()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frmMDIMain()));
+        QWidget *ausloeser = nullptr;
+        if (route == QLatin1String("farbe_einfuegen")) {
+            f->FarbeHolen();
+            f->farbholer->stoppen();  // no screen polling: the field keeps the text set here
+            f->farbholer->txtFarbe->setText(eingefuegt);
+            f->farbholer->txtFarbe->setFocus();
+            QTest::mouseClick(f->farbholer->btnFarbeInsert, Qt::LeftButton);
+        } else {
+            f->code_manager();
+            Codemanager *c = f->codemanager();
+            if (route == QLatin1String("makro")) {
+                // A macro of two typed letters, as recording writes it.
+                m_u->ordner.schreiben(QStringLiteral("makros/zwei.mkr"), "KMAKRO1\n2170\t0\t61\n2170\t0\t62\n");
+                c->tabCode->setCurrentIndex(2);
+                c->codemakros->makro_dateien_einlesen();
+                c->codemakros->lstMakros->markieren(0);
+                QTest::mouseClick(c->codemakros->btnMakroRun, Qt::LeftButton);
+            } else if (route == QLatin1String("knopf")) {
+                for (QPushButton *b : c->einfuegeknoepfe)
+                    if (b->objectName() == QLatin1String("btna1"))
+                        ausloeser = b;
+                QVERIFY(ausloeser);
+                c->tabCode->setCurrentIndex(0);
+                QTest::mouseClick(ausloeser, Qt::LeftButton);
+            } else if (route == QLatin1String("tag")) {
+                c->tabCode->setCurrentIndex(0);
+                c->tagliste->lstTags->markieren(c->tagliste->lstTags->hinzufuegen(eingefuegt));
+                c->tagliste->lstTags->setFocus();
+                c->tagliste->lstTags_DblClick();
+            } else {
+                c->tabCode->setCurrentIndex(1);
+                c->codelisten->lstCode->markieren(c->codelisten->lstCode->hinzufuegen(eingefuegt));
+                c->codelisten->lstCode->setFocus();
+                c->codelisten->lstCode_DblClick();
+            }
+        }
+        QCOMPARE(f->txtEdit->Text(), eingefuegt + QStringLiteral("text\r\n"));
+        QCOMPARE(frmMDIMain()->focusWidget(), text(f));
+        QTest::keyClick(frmMDIMain()->windowHandle(), Qt::Key_Q);
+        QTest::keyClick(frmMDIMain()->windowHandle(), Qt::Key_S, Qt::AltModifier);
+        QCOMPARE(f->txtEdit->Text(), eingefuegt + QStringLiteral("qtext\r\n"));
+        QFile datei(pfad);
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(datei.readAll()), eingefuegt + QStringLiteral("qtext\r\n"));
+    }
+
+    // The window's Alt table acts wherever the focus lies inside the window, its panels
+    // included, and no field writes the letter; outside the window it does nothing.
+    void the_alt_table_acts_from_every_control_of_the_window_data()
+    {
+        QTest::addColumn<QString>("ort");
+        QTest::addColumn<QStringList>("ziele");
+        const QStringList speichern{QStringLiteral("save_file")};
+        QTest::newRow("a panel's button") << "panelknopf" << speichern;
+        QTest::newRow("a panel's search field") << "suchfeld" << speichern;
+        QTest::newRow("the colour picker's field") << "txtFarbe" << speichern;
+        QTest::newRow("the colour picker, closed while it held the focus") << "farbholer_zu" << speichern;
+        QTest::newRow("the window combo") << "cboFenster" << speichern;
+        QTest::newRow("the internet address") << "cboAdresse" << speichern;
+        QTest::newRow("after a click on the image viewer's strip") << "rahmen" << speichern;
+        QTest::newRow("the project explorer, outside the window") << "explorer" << QStringList();
+    }
+    void the_alt_table_acts_from_every_control_of_the_window()
+    {
+        QFETCH(QString, ort);
+        QFETCH(QStringList, ziele);
+        FrmHaupt *f = neues_dokument();
+        QWidget *fokus = nullptr;
+        QWidget *fenster = frmMDIMain();
+        if (ort == QLatin1String("panelknopf") || ort == QLatin1String("suchfeld")) {
+            f->code_manager();
+            fokus = ort == QLatin1String("panelknopf") ? static_cast<QWidget *>(f->codemanager()->tagliste->btnTags)
+                                                      : f->codemanager()->tagliste->txtHTMLsearch;
+        } else if (ort == QLatin1String("txtFarbe") || ort == QLatin1String("farbholer_zu")) {
+            f->FarbeHolen();
+            fokus = f->farbholer->txtFarbe;
+        } else if (ort == QLatin1String("cboFenster")) {
+            fokus = f->cboFenster;
+        } else if (ort == QLatin1String("cboAdresse")) {
+            f->TabStrip->setCurrentIndex(3);
+            fokus = f->cboAdresse;
+        } else if (ort == QLatin1String("rahmen")) {
+            f->TabStrip->setCurrentIndex(2);
+            fokus = f->picBildviewerleiste;
+        } else {
+            fenster = frmProjekt();
+            fenster->show();
+            fokus = frmProjekt()->txtDateiendungen;
+        }
+        fenster->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fenster));
+        if (ort == QLatin1String("rahmen")) {
+            // A click on the strip, where no control takes it: the frame takes the focus and
+            // hands it on to a control of its own choice.
+            QTest::mouseClick(fokus, Qt::LeftButton, {}, QPoint(fokus->width() - 3, fokus->height() / 2));
+            QCOMPARE(FrmHaupt::fenster_von(QApplication::focusWidget()), f);
+        } else {
+            fokus->setFocus();
+            QCOMPARE(QApplication::focusWidget(), fokus);
+        }
+        if (ort == QLatin1String("farbholer_zu"))
+            f->FarbeHolen();
+        auto *feld = qobject_cast<QComboBox *>(fokus) ? qobject_cast<QComboBox *>(fokus)->lineEdit()
+                                                      : qobject_cast<QLineEdit *>(fokus);
+        const QString vorher = feld ? feld->text() : QString();
+        Ziele gesehen({QStringLiteral("*")});
+        QTest::keyClick(fenster->windowHandle(), Qt::Key_S, Qt::AltModifier);
+        QCOMPARE(gesehen.gesehen(), ziele);
+        // The picker's field writes every key by its own polling; the explorer is no part of it.
+        if (feld && ort != QLatin1String("txtFarbe") && ort != QLatin1String("farbholer_zu") &&
+            ort != QLatin1String("explorer"))
+            QCOMPARE(feld->text(), vorher);
+        QCOMPARE(f->txtEdit->Text(), QString());
+        if (ort == QLatin1String("farbholer_zu"))
+            f->farbholer->stoppen();
     }
 
     // Keys no route serves stay the control's: select all, cut, undo.

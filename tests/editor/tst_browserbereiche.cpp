@@ -87,14 +87,44 @@ private slots:
         QVERIFY(f->txtPosition->geometry().right() < f->picBildviewerleiste->width());
     }
 
+    // Keys go where a user's go: to the window, which hands them to the focused combo (the
+    // combo passes them on to its line itself), or straight to the combo.
+    void enter_opens_and_lists_the_address_each_time_data()
+    {
+        QTest::addColumn<bool>("ueber_das_fenster");
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<int>("modifikatoren");
+        QTest::newRow("Return at the window") << true << int(Qt::Key_Return) << 0;
+        QTest::newRow("keypad Enter at the window") << true << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::newRow("Return at the combo") << false << int(Qt::Key_Return) << 0;
+        QTest::newRow("keypad Enter at the combo") << false << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
     void enter_opens_and_lists_the_address_each_time()
     {
+        QFETCH(bool, ueber_das_fenster);
+        QFETCH(int, taste);
+        QFETCH(int, modifikatoren);
         FrmHaupt *f = fenster();
         const QUrl a = seite("a.htm");
+        frmMDIMain()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frmMDIMain()));
         f->cboAdresse->setFocus();
-        QTest::keyClicks(f->cboAdresse->lineEdit(), a.toLocalFile());
-        QTest::keyClick(f->cboAdresse->lineEdit(), Qt::Key_Return);
-        QTest::keyClick(f->cboAdresse->lineEdit(), Qt::Key_Return);
+        QCOMPARE(frmMDIMain()->focusWidget(), static_cast<QWidget *>(f->cboAdresse));
+        const auto tippen = [&](Qt::Key k, Qt::KeyboardModifiers m) {
+            if (ueber_das_fenster)
+                QTest::keyClick(frmMDIMain()->windowHandle(), k, m);
+            else
+                QTest::keyClick(f->cboAdresse, k, m);
+        };
+        if (ueber_das_fenster)
+            for (const QChar c : a.toLocalFile())
+                QTest::keyClick(frmMDIMain()->windowHandle(), c.toLatin1());
+        else
+            QTest::keyClicks(f->cboAdresse, a.toLocalFile());
+        QCOMPARE(f->cboAdresse->currentText(), a.toLocalFile());
+        tippen(Qt::Key(taste), Qt::KeyboardModifiers(modifikatoren));
+        QCOMPARE(f->cboAdresse->count(), 1);
+        tippen(Qt::Key(taste), Qt::KeyboardModifiers(modifikatoren));
         QCOMPARE(f->cboAdresse->count(), 2);
         QCOMPARE(f->cboAdresse->itemText(0), a.toLocalFile());
         QCOMPARE(f->cboAdresse->itemText(1), a.toLocalFile());

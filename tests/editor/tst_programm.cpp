@@ -362,6 +362,153 @@ private slots:
         QCOMPARE(fernsteuerung::meldungen(protokoll), QStringList());
     }
 
+    // Keys and focus as a user meets them: nothing typed while another view shows reaches
+    // the text behind it, the view's keys and Alt+C act wherever the focus is; the
+    // explorer's "Öffnen ..." opens a real document that asks before its edits are
+    // dropped; Enter in the address box shows the page; after a panel's insertion the text
+    // takes what is typed and Alt+S saves. Panels and buttons are clicked where they sit in
+    // the main window at its default size.
+    void keys_and_focus_from_outside_data()
+    {
+        // %DATEI% the document, %SEITE% a green local page; "neues bild": wait until the step
+        // before it has changed the screen and the screen holds still (a view has shown)
+        QTest::addColumn<QStringList>("schritte");
+        QTest::addColumn<bool>("auf_der_kommandozeile");
+        QTest::addColumn<bool>("seite_erwartet");    // the green page shows on the screen after the steps
+        QTest::addColumn<QStringList>("meldungen");  // a line ending in "…" gives its start
+        QTest::addColumn<QByteArray>("danach");
+        // The first web view makes the main window anew on the display (a window of another
+        // kind for the engine's drawing): it is looked up again once the page shows, and the
+        // keys go to it as a keyboard's do, without a new activation.
+        const QStringList tippen_im_vorschau{HAUPTFENSTER,
+                                             "tasten Delete Delete Delete Delete Delete Delete BackSpace Return",
+                                             "tippen xy"};
+        QTest::newRow("Alt+V, keys while the page shows, Alt+C, Alt+S: the file unchanged")
+            << (QStringList{HAUPTFENSTER, "fokus", "tasten alt+v", "neues bild", "pause 2000"} + tippen_im_vorschau
+                + QStringList{"tasten alt+c", "tasten alt+s", "schliessen"})
+            << true << false << QStringList() << DOKUMENT;
+        // The strip of the preview, right of its address label: a click there gave the keys
+        // to nobody, so that Alt+C did nothing until a click into the page.
+        QTest::newRow("Alt+V, a click on the preview's strip, keys, Alt+C: the text takes the keys again")
+            << (QStringList{HAUPTFENSTER, "fokus", "tasten alt+v", "neues bild", "pause 2000", HAUPTFENSTER,
+                            "klick 1150 85"}
+                + tippen_im_vorschau
+                + QStringList{"tasten alt+c", "tippen z", "tasten alt+s", "schliessen"})
+            << true << false << QStringList() << QByteArray("z") + DOKUMENT;
+        // Datei: the session manager, a separator, a new window, then "Öffnen ...".
+        QTest::newRow("Datei, Öffnen: typed into, Beenden asks the save question")
+            << QStringList{EXPLORER, "fokus", "tasten alt+d", "tasten Down Down Return", "pause 1000", HAUPTFENSTER,
+                           "fokus", "tippen abc", EXPLORER, "fokus", "tasten alt+d", "tasten b"}
+            << false << false
+            << QStringList{QStringLiteral("oeffnen||…"), SAVE_QUESTION.arg(QStringLiteral("%DATEI%"))}
+            << QByteArray("abc") + DOKUMENT;
+        QTest::newRow("Enter in the address box shows the local page")
+            << QStringList{HAUPTFENSTER, "fokus", "tasten alt+i", "neues bild", "pause 2000", HAUPTFENSTER, "fokus",
+                           "tippen %SEITE%", "tasten Return"}
+            << true << true << QStringList() << DOKUMENT;
+        // The code manager's button "<b>" and the colour picker's "Farbe einfügen" (the
+        // picker opened from the palette writes the key pressed, A, into its field).
+        QTest::newRow("a click on a tag button, then typing: the text in the document, Alt+S saves")
+            << QStringList{HAUPTFENSTER, "fokus", "tasten alt+t", "pause 500", "klick 1066 321", "tippen z",
+                           "tasten alt+s", "schliessen"}
+            << true << false << QStringList() << QByteArray("<b></b>z") + DOKUMENT;
+        QTest::newRow("Farbe einfügen, typing and Alt+S save")
+            << QStringList{HAUPTFENSTER, "fokus", "tasten alt+f", "pause 500", "klick 1153 185", "pause 500",
+                           "tasten a", "pause 300", "klick 1151 205", "tippen z", "tasten alt+s", "schliessen"}
+            << true << false << QStringList() << QByteArray("Az") + DOKUMENT;
+    }
+    void keys_and_focus_from_outside()
+    {
+        QFETCH(QStringList, schritte);
+        QFETCH(bool, auf_der_kommandozeile);
+        QFETCH(bool, seite_erwartet);
+        QFETCH(QStringList, meldungen);
+        QFETCH(QByteArray, danach);
+
+        testumgebung::ProgrammKopie kopie;
+        QVERIFY(schreiben(kopie.pfad(QStringLiteral("drelkam.ini")), testumgebung::drelkam_ini()));
+        QTemporaryDir ablage;
+        const QString datei = ablage.filePath(QStringLiteral("seite.htm"));
+        QVERIFY(schreiben(datei, DOKUMENT));
+        const QString seite = ablage.filePath(QStringLiteral("gruen.htm"));
+        QVERIFY(schreiben(seite, "<html><body style=\"background:#12ab34\">gr\xc3\xbcn</body></html>\r\n"));
+        // The explorer's open dialog chooses the document.
+        const QString wahl = ablage.filePath(QStringLiteral("dateiwahl.txt"));
+        QVERIFY(schreiben(wahl, datei.toUtf8() + "\r\n"));
+        const QString protokoll = ablage.filePath(QStringLiteral("meldungen.txt"));
+        QString gross = datei;
+        for (QChar &c : gross)
+            c = c.toUpper();
+        for (QString &s : schritte)
+            s.replace(QLatin1String("%DATEI%"), datei).replace(QLatin1String("%SEITE%"), seite);
+        for (QString &m : meldungen)
+            m.replace(QLatin1String("%DATEI%"), gross);
+
+        qputenv("DRELKAM_DATEIWAHL", QFile::encodeName(wahl));
+        fernsteuerung::Programm programm(kopie.pfad(QStringLiteral("drelkam32")),
+                                         auf_der_kommandozeile ? QStringList{datei} : QStringList(), protokoll);
+        qunsetenv("DRELKAM_DATEIWAHL");
+        fernsteuerung::Ablauf ablauf(programm);
+        QString fehler;
+        for (int marke; (marke = schritte.indexOf(QStringLiteral("neues bild"))) > 0;) {
+            QVERIFY2(ablauf.ausfuehren(schritte.mid(0, marke - 1), &fehler), qPrintable(fehler));
+            const QImage vorher = fernsteuerung::bildschirm();
+            QVERIFY2(ablauf.ausfuehren({schritte.at(marke - 1)}, &fehler), qPrintable(fehler));
+            QVERIFY2(!neues_bild(vorher).isNull(), qPrintable(schritte.at(marke - 1) + QStringLiteral(": no new view")));
+            schritte = schritte.mid(marke + 1);
+        }
+        QVERIFY2(ablauf.ausfuehren(schritte, &fehler), qPrintable(fehler));
+        if (seite_erwartet) {
+            const QRgb gruen = qRgb(0x12, 0xab, 0x34);
+            const bool gezeigt = fernsteuerung::warten(
+                [&] {
+                    const QImage b = fernsteuerung::bildschirm().convertToFormat(QImage::Format_RGB32);
+                    return !b.isNull() && anzahl(b, b.rect(), gruen) > 100000;
+                },
+                30000);
+            QVERIFY2(gezeigt, "the page of the address does not show");
+            QVERIFY2(ablauf.ausfuehren({"schliessen"}, &fehler), qPrintable(fehler));
+        }
+        QVERIFY2(programm.endet(20000), "the program did not end");
+        QCOMPARE(programm.status(), 0);
+        QCOMPARE(fernsteuerung::lesen(datei), danach);
+        QStringList gezeigt = fernsteuerung::meldungen(protokoll);
+        for (int i = 0; i < qMin(gezeigt.size(), meldungen.size()); ++i)
+            if (meldungen.at(i).endsWith(QChar(0x2026)) && gezeigt.at(i).startsWith(meldungen.at(i).chopped(1)))
+                gezeigt[i] = meldungen.at(i);
+        QCOMPARE(gezeigt, meldungen);
+    }
+
+    // A session log that names a link to /dev/zero: the start does not read it without end
+    // (which ran out of memory at every start), says once that it cannot be opened, opens
+    // the next document of the session, and the program ends normally.
+    void a_device_in_the_session_log_from_outside()
+    {
+        testumgebung::ProgrammKopie kopie;
+        QTemporaryDir ablage;
+        const QString null = ablage.filePath(QStringLiteral("zero.html"));
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), null));
+        const QString datei = ablage.filePath(QStringLiteral("danach.htm"));
+        QVERIFY(schreiben(datei, DOKUMENT));
+        QVERIFY(schreiben(kopie.pfad(QStringLiteral("drelkam.ini")), testumgebung::drelkam_ini({{21, " 1 "}})));
+        QVERIFY(schreiben(kopie.pfad(QStringLiteral("recentlist.ini")),
+                          "---------- SITZUNG VOM 01.02.2026 10:00:00 --------------------\r\n" + null.toUtf8()
+                              + "\r\n" + datei.toUtf8() + "\r\n \r\n"));
+        const QString protokoll = ablage.filePath(QStringLiteral("meldungen.txt"));
+
+        fernsteuerung::Programm programm(kopie.pfad(QStringLiteral("drelkam32")), {}, protokoll);
+        fernsteuerung::Ablauf ablauf(programm);
+        QString fehler;
+        QVERIFY2(ablauf.ausfuehren({HAUPTFENSTER, "fokus", "tippen z", "tasten alt+s"}, &fehler), qPrintable(fehler));
+        QVERIFY2(fernsteuerung::warten([&] { return fernsteuerung::lesen(datei) == QByteArray("z") + DOKUMENT; }),
+                 "the session's next document did not open");
+        QVERIFY2(ablauf.ausfuehren({"schliessen"}, &fehler), qPrintable(fehler));
+        QVERIFY2(programm.endet(20000), "the program did not end");
+        QCOMPARE(programm.status(), 0);
+        QCOMPARE(fernsteuerung::meldungen(protokoll),
+                 QStringList{QStringLiteral("48|drelkam32|Datei konnte nicht geöffnet werden !")});
+    }
+
     // Alt+6 and Alt+5 put the window into the right and the left half of the document area,
     // F11 shows its editor over the whole document area with the full-screen bar, and F11
     // again brings back the left half as it was. The main window is made wide for it.

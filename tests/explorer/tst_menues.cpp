@@ -203,60 +203,106 @@ private slots:
         QCOMPARE(t.dialoge.modale_formen().size(), 1);
     }
 
-    // The explorer's own window never joins the registry, the lists or the tab strips.
-    void eigenes_fenster()
+    // "Öffnen ..." opens every chosen file as the other routes do: its own registered
+    // window, listed and tabbed, the last one in front; a file already open comes to the
+    // front instead; one that cannot be opened is reported and the next goes on.
+    void oeffnen_ueber_das_menue()
     {
         Formtest t;
         FrmProjekt *p = t.starten(drelkam_ini());
-        FrmHaupt *doc = dokument(t.ordner.pfad("a.htm"), "a", false);
-        QVERIFY(doc);
-        const qint16 aktiv = aktives_fenster;
-        const QVector<QString> namen = fensternamen;
-        const int liste = p->lstFenster->count();
-        const int tabs = frmMDIMain()->tabNavigation->anzahl();
-
-        const QString html = datei_anlegen(t.ordner.pfad("b.html"), "<p>b</p>");
-        t.dialoge.datei_antwort(html);
+        FrmHaupt *offen = dokument(t.ordner.pfad("a.htm"), "a", false);
+        const QString b = datei_anlegen(t.ordner.pfad("b.html"), "<p>b</p>");
+        const QString c = datei_anlegen(t.ordner.pfad("c.htm"), "c");
+        const QString fehlt = t.ordner.pfad("fehlt.htm");
+        t.dialoge.dateien_antwort({b, fehlt, offen->MeCaption->text(), c});
         p->mnuOpen->trigger();
         QCOMPARE(t.dialoge.letzte_dateiwahl().filter.section(QLatin1Char('|'), 1, 1), QStringLiteral("*.htm;*.html"));
-        FrmHaupt *g = p->gemeinsames_fenster();
-        QCOMPARE(g->txtEdit->Text(), QStringLiteral("<p>b</p>"));
-        QCOMPARE(g->MeCaption->text(), html);
-        QCOMPARE(g->windowTitle(), html);
-
-        const QString neu = t.ordner.pfad("c.htm");
-        g->txtEdit->SetText(QStringLiteral("c"));
-        t.dialoge.datei_antwort(neu);
-        p->mnuSaveas->trigger();
-        QCOMPARE(t.ordner.lesen("c.htm"), QByteArray("c"));
-        QCOMPARE(g->MeCaption->text(), neu);
-        g->txtEdit->SetText(QStringLiteral("cc"));
-        p->mnuSave->trigger();
-        QCOMPARE(t.ordner.lesen("c.htm"), QByteArray("cc"));
-        g->Form_Activate();
-
-        QCOMPARE(aktives_fenster, aktiv);
-        QCOMPARE(fensternamen, namen);
-        QCOMPARE(p->lstFenster->count(), liste);
-        QCOMPARE(frmMDIMain()->tabNavigation->anzahl(), tabs);
-        QCOMPARE(p->gemeinsames_fenster(), g);
-    }
-
-    void eigenes_fenster_unbenannt()
-    {
-        Formtest t;
-        FrmProjekt *p = t.starten(drelkam_ini());
-        p->mnuSave->trigger();
-        // Untitled: the name is asked for (cancelled here), nothing is written.
-        QCOMPARE(t.dialoge.meldungen().size(), 1);
-        QCOMPARE(t.dialoge.meldungen().first().art, Meldung::Art::DateiSpeichern);
-        QCOMPARE(p->gemeinsames_fenster()->MeCaption->text(), QStringLiteral("unbenannt"));
-        QCOMPARE(aktives_fenster, qint16(0));
-        // A cancelled open changes nothing and says nothing.
+        // The dialog, then the one file that could not be opened.
+        QCOMPARE(t.dialoge.texte().mid(1), QStringList{QStringLiteral("Datei konnte nicht geöffnet werden !")});
+        QCOMPARE(offene_fenster(), 3);
+        QStringList liste;
+        for (int i = 0; i < p->lstFenster->count(); ++i)
+            liste << p->lstFenster->item(i)->text();
+        QCOMPARE(liste, (QStringList{offen->MeCaption->text() + " 1", b + " 2", c + " 3"}));
+        QCOMPARE(frmMDIMain()->tabNavigation->anzahl(), 4);  // the explorer's tab and three documents
+        FrmHaupt *vorne = aktives_editorfenster();
+        QVERIFY(vorne);
+        QCOMPARE(vorne->MeCaption->text(), c);
+        QCOMPARE(vorne->txtEdit->Text(), QStringLiteral("c"));
+        QCOMPARE(fenster_bei(2)->txtEdit->Text(), QStringLiteral("<p>b</p>"));
+        // A cancelled dialog opens nothing and says nothing more.
         t.dialoge.leeren();
         p->mnuOpen->trigger();
         QCOMPARE(t.dialoge.meldungen().size(), 1);
-        QCOMPARE(p->gemeinsames_fenster()->MeCaption->text(), QStringLiteral("unbenannt"));
+        QCOMPARE(offene_fenster(), 3);
+    }
+
+    // "Speichern" and "Speichern als ..." act on the editor window in front with its own
+    // routes; without one they do nothing, and no command writes a text nobody saw.
+    void speichern_ueber_das_menue_data()
+    {
+        QTest::addColumn<QString>("fenster");   // "datei", "unbenannt", "keins"
+        QTest::addColumn<bool>("als");
+        QTest::addColumn<QString>("antwort");   // the file chosen in a save dialog
+        QTest::addColumn<QStringList>("dialoge");  // the kinds of boxes shown
+        QTest::addColumn<QByteArray>("datei");      // the document's file afterwards
+        QTest::addColumn<QByteArray>("gewaehlt");   // the chosen file afterwards
+        QTest::newRow("Speichern: the document in front")
+            << "datei" << false << "" << QStringList() << QByteArray("a neu") << QByteArray("<fehlt>");
+        QTest::newRow("Speichern: an untitled one asks for a name, cancelled")
+            << "unbenannt" << false << "" << QStringList{"speichern"} << QByteArray("a") << QByteArray("<fehlt>");
+        QTest::newRow("Speichern: an untitled one under the chosen name")
+            << "unbenannt" << false << "neu.htm" << QStringList{"speichern"} << QByteArray("a")
+            << QByteArray("unbenannt neu");
+        QTest::newRow("Speichern als: the document in front under a new name")
+            << "datei" << true << "neu.htm" << QStringList{"speichern"} << QByteArray("a") << QByteArray("a neu");
+        QTest::newRow("Speichern als: cancelled writes nothing")
+            << "datei" << true << "" << QStringList{"speichern"} << QByteArray("a") << QByteArray("<fehlt>");
+        QTest::newRow("Speichern: no window, nothing") << "keins" << false << "" << QStringList() << QByteArray("a")
+                                                       << QByteArray("<fehlt>");
+        QTest::newRow("Speichern als: no window, nothing")
+            << "keins" << true << "neu.htm" << QStringList() << QByteArray("a") << QByteArray("<fehlt>");
+    }
+    void speichern_ueber_das_menue()
+    {
+        QFETCH(QString, fenster);
+        QFETCH(bool, als);
+        QFETCH(QString, antwort);
+        QFETCH(QStringList, dialoge);
+        QFETCH(QByteArray, datei);
+        QFETCH(QByteArray, gewaehlt);
+        Formtest t;
+        FrmProjekt *p = t.starten(drelkam_ini());
+        const QString pfad = t.ordner.pfad("a.htm");
+        if (fenster == QLatin1String("keins")) {
+            datei_anlegen(pfad, "a");
+        } else {
+            dokument(pfad, "a", true);
+            if (fenster == QLatin1String("unbenannt")) {
+                FrmHaupt *u = neues_dokument();
+                u->txtEdit->SetText(QStringLiteral("unbenannt neu"));
+                u->geaendert = true;
+            }
+        }
+        const QString ziel = t.ordner.pfad("neu.htm");
+        if (!antwort.isEmpty())
+            t.dialoge.datei_antwort(ziel);
+        (als ? p->mnuSaveas : p->mnuSave)->trigger();
+        QStringList arten;
+        for (const Meldung &m : t.dialoge.meldungen())
+            arten << (m.art == Meldung::Art::DateiSpeichern ? QStringLiteral("speichern") : m.text);
+        QCOMPARE(arten, dialoge);
+        QCOMPARE(t.ordner.lesen("a.htm"), datei);
+        QCOMPARE(QFile::exists(ziel) ? t.ordner.lesen("neu.htm") : QByteArray("<fehlt>"), gewaehlt);
+        if (!gewaehlt.startsWith('<')) {
+            // The window saved under the name carries it, in the lists too.
+            FrmHaupt *vorne = aktives_editorfenster();
+            QCOMPARE(vorne->MeCaption->text(), ziel);
+            QVERIFY(!vorne->geaendert);
+            QCOMPARE(p->lstFenster->item(p->lstFenster->count() - 1)->text(), ziel + QLatin1Char(' ') + vorne->Tag);
+        }
+        // No window of the explorer's own beside the registered ones.
+        QCOMPARE(frmMDIMain()->mdi->subWindowList().size(), offene_fenster());
     }
 
     // Five windows: one saved on Yes, one closed on No, an untitled one whose save dialog

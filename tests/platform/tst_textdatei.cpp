@@ -1,9 +1,17 @@
 #include "testumgebung.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <future>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include "platform/programmordner.h"
@@ -202,6 +210,86 @@ private slots:
         QCOMPARE(int(st.st_gid), 4322);
         QCOMPARE(int(st.st_mode & 07777), 0640);
         QCOMPARE(ordner.lesen(QStringLiteral("fremd.txt")), QByteArray("neu"));
+    }
+
+    // Every reader takes regular files only, through links too: a FIFO would make it wait
+    // for a writer and a device such as /dev/zero would be read without end. Each is
+    // refused at once and named as no regular file; a missing file is not.
+    void nur_regulaere_dateien_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<bool>("lesbar");
+        QTest::addColumn<bool>("keine_datei");
+        QTest::newRow("fifo") << "fifo" << false << true;
+        QTest::newRow("link to a fifo") << "link-fifo" << false << true;
+        QTest::newRow("link to /dev/zero") << "link-zero" << false << true;
+        QTest::newRow("/dev/null") << "null" << false << true;
+        QTest::newRow("socket") << "socket" << false << true;
+        QTest::newRow("folder") << "ordner" << false << true;
+        QTest::newRow("missing file") << "fehlt" << false << false;
+        QTest::newRow("link to a regular file") << "link-datei" << true << false;
+    }
+    void nur_regulaere_dateien()
+    {
+        QFETCH(QString, art);
+        QFETCH(bool, lesbar);
+        QFETCH(bool, keine_datei);
+        QTemporaryDir dir;
+        const QString datei = dir.filePath(QStringLiteral("echt.htm"));
+        const QString fifo = dir.filePath(QStringLiteral("x.html"));
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        QFile f(datei);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write("a\r\nb") == 4);
+        f.close();
+        QString pfad = dir.filePath(art);
+        int sock = -1;
+        if (art == QLatin1String("fifo")) {
+            pfad = fifo;
+        } else if (art.startsWith(QLatin1String("link-"))) {
+            const QString ziel = art == QLatin1String("link-fifo")   ? fifo
+                                 : art == QLatin1String("link-zero") ? QStringLiteral("/dev/zero")
+                                                                     : datei;
+            QVERIFY(QFile::link(ziel, pfad));
+        } else if (art == QLatin1String("null")) {
+            pfad = QStringLiteral("/dev/null");
+        } else if (art == QLatin1String("socket")) {
+            sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un adresse {};
+            adresse.sun_family = AF_UNIX;
+            const QByteArray name = QFile::encodeName(pfad);
+            QVERIFY(size_t(name.size()) < sizeof adresse.sun_path);
+            std::memcpy(adresse.sun_path, name.constData(), size_t(name.size()));
+            QVERIFY(::bind(sock, reinterpret_cast<sockaddr *>(&adresse), sizeof adresse) == 0);
+            QVERIFY(::listen(sock, 1) == 0);
+        } else if (art == QLatin1String("ordner")) {
+            QVERIFY(QDir().mkpath(pfad));
+        }
+
+        // Run on a thread: a reader that waits on the FIFO is let go by opening its other
+        // end, so that the fault fails the test instead of holding it.
+        auto lesen = std::async(std::launch::async, [pfad] {
+            bool a = false, b = false;
+            const bool roh = textdatei::roh_lesen(pfad).gelesen;
+            textdatei::lesen(pfad, &a);
+            textdatei::zeilen_lesen(pfad, &b);
+            QFile g(pfad);
+            const bool gate = textdatei::lesend_oeffnen(g);
+            return QList<bool>{roh, a, b, gate};
+        });
+        const bool fertig = lesen.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        while (lesen.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
+            const int schreiber = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+            if (schreiber >= 0)
+                ::close(schreiber);
+        }
+        const QList<bool> ergebnis = lesen.get();
+        if (sock >= 0)
+            ::close(sock);
+        QVERIFY2(fertig, "a reader waited on what is no regular file");
+        QCOMPARE(ergebnis, QList<bool>(4, lesbar));
+        QCOMPARE(textdatei::keine_regulaere_datei(pfad), keine_datei);
+        if (lesbar)
+            QCOMPARE(textdatei::zeilen_lesen(pfad), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
     }
 };
 

@@ -10,6 +10,8 @@
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
+#include <sys/stat.h>
 
 #include "editor/frmhaupt.h"
 #include "explorer/frmprojekt.h"
@@ -17,6 +19,7 @@
 #include "platform/tabstreifen.h"
 #include "shell/frmmdimain.h"
 #include "shell/frmnavigation.h"
+#include "shell/frmrecent.h"
 #include "shell/gemeinsam.h"
 #include "shell/register.h"
 #include "testumgebung.h"
@@ -142,6 +145,89 @@ private slots:
         QVERIFY(g);
         QCOMPARE(g->Tag, naechste_nummer);
         QCOMPARE(offene_fenster(), 2);
+    }
+
+    // What is no regular file (a FIFO that would make the reader wait for a writer, a link
+    // to /dev/zero that would be read without end) is refused on every opening route with
+    // the route's message, once, and the files after it open as before.
+    void what_is_no_regular_file_is_refused_on_every_route_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<QStringList>("meldungen");
+        QTest::addColumn<int>("danach_offen");  // windows open at the end (the next file included)
+        const QStringList leer;
+        const QStringList offen{QStringLiteral("Datei konnte nicht geöffnet werden !")};
+        const QStringList abwurf{QStringLiteral("Datei konnte nicht geöffnet werden!")};
+        for (const char *art : {"fifo", "zero"}) {
+            const QString a = QString::fromLatin1(art);
+            QTest::addRow("%s: opening (file pane, session manager)", art) << "datei_oeffnen" << a << offen << 1;
+            QTest::addRow("%s: command line", art) << "kommandozeile" << a << offen << 1;
+            QTest::addRow("%s: last session, the next line goes on", art) << "sitzung" << a << offen << 1;
+            QTest::addRow("%s: project tree", art) << "projektbaum" << a << offen << 1;
+            QTest::addRow("%s: drop dispatcher leaves the word to the drop", art) << "dokument_oeffnen" << a << leer << 1;
+            QTest::addRow("%s: drop on the main window ends there", art) << "hauptfenster" << a << abwurf << 0;
+            QTest::addRow("%s: drop on an editor window ends there", art) << "editorfenster" << a << abwurf << 1;
+            QTest::addRow("%s: inserting the plug-in file", art)
+                << "einfuegen" << a << QStringList{QStringLiteral("Keine Plugindatei gewählt!")} << 1;
+        }
+        // A file that is simply missing passes silently where the route always did.
+        QTest::newRow("missing: opening stays silent") << "datei_oeffnen" << "fehlt" << leer << 1;
+        QTest::newRow("missing: main window drop stays silent") << "hauptfenster" << "fehlt" << leer << 0;
+    }
+    void what_is_no_regular_file_is_refused_on_every_route()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, art);
+        QFETCH(QStringList, meldungen);
+        QFETCH(int, danach_offen);
+        const QString pfad = m_u->pfad(QStringLiteral("x.htm"));
+        if (art == QLatin1String("fifo"))
+            QVERIFY(::mkfifo(QFile::encodeName(pfad).constData(), 0600) == 0);
+        else if (art == QLatin1String("zero"))
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), pfad));
+        const QString naechste = datei(QStringLiteral("danach.htm"));
+        FrmProjekt *p = frmProjekt();
+        p->txtDateiendungen->setText(QStringLiteral(".htm;.php"));
+
+        FrmHaupt *editor = nullptr;
+        if (route == QLatin1String("editorfenster") || route == QLatin1String("einfuegen")) {
+            editor = neues_dokument();
+            m_dialoge->leeren();
+        }
+        if (route == QLatin1String("datei_oeffnen")) {
+            QVERIFY(!datei_oeffnen(pfad));
+            QVERIFY(datei_oeffnen(naechste));
+        } else if (route == QLatin1String("kommandozeile")) {
+            QVERIFY(!kommandozeile_oeffnen(pfad));
+            QVERIFY(kommandozeile_oeffnen(naechste));
+        } else if (route == QLatin1String("sitzung")) {
+            QListWidget *liste = frmRecent()->lstRecent;
+            liste->clear();
+            liste->addItems({QStringLiteral("---------- SITZUNG VOM 01.02.2026 10:00:00 --------------------"), pfad,
+                             naechste, QStringLiteral(" ")});
+            p->letzte_sitzung_oeffnen();
+        } else if (route == QLatin1String("projektbaum")) {
+            p->switch_projekt_editorkomponente(pfad);
+            p->switch_projekt_editorkomponente(naechste);
+        } else if (route == QLatin1String("dokument_oeffnen")) {
+            p->txtDateiendungen->setText(QStringLiteral(".htm|.php"));
+            QVERIFY(!dokument_oeffnen(pfad));
+            QVERIFY(dokument_oeffnen(naechste));
+        } else if (route == QLatin1String("hauptfenster")) {
+            p->txtDateiendungen->setText(QStringLiteral(".htm|.php"));
+            frmMDIMain()->dateien_ablegen({pfad, naechste});
+        } else if (route == QLatin1String("editorfenster")) {
+            p->txtDateiendungen->setText(QStringLiteral(".htm|.php"));
+            QVERIFY(!editor->dateien_ablegen({QUrl::fromLocalFile(pfad), QUrl::fromLocalFile(naechste)}));
+        } else if (route == QLatin1String("einfuegen")) {
+            plugin_pfad = pfad;
+            editor->mnuBearbeitenInsertFile_Click();
+            QCOMPARE(editor->txtEdit->Text(), QString());
+        }
+        QCOMPARE(m_dialoge->texte(), meldungen);
+        QCOMPARE(offene_fenster(), danach_offen);
+        QVERIFY(!fensterliste().join(u'|').contains(QStringLiteral("x.htm")));
     }
 
     void untitled_documents_take_the_next_window_number()
