@@ -158,6 +158,12 @@ private slots:
         QTest::newRow("rueckwaerts-am-alten-anker")
             << QByteArray("KMAKRO1\n2025\t9\t\n2366\t0\t\n2025\t1\t\n2326\t0\t\n2368\t0\t\n2326\t0\t\n")
             << QStringLiteral("€b\r\n\U0001F600z\r\n€");
+        // A regular expression matches bytes: "." searched back from inside 😀 and "[^a]"
+        // forward; what they select is replaced.
+        QTest::newRow("regulaerer-ausdruck")
+            << QByteArray("KMAKRO1\n2025\t10\t\n2366\t0\t\n2368\t2097152\t2e\n2170\t0\t58\n2366\t0\t\n"
+                          "2367\t2097152\t5b5e615d\n2170\t0\t59\n")
+            << QStringLiteral("a€b\r\nXYz\r\n€");
         QTest::newRow("anker-hinter-dem-ende")
             << QByteArray("KMAKRO1\n2025\t17\t\n2366\t0\t\n2025\t13\t\n2326\t0\t\n2326\t0\t\n2367\t0\t\n"
                           "2326\t0\t\n")
