@@ -38,7 +38,28 @@ const QIcon &symbol(int bild)
     return bild >= 1 && bild <= 5 ? bilder[bild] : leer;
 }
 
+// Deletes nodes that belong to no tree widget, with everything below them. An item's
+// own destructor deletes its children recursively, one stack frame per level, which a
+// deep project overflows: here the deepest nodes go first, so that each node is a leaf
+// by the time it is deleted.
+void abbauen(const QList<QTreeWidgetItem *> &wurzeln)
+{
+    // Parents before children; taken from the back, children before parents.
+    QList<QTreeWidgetItem *> alle = wurzeln;
+    for (qsizetype i = 0; i < alle.size(); ++i)
+        for (int k = 0; k < alle.at(i)->childCount(); ++k)
+            alle << alle.at(i)->child(k);
+    for (qsizetype i = alle.size() - 1; i >= 0; --i)
+        qDeleteAll(alle.at(i)->takeChildren());
+    qDeleteAll(wurzeln);
+}
+
 }  // namespace
+
+ProjektBaum::~ProjektBaum()
+{
+    abbauen(invisibleRootItem()->takeChildren());
+}
 
 ProjektBaum::ProjektBaum(QWidget *parent) : QTreeWidget(parent)
 {
@@ -171,7 +192,11 @@ bool ProjektBaum::entfernen(const QString &s)
             offen << k->child(i);
     }
     m_reihenfolge.removeIf([&](QTreeWidgetItem *k) { return weg.contains(k); });
-    delete item;
+    if (QTreeWidgetItem *eltern = item->parent())
+        eltern->takeChild(eltern->indexOfChild(item));
+    else
+        takeTopLevelItem(indexOfTopLevelItem(item));
+    abbauen({item});
     return true;
 }
 
@@ -179,6 +204,8 @@ void ProjektBaum::leeren()
 {
     m_schluessel.clear();
     m_reihenfolge.clear();
+    // Out of the widget in one step, then taken apart.
+    abbauen(invisibleRootItem()->takeChildren());
     clear();
 }
 

@@ -18,6 +18,7 @@ public:
     enum Relation { Letztes = 1, Naechstes = 2, Vorheriges = 3, Kind = 4 };
 
     explicit ProjektBaum(QWidget *parent = nullptr);
+    ~ProjektBaum() override;
 
     // Adds a top-level node; nullptr when the key is taken.
     QTreeWidgetItem *hinzufuegen(const QString &schluessel, const QString &text, int bild);
@@ -27,6 +28,7 @@ public:
                                  const QString &text, int bild);
     QTreeWidgetItem *knoten(const QString &schluessel) const;
     bool enthaelt(const QString &schluessel) const { return m_schluessel.contains(schluessel); }
+    // Removing, clearing and deleting take trees of any depth (no recursion).
     // Removes the node and everything below it; false when there is no such node.
     bool entfernen(const QString &schluessel);
     void leeren();

@@ -50,6 +50,118 @@ private:
     std::thread m_faden;  // last: starts once the members above exist
 };
 
+// The engine looks at its interrupt only in loops and after steps that can throw, and an
+// interrupted function returns undefined without an exception. Sorting and forEach (of
+// arrays and typed arrays) keep calling their callback after that, so a callback that
+// begins with a long call (another sort, say) ran it to its end for every element left;
+// sorting without a callback compares in the engine and cannot be interrupted at all.
+// Written in script, their loops stop at the interrupt like the script's own. The sort
+// is a stable merge sort; without a callback it compares the elements' texts, made once.
+const char kEigeneEingebaute[] = R"((function () {
+    "use strict";
+    function laenge(o) {
+        var n = Math.floor(Number(o.length));
+        return n > 0 ? (n < 9007199254740991 ? n : 9007199254740991) : 0;
+    }
+    function feststellen(wert, name) {
+        if (wert === undefined || wert === null)
+            throw new TypeError("Array.prototype." + name + " called on null or undefined");
+        return Object(wert);
+    }
+    function ordnen(werte, texte, comparefn) {
+        var n = werte.length, qw = werte, zw = new Array(n), qt = texte, zt = texte ? new Array(n) : null;
+        for (var breite = 1; breite < n; breite *= 2) {
+            for (var links = 0; links < n; links += 2 * breite) {
+                var mitte = links + breite < n ? links + breite : n;
+                var rechts = mitte + breite < n ? mitte + breite : n;
+                var i = links, j = mitte, k = links;
+                if (qt) {
+                    while (i < mitte && j < rechts) {
+                        if (qt[j] < qt[i]) { zt[k] = qt[j]; zw[k++] = qw[j++]; }
+                        else { zt[k] = qt[i]; zw[k++] = qw[i++]; }
+                    }
+                    while (i < mitte) { zt[k] = qt[i]; zw[k++] = qw[i++]; }
+                    while (j < rechts) { zt[k] = qt[j]; zw[k++] = qw[j++]; }
+                } else {
+                    while (i < mitte && j < rechts)
+                        zw[k++] = Number(comparefn(qw[j], qw[i])) < 0 ? qw[j++] : qw[i++];
+                    while (i < mitte) zw[k++] = qw[i++];
+                    while (j < rechts) zw[k++] = qw[j++];
+                }
+            }
+            var t = qw; qw = zw; zw = t;
+            t = qt; qt = zt; zt = t;
+        }
+        return qw;
+    }
+    function sort(comparefn) {
+        if (comparefn !== undefined && typeof comparefn !== "function")
+            throw new TypeError("Array.prototype.sort: the comparison is no function");
+        var o = feststellen(this, "sort"), len = laenge(o), indizes = null, k, i;
+        // A long array that is mostly holes: its indices instead of every number below
+        // its length.
+        if (len > 0x400000 && Array.isArray(o)) {
+            indizes = [];
+            var namen = Object.keys(o);
+            for (i = 0; i < namen.length; i++) {
+                k = Number(namen[i]);
+                if (k < len && String(k) === namen[i]) indizes.push(k);
+            }
+        }
+        var werte = [], undef = 0, zahl = indizes ? indizes.length : len;
+        for (i = 0; i < zahl; i++) {
+            k = indizes ? indizes[i] : i;
+            if (k in o) {
+                var v = o[k];
+                if (v === undefined) undef++;
+                else werte.push(v);
+            }
+        }
+        var texte = null;
+        if (comparefn === undefined) {
+            texte = new Array(werte.length);
+            for (i = 0; i < werte.length; i++) texte[i] = String(werte[i]);
+        }
+        var sortiert = ordnen(werte, texte, comparefn), ende = sortiert.length + undef;
+        for (i = 0; i < sortiert.length; i++) o[i] = sortiert[i];
+        for (; i < ende; i++) o[i] = undefined;
+        if (indizes) {
+            for (i = 0; i < indizes.length; i++)
+                if (indizes[i] >= ende) delete o[indizes[i]];
+        } else {
+            for (i = ende; i < len; i++) delete o[i];
+        }
+        return o;
+    }
+    function forEach(callbackfn) {
+        var o = feststellen(this, "forEach"), len = laenge(o), t = arguments[1];
+        if (typeof callbackfn !== "function")
+            throw new TypeError("Array.prototype.forEach: the callback is no function");
+        for (var k = 0; k < len; k++)
+            if (k in o) {
+                if (t === undefined) callbackfn(o[k], k, o);
+                else callbackfn.call(t, o[k], k, o);
+            }
+    }
+    var getypt = Object.getPrototypeOf(Int8Array.prototype);
+    var typlaenge = Object.getOwnPropertyDescriptor(getypt, "length").get;
+    var forEachGetypt = function forEach(callbackfn) {
+        var len = typlaenge.call(this), o = this, t = arguments[1];  // no typed array: TypeError
+        if (typeof callbackfn !== "function")
+            throw new TypeError("TypedArray.prototype.forEach: the callback is no function");
+        for (var k = 0; k < len; k++) {
+            if (t === undefined) callbackfn(o[k], k, o);
+            else callbackfn.call(t, o[k], k, o);
+        }
+    };
+    function setzen(ziel, name, f) {
+        Object.defineProperty(ziel, name, {value: f, writable: true, enumerable: false, configurable: true});
+    }
+    setzen(Array.prototype, "sort", sort);
+    setzen(Array.prototype, "forEach", forEach);
+    setzen(getypt, "forEach", forEachGetypt);
+}))";
+
 int nummer_der_art(const QString &name)
 {
     if (name == QLatin1String("SyntaxError"))
@@ -83,19 +195,38 @@ SkriptHost::~SkriptHost() = default;
 
 void SkriptHost::Reset()
 {
+    engine_verwerfen();
+    m_vorbereitung_fehlgeschlagen = false;
+    m_vorbereitungsfehler = Fehler();
+}
+
+void SkriptHost::engine_verwerfen()
+{
     m_aufruf = QJSValue();
     m_global_machen = QJSValue();
     m_textobjekt = QJSValue();
     m_engine.reset();
-    m_vorbereitung_fehlgeschlagen = false;
-    m_vorbereitungsfehler = Fehler();
+}
+
+void SkriptHost::gestoppt()
+{
+    // What the script built (its globals too) goes with the engine; the host then reports
+    // the stop until it is reset, as after a failed preparation.
+    if (!m_vorbereitung_fehlgeschlagen) {
+        m_vorbereitung_fehlgeschlagen = true;
+        m_vorbereitungsfehler = zeitfehler();
+    }
+    if (m_laeufe == 0)
+        engine_verwerfen();
 }
 
 QJSEngine *SkriptHost::engine()
 {
     // Made when first needed: a form with a host pays for an engine only when it runs.
-    if (!m_engine)
+    if (!m_engine) {
         m_engine = std::make_unique<QJSEngine>();
+        m_engine->evaluate(QString::fromLatin1(kEigeneEingebaute), QStringLiteral("eingebaute")).call();
+    }
     return m_engine.get();
 }
 
@@ -150,13 +281,16 @@ bool SkriptHost::AddCode(const QString &code)
     bool zeit_um;
     {
         Wachhund hund(engine(), m_zeitlimit);
+        ++m_laeufe;
         ergebnis = engine()->evaluate(code, QString(), 1, &stapel);
+        --m_laeufe;
         zeit_um = hund.beenden();
     }
     Fehler f;
     if (zeit_um) {
         engine()->setInterrupted(false);
-        f = zeitfehler();
+        gestoppt();
+        return false;
     } else if (ergebnis.isError() || !stapel.isEmpty()) {
         f = fehler_aus(ergebnis);
     } else {
@@ -198,11 +332,14 @@ bool SkriptHost::Run(const QString &prozedur, const QJSValueList &argumente, Feh
     bool zeit_um;
     {
         Wachhund hund(engine(), m_zeitlimit);
+        ++m_laeufe;
         ergebnis = m_aufruf.call({funktion, liste});
+        --m_laeufe;
         zeit_um = hund.beenden();
     }
     if (zeit_um) {
         engine()->setInterrupted(false);
+        gestoppt();
         return fehlschlag(zeitfehler());
     }
     if (ergebnis.isError())

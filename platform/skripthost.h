@@ -47,7 +47,8 @@ public:
     bool AddCode(const QString &code);
     // Calls the procedure with the arguments. False with *fehler set when the procedure
     // is missing, when an earlier AddCode failed, or when the call throws or runs past the
-    // time limit.
+    // time limit. A preparation or run stopped at the limit takes the engine with it (and
+    // the memory the script took): until Reset, every Run reports that stop.
     bool Run(const QString &prozedur, const QJSValueList &argumente, Fehler *fehler = nullptr);
 
     // An object whose default value is the named property of `quelle`: it reads as that
@@ -65,6 +66,8 @@ private:
     QJSEngine *engine();
     QJSValue hilfsfunktion(const char *name, const char *quelle);
     Fehler zeitfehler() const;
+    void engine_verwerfen();
+    void gestoppt();
 
     std::unique_ptr<QJSEngine> m_engine;
     QJSValue m_aufruf;  // helpers of the current engine, made on first use
@@ -73,4 +76,5 @@ private:
     bool m_vorbereitung_fehlgeschlagen = false;
     Fehler m_vorbereitungsfehler;
     int m_zeitlimit = 10000;
+    int m_laeufe = 0;  // preparations and runs under way (a script may start another)
 };

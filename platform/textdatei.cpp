@@ -254,6 +254,71 @@ QString mit_crlf(const QString &text)
     return aus;
 }
 
+void crlf_einsetzen(QByteArray &bytes)
+{
+    const qsizetype n = bytes.size();
+    const char *q = bytes.constData();
+    qsizetype zusatz = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (q[i] == '\r') {
+            if (i + 1 < n && q[i + 1] == '\n')
+                ++i;
+            else
+                ++zusatz;
+        } else if (q[i] == '\n') {
+            ++zusatz;
+        }
+    }
+    if (zusatz == 0)
+        return;
+    // Grown once (a large block grows where it lies), then filled from the back: every
+    // byte moves once, and what is still to be read lies before what is written.
+    bytes.reserve(n + zusatz);
+    bytes.resize(n + zusatz);
+    char *p = bytes.data();
+    qsizetype w = n + zusatz;
+    for (qsizetype i = n - 1; i >= 0; --i) {
+        const char c = p[i];
+        if (c == '\n') {
+            p[--w] = '\n';
+            p[--w] = '\r';
+            if (i > 0 && p[i - 1] == '\r')
+                --i;
+        } else if (c == '\r') {
+            p[--w] = '\n';
+            p[--w] = '\r';
+        } else {
+            p[--w] = c;
+        }
+    }
+}
+
+QByteArray utf8_aus_windows1252(QByteArrayView bytes)
+{
+    auto zeichen = [](unsigned char b) -> char16_t { return (b >= 0x80 && b < 0xA0) ? kCp1252[b - 0x80] : b; };
+    qsizetype laenge = 0;
+    for (const char c : bytes) {
+        const char16_t z = zeichen(static_cast<unsigned char>(c));
+        laenge += z < 0x80 ? 1 : z < 0x800 ? 2 : 3;
+    }
+    QByteArray aus(laenge, Qt::Uninitialized);
+    auto *ziel = reinterpret_cast<unsigned char *>(aus.data());
+    for (const char c : bytes) {
+        const char16_t z = zeichen(static_cast<unsigned char>(c));
+        if (z < 0x80) {
+            *ziel++ = static_cast<unsigned char>(z);
+        } else if (z < 0x800) {
+            *ziel++ = static_cast<unsigned char>(0xC0 | (z >> 6));
+            *ziel++ = static_cast<unsigned char>(0x80 | (z & 0x3F));
+        } else {
+            *ziel++ = static_cast<unsigned char>(0xE0 | (z >> 12));
+            *ziel++ = static_cast<unsigned char>(0x80 | ((z >> 6) & 0x3F));
+            *ziel++ = static_cast<unsigned char>(0x80 | (z & 0x3F));
+        }
+    }
+    return aus;
+}
+
 QString lesen(const QString &pfad, bool *ok, Kodierung *kodierung)
 {
     QByteArray bytes;

@@ -52,6 +52,12 @@ QStringList zeilen_teilen(const QString &text);
 
 // Every line end (CR LF, LF or a lone CR) as CR LF; one pass, linear in the text's length.
 QString mit_crlf(const QString &text);
+// The same for UTF-8 (or any encoding whose CR and LF are single bytes), in the bytes'
+// own buffer: a large text is not held twice.
+void crlf_einsetzen(QByteArray &bytes);
+
+// Windows-1252 bytes as UTF-8, through the byte-exact table of aus_windows1252.
+QByteArray utf8_aus_windows1252(QByteArrayView bytes);
 
 // A whole file's bytes as they were read, and whether they are UTF-8.
 struct Rohdatei {

@@ -2,6 +2,7 @@
 
 #include "platform/shelloeffnen.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -291,9 +292,7 @@ void FrmLoader::RunPlugin(const QString &eintrag)
     }
     switch (lauf.ausgang) {
     case pluginwirt::Ausgang::Ok:
-        synEdit->beginUndoAction();
-        synEdit->replaceSelectedText(mit_crlf(lauf.ergebnis));
-        synEdit->endUndoAction();
+        antwort_einfuegen(lauf.ergebnis);
         break;
     case pluginwirt::Ausgang::NichtGeladen:
     case pluginwirt::Ausgang::KeinLauf:
@@ -302,6 +301,24 @@ void FrmLoader::RunPlugin(const QString &eintrag)
         fehlermeldung(kKeinPlugin);
         break;
     }
+}
+
+// A plug-in's answer can be as large as memory allows: its bytes go to the pane as they
+// are (it holds UTF-8), line ends made CR LF in place, so that no second copy and no
+// UTF-16 text of it is made. The insert sends no change reports either (nothing in the
+// pane listens to them), since the library's Qt layer copies the whole inserted text for
+// each, twice and once as UTF-16, unless an assistive client needs them.
+void FrmLoader::antwort_einfuegen(QByteArray &bytes)
+{
+    using S = QsciScintillaBase;
+    textdatei::crlf_einsetzen(bytes);
+    const long maske = synEdit->SendScintilla(S::SCI_GETMODEVENTMASK);
+    if (!QAccessible::isActive())
+        synEdit->SendScintilla(S::SCI_SETMODEVENTMASK, 0UL);
+    synEdit->beginUndoAction();
+    synEdit->SendScintilla(S::SCI_REPLACESEL, 0UL, bytes.constData());
+    synEdit->endUndoAction();
+    synEdit->SendScintilla(S::SCI_SETMODEVENTMASK, static_cast<unsigned long>(maske));
 }
 
 void FrmLoader::PasteAndSelectAll()

@@ -77,6 +77,7 @@ private:
     void werkzeugleiste_bauen();
     QWidget *infoleiste_bauen();
     void code_bereich_einrichten();
+    void antwort_einfuegen(QByteArray &bytes);
 
     QsciLexer *m_hervorheber = nullptr;  // the highlighter attached to the pane
 };

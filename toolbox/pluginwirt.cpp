@@ -2,8 +2,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QProcess>
+
+#include <cstring>
+#include <new>
 
 #include "platform/textdatei.h"
 #include "toolbox/wirt/wirt_protokoll.h"
@@ -33,10 +37,100 @@ QString &eingestellter_helfer()
     return pfad;
 }
 
+// Where a field's bytes lie in the helper's answer.
+struct Bereich {
+    qsizetype von = 0;
+    qsizetype laenge = 0;
+};
+
+// The fields of an answer as places in it, nothing copied; the rules of antwort_lesen.
+bool felder_finden(QByteArrayView daten, QHash<QByteArray, Bereich> *felder)
+{
+    qsizetype pos = 0;
+    while (pos < daten.size()) {
+        const qsizetype zeilenende = daten.indexOf('\n', pos);
+        if (zeilenende < 0)
+            return false;
+        const QList<QByteArray> kopf = daten.sliced(pos, zeilenende - pos).toByteArray().split(' ');
+        bool ok = false;
+        const qlonglong laenge = kopf.size() == 2 ? kopf.at(1).toLongLong(&ok) : -1;
+        // What is left after the header line, compared without adding to the length.
+        const qsizetype rest = daten.size() - (zeilenende + 1);
+        if (!ok || laenge < 0 || laenge > rest)
+            return false;
+        felder->insert(kopf.at(0), {zeilenende + 1, qsizetype(laenge)});
+        pos = zeilenende + 1 + qsizetype(laenge);
+    }
+    if (const auto art = felder->constFind(p::FELD_ART); art != felder->cend()) {
+        // The return kind is a 32-bit decimal number, as pluginbackvalue returns it.
+        bool ok = false;
+        daten.sliced(art->von, art->laenge).toByteArray().toInt(&ok);
+        if (!ok)
+            return false;
+    }
+    return felder->contains(p::FELD_ENDE);
+}
+
 struct Antwort {
     Ausgang ausgang = Ausgang::Fehler;
-    QHash<QByteArray, QByteArray> felder;
+    QByteArray daten;  // the helper's whole answer
+    QHash<QByteArray, Bereich> felder;
+
+    QByteArray feld(const char *name, const QByteArray &fehlt = QByteArray()) const
+    {
+        const auto it = felder.constFind(name);
+        return it == felder.cend() ? fehlt : daten.sliced(it->von, it->laenge);
+    }
 };
+
+// Once the first field's header line is in, room for the whole field at once: a large
+// block grown step by step may be copied, and held twice meanwhile. A header that names
+// more than can be had reserves nothing; the answer is then judged as it comes.
+void platz_fuer_erstes_feld(QByteArray *ausgabe)
+{
+    const qsizetype ende = ausgabe->left(64).indexOf('\n');
+    if (ende < 0)
+        return;
+    const QList<QByteArray> kopf = ausgabe->left(ende).split(' ');
+    bool ok = false;
+    const qlonglong laenge = kopf.size() == 2 ? kopf.at(1).toLongLong(&ok) : -1;
+    if (!ok || laenge <= 0 || laenge > (qlonglong(1) << 48))
+        return;
+    try {
+        ausgabe->reserve(ende + 1 + qsizetype(laenge) + 64);  // and the closing field
+    } catch (const std::bad_alloc &) {
+    }
+}
+
+// Takes the helper's output as it comes, so that the process object never holds more
+// than one read of it; false when the time limit ran out (the helper is then ended).
+bool ausgabe_sammeln(QProcess &prozess, QByteArray *ausgabe)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    bool kopf_gelesen = false;
+    while (prozess.state() != QProcess::NotRunning) {
+        const qint64 rest = zeitgrenze_ms() - uhr.elapsed();
+        if (rest <= 0) {
+            prozess.kill();
+            prozess.waitForFinished();
+            return false;
+        }
+        // No more to read while it still runs (it closed its output): wait for its end.
+        if (!prozess.waitForReadyRead(int(rest)) && prozess.state() != QProcess::NotRunning
+            && !prozess.waitForFinished(int(qMax<qint64>(1, zeitgrenze_ms() - uhr.elapsed()))))
+            continue;
+        *ausgabe += prozess.readAllStandardOutput();
+        if (!kopf_gelesen && (ausgabe->contains('\n') || ausgabe->size() >= 64)) {
+            kopf_gelesen = true;
+            platz_fuer_erstes_feld(ausgabe);
+        }
+    }
+    *ausgabe += prozess.readAllStandardOutput();
+    // What growing left over is given back (a large block shrinks where it lies).
+    ausgabe->squeeze();
+    return true;
+}
 
 Antwort helfer_fragen(const char *modus, const QString &bibliothek, const QByteArray &eingabe)
 {
@@ -48,16 +142,13 @@ Antwort helfer_fragen(const char *modus, const QString &bibliothek, const QByteA
         return a;
     prozess.write(eingabe);
     prozess.closeWriteChannel();
-    if (!prozess.waitForFinished(zeitgrenze_ms())) {
-        prozess.kill();
-        prozess.waitForFinished();
+    if (!ausgabe_sammeln(prozess, &a.daten))
         return a;
-    }
     if (prozess.exitStatus() != QProcess::NormalExit)
         return a;
     switch (prozess.exitCode()) {
     case 0:
-        if (antwort_lesen(prozess.readAllStandardOutput(), &a.felder))
+        if (felder_finden(a.daten, &a.felder))
             a.ausgang = Ausgang::Ok;
         break;
     case p::EXIT_NICHT_GELADEN: a.ausgang = Ausgang::NichtGeladen; break;
@@ -77,29 +168,11 @@ QString text(const QByteArray &bytes)
 
 bool antwort_lesen(const QByteArray &daten, QHash<QByteArray, QByteArray> *felder)
 {
-    qsizetype pos = 0;
-    while (pos < daten.size()) {
-        const qsizetype zeilenende = daten.indexOf('\n', pos);
-        if (zeilenende < 0)
-            return false;
-        const QList<QByteArray> kopf = daten.mid(pos, zeilenende - pos).split(' ');
-        bool ok = false;
-        const qlonglong laenge = kopf.size() == 2 ? kopf.at(1).toLongLong(&ok) : -1;
-        // What is left after the header line, compared without adding to the length.
-        const qsizetype rest = daten.size() - (zeilenende + 1);
-        if (!ok || laenge < 0 || laenge > rest)
-            return false;
-        felder->insert(kopf.at(0), daten.mid(zeilenende + 1, laenge));
-        pos = zeilenende + 1 + qsizetype(laenge);
-    }
-    if (felder->contains(p::FELD_ART)) {
-        // The return kind is a 32-bit decimal number, as pluginbackvalue returns it.
-        bool ok = false;
-        felder->value(p::FELD_ART).toInt(&ok);
-        if (!ok)
-            return false;
-    }
-    return felder->contains(p::FELD_ENDE);
+    QHash<QByteArray, Bereich> bereiche;
+    const bool ok = felder_finden(daten, &bereiche);
+    for (auto it = bereiche.cbegin(); it != bereiche.cend(); ++it)
+        felder->insert(it.key(), daten.sliced(it->von, it->laenge));
+    return ok;
 }
 
 QString helfer()
@@ -120,23 +193,43 @@ Info informationen(const QString &bibliothek)
     Info info;
     info.ausgang = a.ausgang;
     if (a.ausgang == Ausgang::Ok) {
-        info.name = text(a.felder.value(p::FELD_NAME));
-        info.beschreibung = text(a.felder.value(p::FELD_BESCHREIBUNG));
-        info.art = a.felder.value(p::FELD_ART, "0").toInt();
+        info.name = text(a.feld(p::FELD_NAME));
+        info.beschreibung = text(a.feld(p::FELD_BESCHREIBUNG));
+        info.art = a.feld(p::FELD_ART, "0").toInt();
     }
     return info;
 }
 
 Lauf ausfuehren(const QString &bibliothek, const QString &eingabe)
 {
-    const Antwort a = helfer_fragen(p::MODUS_LAUF, bibliothek, eingabe.toUtf8());
+    Antwort a = helfer_fragen(p::MODUS_LAUF, bibliothek, eingabe.toUtf8());
     Lauf lauf;
     lauf.ausgang = a.ausgang;
-    if (a.ausgang == Ausgang::Ok) {
-        if (!a.felder.contains(p::FELD_ERGEBNIS))
-            lauf.ausgang = Ausgang::Fehler;
-        lauf.ergebnis = text(a.felder.value(p::FELD_ERGEBNIS));
+    if (a.ausgang != Ausgang::Ok)
+        return lauf;
+    const auto feld = a.felder.constFind(p::FELD_ERGEBNIS);
+    if (feld == a.felder.cend()) {
+        lauf.ausgang = Ausgang::Fehler;
+        return lauf;
     }
+    // The answer can be as large as a plug-in makes it: its bytes become the result in
+    // the answer's own buffer, moved to its front, the rest cut off and given back.
+    QByteArray bytes = std::move(a.daten);
+    const Bereich b = *feld;
+    std::memmove(bytes.data(), bytes.constData() + b.von, size_t(b.laenge));
+    bytes.truncate(b.laenge);
+    bytes.squeeze();
+    if (!textdatei::ist_utf8(bytes)) {
+        lauf.ergebnis = textdatei::utf8_aus_windows1252(bytes);
+        return lauf;
+    }
+    bool bom = false;
+    const qsizetype ohne = textdatei::ohne_bom(bytes, &bom).size();
+    if (bom) {
+        std::memmove(bytes.data(), bytes.constData() + (bytes.size() - ohne), size_t(ohne));
+        bytes.truncate(ohne);
+    }
+    lauf.ergebnis = std::move(bytes);
     return lauf;
 }
 

@@ -31,7 +31,9 @@ struct Info {
 
 struct Lauf {
     Ausgang ausgang = Ausgang::Fehler;
-    QString ergebnis;  // a null answer is empty
+    // UTF-8 (an answer in Windows-1252 converted, a leading byte-order mark dropped); a
+    // null answer is empty. Kept as bytes: an answer may be as large as memory allows.
+    QByteArray ergebnis;
 };
 
 // The helper beside the running program; tests point it elsewhere ("" restores it).

@@ -260,6 +260,10 @@ private:
     void makro_aufnahme_umschalten();
     void makro_abspielen(int slot);
     bool makro_schritt(const editormakro::Schritt &schritt);
+    long zeichenanfang(long pos) const;
+    long zeichenende(long pos) const;
+    void selektion_auf_zeichen();
+    void suchanker_setzen();
     QString bereich(int von, int bis) const;
     int laenge() const;
     void text_ersetzen(const QString &text);
@@ -303,6 +307,9 @@ private:
     long m_letzter_caret = -1;
     bool m_nimmt_auf = false;
     QList<editormakro::Schritt> m_makro;
+    // Where the core's search anchor stands: only a replayed step sets it, and the core
+    // keeps it as a byte position while the text before it changes.
+    long m_suchanker = 0;
     int m_sammeln = 0;    // > 0: changes are collected
     int m_gesammelt = 0;  // Aufbau flags collected
 };

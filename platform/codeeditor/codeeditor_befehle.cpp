@@ -175,10 +175,10 @@ bool CodeEditor::makro_schritt(const editormakro::Schritt &s)
     // A position inside a character moves to the character's start: a byte position in
     // a macro made on another text must not split a character and break the UTF-8.
     long w = s.wparam;
-    if (s.nachricht == S::SCI_GOTOPOS || (s.nachricht == S::SCI_INSERTTEXT && w > 0)) {
-        while (w > 0 && w < laenge_doc && (int(m_sci->SendScintilla(S::SCI_GETCHARAT, w)) & 0xC0) == 0x80)
-            --w;
-    }
+    if (s.nachricht == S::SCI_GOTOPOS || (s.nachricht == S::SCI_INSERTTEXT && w > 0))
+        w = zeichenanfang(w);
+    if (s.nachricht == S::SCI_SEARCHNEXT || s.nachricht == S::SCI_SEARCHPREV)
+        suchanker_setzen();
     if (s.nachricht == S::SCI_ADDTEXT || s.nachricht == S::SCI_APPENDTEXT) {
         m_sci->SendScintilla(s.nachricht, uintptr_t(s.text.size()), s.text.constData());
     } else if (editormakro::mit_text(s.nachricht)) {
@@ -188,7 +188,62 @@ bool CodeEditor::makro_schritt(const editormakro::Schritt &s)
         const bool mit_wert = s.nachricht == S::SCI_GOTOPOS || s.nachricht == S::SCI_GOTOLINE;
         m_sci->SendScintilla(s.nachricht, uintptr_t(mit_wert ? w : 0), long(0));
     }
+    if (s.nachricht == S::SCI_SEARCHANCHOR)
+        m_suchanker = m_sci->SendScintilla(S::SCI_GETSELECTIONSTART);
+    // A regular expression matches bytes and may begin or end inside a character; the
+    // next step must find the caret and the selection on whole characters.
+    selektion_auf_zeichen();
     return true;
+}
+
+long CodeEditor::zeichenanfang(long pos) const
+{
+    const long ende = laenge();
+    pos = qBound(0L, pos, ende);
+    while (pos > 0 && pos < ende && (int(m_sci->SendScintilla(S::SCI_GETCHARAT, pos)) & 0xC0) == 0x80)
+        --pos;
+    return pos;
+}
+
+long CodeEditor::zeichenende(long pos) const
+{
+    const long ende = laenge();
+    pos = qBound(0L, pos, ende);
+    while (pos < ende && (int(m_sci->SendScintilla(S::SCI_GETCHARAT, pos)) & 0xC0) == 0x80)
+        ++pos;
+    return pos;
+}
+
+void CodeEditor::selektion_auf_zeichen()
+{
+    const long anker = m_sci->SendScintilla(S::SCI_GETANCHOR);
+    const long caret = m_sci->SendScintilla(S::SCI_GETCURRENTPOS);
+    // A selection keeps the characters it reaches into; an empty one goes to the start.
+    long a, c;
+    if (anker <= caret) {
+        a = zeichenanfang(anker);
+        c = anker == caret ? a : zeichenende(caret);
+    } else {
+        c = zeichenanfang(caret);
+        a = zeichenende(anker);
+    }
+    if (a != anker || c != caret)
+        m_sci->SendScintilla(S::SCI_SETSEL, uintptr_t(a), long(c));
+}
+
+// The core searches from its anchor as it was set: after edits before it, that byte
+// position may lie inside a character or past the end. The search starts from the
+// character there (or the end) instead; the caret and selection stay as they were.
+void CodeEditor::suchanker_setzen()
+{
+    const long anker = m_sci->SendScintilla(S::SCI_GETANCHOR);
+    const long caret = m_sci->SendScintilla(S::SCI_GETCURRENTPOS);
+    const long suchanker = zeichenanfang(m_suchanker);
+    m_sci->SendScintilla(S::SCI_SETANCHOR, uintptr_t(suchanker));
+    m_sci->SendScintilla(S::SCI_SETCURRENTPOS, uintptr_t(suchanker));
+    m_sci->SendScintilla(S::SCI_SEARCHANCHOR);
+    m_sci->SendScintilla(S::SCI_SETANCHOR, uintptr_t(anker));
+    m_sci->SendScintilla(S::SCI_SETCURRENTPOS, uintptr_t(caret));
 }
 
 void CodeEditor::makro_abspielen(int slot)

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <memory>
 
 #include "explorer/projektbaum.h"
 #include "explorer/projektdatei.h"
@@ -95,6 +96,54 @@ private slots:
         // The key is free again.
         QVERIFY(baum.hinzufuegen("H", ProjektBaum::Kind, "/a", "/a", ProjektBaum::Datei));
         QVERIFY(!baum.entfernen("G"));
+    }
+
+    // A chain of 200,000 nodes, each the child of the one before: read, saved, a node in
+    // the middle removed with all below it, cleared and deleted, without recursion (the
+    // items' own destructor recurses and overflows the stack). Clearing costs about what
+    // building cost, deep or wide.
+    void tiefer_baum_data()
+    {
+        QTest::addColumn<bool>("tief");
+        QTest::newRow("kette") << true;
+        QTest::newRow("eine-gruppe") << false;
+    }
+    void tiefer_baum()
+    {
+        QFETCH(bool, tief);
+        const int n = 200000;
+        QList<Knoten> knoten;
+        knoten.reserve(n);
+        for (int i = 0; i < n; ++i) {
+            const QString s = QString::number(i);
+            knoten << Knoten{s, s, i == 0 ? QString() : QString::number(tief ? i - 1 : 0)};
+        }
+        testumgebung::Programmordner po(false);
+        const QString pfad = po.pfad(QStringLiteral("tief.hpj"));
+        QVERIFY(projektdatei::schreiben(pfad, knoten));
+        auto baum = std::make_unique<ProjektBaum>();
+        QElapsedTimer uhr;
+        uhr.start();
+        const auto inhalt = projektdatei::lesen(pfad);
+        QVERIFY(inhalt.ok);
+        QVERIFY(baum->einlesen(inhalt.knoten));
+        const qint64 aufbau = qMax<qint64>(uhr.restart(), 1);
+        QCOMPARE(baum->knotenliste(), knoten);
+        QVERIFY(projektdatei::schreiben(pfad, baum->knotenliste()));
+        QCOMPARE(projektdatei::lesen(pfad).knoten, knoten);
+
+        uhr.restart();
+        QVERIFY(baum->entfernen(QString::number(tief ? n / 2 : 1)));
+        QCOMPARE(baum->anzahl(), tief ? n / 2 : n - 1);
+        baum->leeren();
+        QCOMPARE(baum->anzahl(), 0);
+        QCOMPARE(baum->topLevelItemCount(), 0);
+        QVERIFY2(uhr.elapsed() < 5 * aufbau + 500,
+                 qPrintable(QStringLiteral("%1 ms against %2 ms").arg(uhr.elapsed()).arg(aufbau)));
+
+        // Built anew, the tree goes with its widget.
+        QVERIFY(baum->einlesen(knoten));
+        baum.reset();
     }
 
     void fehlerhafte_dateien_data()

@@ -270,6 +270,33 @@ private slots:
         QVERIFY(p->trvProjekt->enthaelt(QStringLiteral("B")));
     }
 
+    // A project of 200,000 nodes, each the child of the one before: loaded, replaced by a
+    // new project, loaded again and replaced by another project file.
+    void tiefes_projekt_neu_und_wechsel()
+    {
+        QByteArray bytes;
+        for (int i = 0; i < 200000; ++i) {
+            const QByteArray s = "/w/" + QByteArray::number(i);
+            bytes += s + "\r\n" + s + "\r\n" + (i == 0 ? QByteArray() : "/w/" + QByteArray::number(i - 1)) + "\r\n";
+        }
+        m_po->schreiben(QStringLiteral("tief.hpj"), bytes);
+        m_po->schreiben(QStringLiteral("b.hpj"), "B\r\nB\r\n\r\n");
+        FrmProjekt *p = starten();
+        p->show();
+        p->projekt_laden_pfad(pfad(QStringLiteral("tief.hpj")));
+        QCOMPARE(p->trvProjekt->anzahl(), 200000);
+        p->mnuProjektNeu_Click();
+        QCOMPARE(p->trvProjekt->anzahl(), 0);
+        QCOMPARE(p->lblProjekt->text(), QStringLiteral("unbenannt"));
+        p->projekt_laden_pfad(pfad(QStringLiteral("tief.hpj")));
+        p->projekt_laden_pfad(pfad(QStringLiteral("b.hpj")));
+        QCOMPARE(p->trvProjekt->anzahl(), 1);
+        QVERIFY(p->trvProjekt->enthaelt(QStringLiteral("B")));
+        // The form, and the tree with it, goes while the deep project is loaded.
+        p->projekt_laden_pfad(pfad(QStringLiteral("tief.hpj")));
+        QCOMPARE(p->trvProjekt->anzahl(), 200000);
+    }
+
     void ordneransicht_beginnt_im_projektordner_data()
     {
         QTest::addColumn<QString>("projektordner");

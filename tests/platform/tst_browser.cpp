@@ -61,6 +61,66 @@ private slots:
         b.Navigate(QStringLiteral("about:blank"));
         QCOMPARE(b.ansicht()->url(), QUrl(QStringLiteral("about:blank")));
     }
+
+    // A local page shows its picture, style sheet and script beside it, but its scripts
+    // read no file: neither one beside the page nor one elsewhere, by XMLHttpRequest, by
+    // fetch, or through a frame.
+    void a_local_page_reads_no_files()
+    {
+        QTemporaryDir dir;
+        auto schreiben = [&](const char *name, const QByteArray &inhalt) {
+            QFile f(dir.filePath(QString::fromLatin1(name)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(inhalt);
+        };
+        schreiben("geheim.txt", "geheim");
+        schreiben("stil.css", "#p { color: rgb(1, 2, 3); }");
+        schreiben("skript.js", "var skript = 'ja';");
+        // A picture of 1 x 1 pixel.
+        schreiben("bild.png", QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg=="));
+        schreiben("seite.htm",
+                  "<html><head><link rel='stylesheet' href='stil.css'><title>laedt</title></head>\n"
+                  "<body><img id='bild' src='bild.png'><p id='p'>x</p>\n"
+                  "<iframe id='nachbar' src='geheim.txt'></iframe><iframe id='fremd' src='file:///etc/hostname'></iframe>\n"
+                  "<script src='skript.js'></script>\n"
+                  "<script>\n"
+                  "function xhr(url) {\n"
+                  "  return new Promise(function (fertig) {\n"
+                  "    try {\n"
+                  "      var r = new XMLHttpRequest();\n"
+                  "      r.onload = function () { fertig(r.responseText.length > 0 ? 'ja' : 'nein'); };\n"
+                  "      r.onerror = function () { fertig('nein'); };\n"
+                  "      r.open('GET', url);\n"
+                  "      r.send();\n"
+                  "    } catch (e) { fertig('nein'); }\n"
+                  "  });\n"
+                  "}\n"
+                  "function rahmen(id) {\n"
+                  "  try { return document.getElementById(id).contentDocument.body.textContent.length > 0 ? 'ja' : 'nein'; }\n"
+                  "  catch (e) { return 'nein'; }\n"
+                  "}\n"
+                  "function holen(url) {\n"
+                  "  return fetch(url).then(function (a) { return a.text(); })\n"
+                  "                   .then(function (t) { return t.length > 0 ? 'ja' : 'nein'; }, function () { return 'nein'; });\n"
+                  "}\n"
+                  "window.onload = function () {\n"
+                  "  var bild = document.getElementById('bild').naturalWidth > 0 ? 'ja' : 'nein';\n"
+                  "  var stil = getComputedStyle(document.getElementById('p')).color == 'rgb(1, 2, 3)' ? 'ja' : 'nein';\n"
+                  "  Promise.all([xhr('geheim.txt'), xhr('file:///etc/hostname'), holen('geheim.txt'), holen('file:///etc/hostname')])\n"
+                  "    .then(function (r) {\n"
+                  "      document.title = 'bild:' + bild + ' stil:' + stil + ' skript:' + (window.skript || 'nein') +\n"
+                  "        ' xhr:' + r[0] + r[1] + ' fetch:' + r[2] + r[3] + ' rahmen:' + rahmen('nachbar') + rahmen('fremd');\n"
+                  "    });\n"
+                  "};\n"
+                  "</script></body></html>");
+
+        Browser b;
+        b.resize(300, 200);
+        b.show();
+        b.Navigate(dir.filePath(QStringLiteral("seite.htm")));
+        QTRY_VERIFY_WITH_TIMEOUT(b.ansicht()->title().startsWith(QLatin1String("bild:")), 20000);
+        QCOMPARE(b.ansicht()->title(), QStringLiteral("bild:ja stil:ja skript:ja xhr:neinnein fetch:neinnein rahmen:neinnein"));
+    }
 };
 
 KORVANE_TEST_MAIN(TstBrowser)

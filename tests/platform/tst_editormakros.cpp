@@ -143,6 +143,48 @@ private slots:
         QCOMPARE(ed.Text(), ergebnis);
     }
 
+    // Positions a macro does not give as numbers: the search anchor stays where a step set
+    // it while the text before it changes; a search from there must not start inside a
+    // character, nor leave a selection there that the next step deletes.
+    void anker_im_zeichen_data()
+    {
+        QTest::addColumn<QByteArray>("makro");
+        QTest::addColumn<QString>("ergebnis");
+        // 2025 goes to a position, 2366 sets the search anchor, 2326 deletes back,
+        // 2367/2368 search forward/back from the anchor.
+        QTest::newRow("leere-suche-am-alten-anker")
+            << QByteArray("KMAKRO1\n2025\t9\t\n2366\t0\t\n2025\t1\t\n2326\t0\t\n2367\t0\t\n2326\t0\t\n")
+            << QStringLiteral("€b\r\n\U0001F600z\r\n€");
+        QTest::newRow("rueckwaerts-am-alten-anker")
+            << QByteArray("KMAKRO1\n2025\t9\t\n2366\t0\t\n2025\t1\t\n2326\t0\t\n2368\t0\t\n2326\t0\t\n")
+            << QStringLiteral("€b\r\n\U0001F600z\r\n€");
+        // A regular expression matches bytes: "." searched back from inside 😀 and "[^a]"
+        // forward; what they select is replaced.
+        QTest::newRow("regulaerer-ausdruck")
+            << QByteArray("KMAKRO1\n2025\t10\t\n2366\t0\t\n2368\t2097152\t2e\n2170\t0\t58\n2366\t0\t\n"
+                          "2367\t2097152\t5b5e615d\n2170\t0\t59\n")
+            << QStringLiteral("a€b\r\nXYz\r\n€");
+        QTest::newRow("anker-hinter-dem-ende")
+            << QByteArray("KMAKRO1\n2025\t17\t\n2366\t0\t\n2025\t13\t\n2326\t0\t\n2326\t0\t\n2367\t0\t\n"
+                          "2326\t0\t\n")
+            << QStringLiteral("a€b\r\nz\r\n");
+    }
+    void anker_im_zeichen()
+    {
+        QFETCH(QByteArray, makro);
+        QFETCH(QString, ergebnis);
+        EditorGlobals g;
+        QVERIFY(g.WriteMacroSlot(5, makro));
+        CodeEditor ed;
+        ed.SetText(QStringLiteral("a€b\r\nä\U0001F600z\r\n€"));
+        ed.RunEditorCommand(cmdPlayMacro + 5);
+        const QByteArray bytes(reinterpret_cast<const char *>(ed.scintilla()->SendScintilla(
+                                   QsciScintillaBase::SCI_GETCHARACTERPOINTER)),
+                               ed.scintilla()->SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
+        QVERIFY2(textdatei::ist_utf8(bytes), bytes.toHex().constData());
+        QCOMPARE(ed.Text(), ergebnis);
+    }
+
     void falscher_slot()
     {
         EditorGlobals g;

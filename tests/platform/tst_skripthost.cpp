@@ -1,6 +1,7 @@
 #include "testumgebung.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 
 #include "platform/skripthost.h"
@@ -165,6 +166,20 @@ private slots:
         QTest::newRow("im-lauf") << "function Main() { while (true) {} }";
         QTest::newRow("beim-vorbereiten") << "function Main() {}\nfor (;;) {}";
         QTest::newRow("fangen-hilft-nicht") << "function Main() { for (;;) { try { while (true) {} } catch (e) {} } }";
+        // Work inside built-ins: a callback whose first step is another long built-in call,
+        // and a sort that compares texts without any callback.
+        QTest::newRow("sortieren-im-vergleich")
+            << "function Main() { var a = []; for (var i = 0; i < 20000; i++) a.push(i);\n"
+               "  a.sort(function () { a.sort(function () { return 0; }); return 0; }); }";
+        QTest::newRow("foreach-im-foreach")
+            << "function Main() { var a = []; for (var i = 0; i < 100000; i++) a.push(i);\n"
+               "  a.forEach(function () { a.forEach(function () {}); }); }";
+        QTest::newRow("foreach-typisiert")
+            << "function Main() { var a = new Int32Array(100000);\n"
+               "  a.forEach(function () { a.forEach(function () {}); }); }";
+        QTest::newRow("sortieren-ohne-vergleich")
+            << "function Main() { var a = []; for (var i = 0; i < 1000000; i++) a.push((i * 7919) % 1000003);\n"
+               "  a.sort(); }";
     }
     void endlosschleife_wird_abgebrochen()
     {
@@ -184,6 +199,112 @@ private slots:
         host.Reset();
         QVERIFY(host.AddCode(QStringLiteral("function Main() { return 1; }")));
         QVERIFY(host.Run(QStringLiteral("Main"), {}, &f));
+    }
+
+    // What a stopped script holds, here in a global variable the engine would keep, is given
+    // back at once, not when the next script resets the host.
+    void speicher_wird_nach_dem_abbruch_frei_data()
+    {
+        QTest::addColumn<QString>("code");
+        const QString doppeln = QStringLiteral("var s = 'x'; for (var i = 0; i < 27; i++) s += s; s.indexOf('y');");
+        QTest::newRow("im-lauf") << "var g; function Main() { " + doppeln + " g = s; while (true) {} }";
+        QTest::newRow("beim-vorbereiten") << "function Main() {}\n" + doppeln + "\nwhile (true) {}";
+    }
+    void speicher_wird_nach_dem_abbruch_frei()
+    {
+        QFETCH(QString, code);
+        auto belegt = [] {
+            QFile statm(QStringLiteral("/proc/self/statm"));
+            if (!statm.open(QIODevice::ReadOnly))
+                return qint64(-1);
+            return statm.readAll().split(' ').value(1).toLongLong() * 4096;
+        };
+        const qint64 vorher = belegt();
+        QVERIFY(vorher > 0);
+        SkriptHost host;
+        host.setze_zeitlimit(3000);
+        host.AddCode(code);
+        SkriptHost::Fehler f;
+        QVERIFY(!host.Run(QStringLiteral("Main"), {}, &f));
+        QCOMPARE(f.nummer, 1001);
+        // The script's text took 2^27 characters of two bytes: 256 MiB.
+        const qint64 genommen = qint64(1) << 28;
+        const qint64 geblieben = belegt() - vorher;
+        QVERIFY2(geblieben < genommen / 4, qPrintable(QString::number(geblieben >> 20) + " MiB"));
+        // Until a reset the host reports the stop instead of running what is left.
+        QVERIFY(!host.Run(QStringLiteral("Main"), {}, &f));
+        QCOMPARE(f.nummer, 1001);
+        host.Reset();
+        QVERIFY(host.AddCode(QStringLiteral("function Main() { return 1; }")));
+        QVERIFY(host.Run(QStringLiteral("Main"), {}, &f));
+    }
+
+    // Sorting and forEach are the host's own (so that the time limit holds in them); they
+    // behave as the language defines them.
+    void sortieren_und_foreach_data()
+    {
+        QTest::addColumn<QString>("ausdruck");
+        QTest::addColumn<QString>("ergebnis");
+        QTest::newRow("zahlen-mit-vergleich") << "[3, 1, 2, 10].sort(function (a, b) { return a - b; }).join()"
+                                              << "1,2,3,10";
+        QTest::newRow("ohne-vergleich-als-text") << "[3, 1, 2, 10, 'b', 'B'].sort().join()" << "1,10,2,3,B,b";
+        QTest::newRow("stabil")
+            << "[{k: 1, n: 'a'}, {k: 0, n: 'b'}, {k: 1, n: 'c'}, {k: 0, n: 'd'}, {k: 1, n: 'e'}]"
+               ".sort(function (x, y) { return x.k - y.k; }).map(function (x) { return x.n; }).join('')"
+            << "bdace";
+        QTest::newRow("vergleich-liefert-nan-und-text")
+            << "[3, 1, 2].sort(function () { return NaN; }).join() + ' ' + "
+               "[3, 1, 2].sort(function (a, b) { return String(a - b); }).join()"
+            << "3,1,2 1,2,3";
+        QTest::newRow("undefined-und-luecken-ans-ende")
+            << "(function () { var a = [3, undefined, 1, , 2]; var r = a.sort();\n"
+               "  return [r === a, a.length, a.slice(0, 3).join(), 3 in a, a[3] === undefined, 4 in a].join(); })()"
+            << "true,5,1,2,3,true,true,false";
+        QTest::newRow("feldartiges-objekt")
+            << "(function () { var o = {length: 3, 0: 'c', 1: 'a', 2: 'b'}; Array.prototype.sort.call(o);\n"
+               "  return o[0] + o[1] + o[2]; })()"
+            << "abc";
+        QTest::newRow("duenn-besetzt-mit-grosser-laenge")
+            << "(function () { var a = []; a[4e9] = 1; a[5] = 2; a[7] = undefined; a.sort();\n"
+               "  return a.length + ':' + a[0] + a[1] + a[2] + ':' + Object.keys(a).join(); })()"
+            << "4000000001:12undefined:0,1,2";
+        QTest::newRow("vergleich-keine-funktion")
+            << "(function () { try { [2, 1].sort(5); return 'kein Fehler'; } catch (e) { return e.name; } })()"
+            << "TypeError";
+        QTest::newRow("foreach-reihenfolge-und-luecken")
+            << "(function () { var r = []; [5, , 7].forEach(function (v, i, o) { r.push(i + ':' + v + ':' + o.length); });\n"
+               "  return r.join(); })()"
+            << "0:5:3,2:7:3";
+        QTest::newRow("foreach-this") << "(function () { var r; [1].forEach(function () { r = this.x; }, {x: 't'}); return r; })()"
+                                      << "t";
+        QTest::newRow("foreach-keine-funktion")
+            << "(function () { try { [1].forEach(); return 'kein Fehler'; } catch (e) { return e.name; } })()"
+            << "TypeError";
+        QTest::newRow("foreach-typisiert")
+            << "(function () { var s = 0; new Int32Array([1, 2, 3]).forEach(function (v, i, o) { s += v * i * o.length; });\n"
+               "  return s; })()"
+            << "24";
+        QTest::newRow("foreach-typisiert-auf-feld")
+            << "(function () { try { Int8Array.prototype.forEach.call([1], function () {}); return 'kein Fehler'; }\n"
+               "  catch (e) { return e.name; } })()"
+            << "TypeError";
+        QTest::newRow("eigenschaften")
+            << "(function () { var d = Object.getOwnPropertyDescriptor(Array.prototype, 'sort'), f = Array.prototype.forEach;\n"
+               "  return [d.enumerable, d.writable, d.configurable, d.value.name, d.value.length, f.name, f.length,\n"
+               "          Object.keys(Array.prototype).length].join(); })()"
+            << "false,true,true,sort,1,forEach,1,0";
+    }
+    void sortieren_und_foreach()
+    {
+        QFETCH(QString, ausdruck);
+        QFETCH(QString, ergebnis);
+        SkriptHost host;
+        Ziel ziel;
+        host.AddObject(QStringLiteral("Ziel"), &ziel, false);
+        QVERIFY(host.AddCode(QStringLiteral("function Main() { Ziel.Wert = String(") + ausdruck + QStringLiteral("); }")));
+        SkriptHost::Fehler f;
+        QVERIFY2(host.Run(QStringLiteral("Main"), {}, &f), qPrintable(f.beschreibung));
+        QCOMPARE(ziel.wert(), ergebnis);
     }
 
     void zeitlimit_ist_zehn_sekunden()

@@ -49,6 +49,8 @@ private slots:
         bool ok = false;
         QCOMPARE(textdatei::kodieren(text, erkannt, &ok), bytes);
         QVERIFY(ok);
+        // Read as Windows-1252 straight into UTF-8, any bytes give what the text gives.
+        QCOMPARE(textdatei::utf8_aus_windows1252(bytes), textdatei::aus_windows1252(bytes).toUtf8());
     }
 
     void utf8_pruefung_data()
@@ -116,12 +118,18 @@ private slots:
         QTest::newRow("ende-cr") << "x\r" << "x\r\n";
         QTest::newRow("ohne") << "abc" << "abc";
         QTest::newRow("leer") << "" << "";
+        QTest::newRow("anfang-lf-und-mehrbyte") << "\nä\r€\n" << "\r\nä\r\n€\r\n";
+        QTest::newRow("nur-crlf") << "\r\n\r\n" << "\r\n\r\n";
     }
     void crlf()
     {
         QFETCH(QString, text);
         QFETCH(QString, erwartet);
         QCOMPARE(textdatei::mit_crlf(text), erwartet);
+        // The same in UTF-8 bytes, in their own buffer.
+        QByteArray bytes = text.toUtf8();
+        textdatei::crlf_einsetzen(bytes);
+        QCOMPARE(bytes, erwartet.toUtf8());
     }
 
     // A plug-in's answer of hundreds of megabytes: linear, so 32 million line ends take

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QLabel>
 #include <Qsci/qsciscintilla.h>
 #include <memory>
@@ -56,6 +57,15 @@ class TstPluginlauf : public QObject {
         auto f = std::make_unique<FrmLoader>();
         f->FormCreate({});
         return f;
+    }
+
+    // The plug-in that answers as asked, in the plug-in folder while the guard lives (the
+    // folder's listing is checked elsewhere without it).
+    auto antworten_bereitstellen()
+    {
+        const QString kopie = m_ordner->pfad(QStringLiteral("plugins/antworten.so"));
+        QFile::copy(QStringLiteral(TESTPLUGINS "/antworten.so"), kopie);
+        return qScopeGuard([kopie] { QFile::remove(kopie); });
     }
 
     static QListWidgetItem *eintrag(FrmLoader &f, const QString &text)
@@ -266,6 +276,76 @@ private slots:
         f->icoRunClick();
         QCOMPARE(f->synEdit->text(), danach);
         QCOMPARE(dialoge.texte(), meldungen);
+    }
+
+    // The bytes a plug-in may send, as the pane shows them: a leading byte-order mark is
+    // no text, Windows-1252 is read as such, every line end becomes CR LF.
+    void antwort_wird_text_data()
+    {
+        QTest::addColumn<QString>("auswahl");
+        QTest::addColumn<QString>("danach");
+        QTest::newRow("bom") << "bom" << QStringLiteral("a\uFEFFb");
+        QTest::newRow("windows-1252") << "1252" << QStringLiteral("\u20AC \u00E4\u0081");
+        QTest::newRow("zeilenenden") << "zeilen" << QStringLiteral("\r\n\r\na\r\nb\r\nc\r\nd\r\n");
+    }
+    void antwort_wird_text()
+    {
+        QFETCH(QString, auswahl);
+        QFETCH(QString, danach);
+        const auto weg = antworten_bereitstellen();
+        testumgebung::SkriptDialoge dialoge;
+        auto f = fenster();
+        dialoge.leeren();
+        f->synEdit->setText(QStringLiteral("<") + auswahl + QStringLiteral(">"));
+        f->synEdit->SendScintilla(QsciScintillaBase::SCI_SETSEL, 1, auswahl.size() + 1);
+        f->RunPlugin(QStringLiteral("antworten.so"));
+        QCOMPARE(f->synEdit->text(), QStringLiteral("<") + danach + QStringLiteral(">"));
+        QVERIFY(dialoge.meldungen().isEmpty());
+    }
+
+    // A large answer on its way to the pane is held once: not again in the channel's
+    // buffer, as UTF-16 text, after the line-end conversion or in the editing library's
+    // notices of the insert. What the pane keeps of it (the text, its colour bytes and the
+    // copy that undo and redo need: three times its size) comes on top. Measured as the
+    // process's highest resident size during the run against the answer's size.
+    void grosse_antwort_wird_einmal_gehalten()
+    {
+        const auto weg = antworten_bereitstellen();
+        auto speicher = [](const char *zeile) {
+            QFile status(QStringLiteral("/proc/self/status"));
+            if (!status.open(QIODevice::ReadOnly))
+                return qint64(-1);
+            for (const QByteArray &z : status.readAll().split('\n'))
+                if (z.startsWith(zeile))
+                    return z.mid(qstrlen(zeile)).trimmed().split(' ').value(0).toLongLong() * 1024;
+            return qint64(-1);
+        };
+        const qint64 groesse = qint64(64) << 20;
+        testumgebung::SkriptDialoge dialoge;
+        auto f = fenster();
+        dialoge.leeren();
+        f->synEdit->setText(QString::number(groesse));
+        f->synEdit->selectAll();
+        // The peak from here on: the highest resident size is set back to the present one.
+        QFile zuruecksetzen(QStringLiteral("/proc/self/clear_refs"));
+        QVERIFY(zuruecksetzen.open(QIODevice::WriteOnly) && zuruecksetzen.write("5") == 1);
+        zuruecksetzen.close();
+        const qint64 vorher = speicher("VmRSS:");
+        QVERIFY(vorher > 0);
+        f->RunPlugin(QStringLiteral("antworten.so"));
+        const qint64 spitze = speicher("VmHWM:");
+        const qint64 danach = speicher("VmRSS:");
+        // Lines of 63 characters and LF, each LF now CR LF.
+        QCOMPARE(qint64(f->synEdit->length()), groesse + groesse / 64);
+        QVERIFY(dialoge.meldungen().isEmpty());
+        const double unterwegs = double(spitze - danach) / double(groesse);
+        const double gesamt = double(spitze - vorher) / double(groesse);
+        const QString zahlen = QStringLiteral("peak %1 times the answer, %2 of it beyond what the pane keeps")
+                                   .arg(gesamt, 0, 'f', 2)
+                                   .arg(unterwegs, 0, 'f', 2);
+        qInfo("%s", qPrintable(zahlen));
+        QVERIFY2(unterwegs <= 1.5, qPrintable(zahlen));
+        QVERIFY2(gesamt <= 4.5, qPrintable(zahlen));
     }
 
     void lauf_ist_ein_rueckgaengig_schritt()
