@@ -266,6 +266,16 @@ private slots:
         QTest::newRow("block end typed before")
             << QStringLiteral("<style>\na { }\nb { width: 10px }\n</style>")
             << QStringLiteral("a { }") << QStringLiteral("</style>") << QStringLiteral("10px") << false;
+        // With no block end after the edit, what follows it belongs to the edit's block.
+        QTest::newRow("block start pasted, no end after")
+            << QStringLiteral("<p>x</p>\n<p>p { width: 10px }\n") << QStringLiteral("<p>x</p>")
+            << QStringLiteral("<style>") << QStringLiteral("10px") << true;
+        QTest::newRow("end of the last block deleted")
+            << QStringLiteral("<style>\na { }\n</style>\n<p>b { width: 10px }</p>") << QStringLiteral("</style>")
+            << QString() << QStringLiteral("10px") << true;
+        QTest::newRow("block end typed into the last block")
+            << QStringLiteral("<style>\na { }\nb { width: 10px }") << QStringLiteral("a { }")
+            << QStringLiteral("</style>") << QStringLiteral("10px") << false;
     }
 
     void stilblock_grenzen()

@@ -159,9 +159,10 @@ void StilBloecke::bereich_faerben(long von, long bis)
             pos = qMin(pos, gt + 1);
     }
     // An edit may have opened or closed a block: the range reaches to the next block end.
+    // Without one, a block opened here runs on and one closed or removed here leaves its
+    // colours further on: the range reaches as far as a block's start is looked for.
     const long naechstes_ende = suchen("</style", bis, qMin(laenge, bis + kRueckblick));
-    if (naechstes_ende >= 0)
-        bis = naechstes_ende;
+    bis = naechstes_ende >= 0 ? naechstes_ende : qMin(laenge, bis + kRueckblick);
     // Everything from there on is coloured anew: first cleared, then the blocks set.
     leeren(pos, bis);
     if (pos < von) {  // inside a block already
