@@ -276,6 +276,16 @@ private slots:
         QTest::newRow("block end typed into the last block")
             << QStringLiteral("<style>\na { }\nb { width: 10px }") << QStringLiteral("a { }")
             << QStringLiteral("</style>") << QStringLiteral("10px") << false;
+        // A block that begins at the edit, or a tag that the edit completes before it.
+        QTest::newRow("typed right after the start tag")
+            << QStringLiteral("<style>\na { width: 10px }\n</style>") << QStringLiteral("\na {")
+            << QStringLiteral("x\na {") << QStringLiteral("10px") << true;
+        QTest::newRow("start tag closed by the edit")
+            << QStringLiteral("<style type=\"x\"\np { width: 10px }\n</style>") << QStringLiteral("\"\np")
+            << QStringLiteral("\">\np") << QStringLiteral("10px") << true;
+        QTest::newRow("end tag completed before the edit")
+            << QStringLiteral("<style>\na { }\n</stXyle>\nb { width: 10px }\n</style>") << QStringLiteral("Xyle")
+            << QStringLiteral("yle") << QStringLiteral("/style>\nb") << false;
     }
 
     void stilblock_grenzen()

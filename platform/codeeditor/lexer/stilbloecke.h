@@ -31,6 +31,8 @@ private:
     void bereich_faerben(long von, long bis);
     void block_faerben(long von, long bis);
     long suchen(const char *muster, long von, long bis) const;
+    // The ">" that ends the start tag at von, looked for before bis; -1 when none does.
+    long tag_ende(long von, long bis) const;
 
     QsciScintilla *m_sci;
     long m_von = -1;
