@@ -313,6 +313,60 @@ private slots:
         QCOMPARE(sci->SendScintilla(QsciScintillaBase::SCI_INDICATORALLONFOR, pos + 1) != 0, gefaerbt);
     }
 
+    // Edits that come one after the other before the colouring: what the first asked for
+    // moves with the text that the second inserts or deletes before it.
+    void stilblock_nach_zwei_aenderungen_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("alt");  // replaced by "neu" first
+        QTest::addColumn<QString>("neu");
+        QTest::addColumn<QString>("vorne");  // then inserted at the start; "-" deletes the first byte
+        QTest::addColumn<QString>("stueck");
+        QTest::addColumn<bool>("gefaerbt");
+        const QString block = QStringLiteral("<p>Seite</p>\n<style>\na { }\nb { width: 10px }\n</style>");
+        QTest::newRow("block end typed, then text before")
+            << block << QStringLiteral("b {") << QStringLiteral("</style>b {")
+            << QStringLiteral("<p>Ein Absatz davor</p>\n") << QStringLiteral("10px") << false;
+        QTest::newRow("block end typed, then a byte deleted before")
+            << block << QStringLiteral("b {") << QStringLiteral("</style>b {") << QStringLiteral("-")
+            << QStringLiteral("10px") << false;
+        // The lexer sees no change after the deletion here: only the moved mark clears the rest.
+        QTest::newRow("end tag typed into an end tag taken back, then text before")
+            << QStringLiteral("<style><style></st</styleyle") << QStringLiteral("</style") << QString()
+            << QStringLiteral("<p>x</p>") << QStringLiteral("/style") << false;
+        QTest::newRow("block end deleted, then text before")
+            << QStringLiteral("<style>\na { }\n</style>\nb { width: 10px }\n</style>") << QStringLiteral("</style>\nb")
+            << QStringLiteral("\nb") << QStringLiteral("<p>Ein Absatz davor, etwas laenger</p>\n")
+            << QStringLiteral("10px") << true;
+    }
+    void stilblock_nach_zwei_aenderungen()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, alt);
+        QFETCH(QString, neu);
+        QFETCH(QString, vorne);
+        QFETCH(QString, stueck);
+        QFETCH(bool, gefaerbt);
+        CodeEditor ed;
+        ed.SetSyntaxLanguage(QStringLiteral("HTML"));
+        ed.SetText(text);
+        ed.ColourPending();
+        auto *sci = ed.scintilla();
+        const long pos = text.indexOf(alt);
+        sci->SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, pos, pos + alt.size());
+        const QByteArray b = neu.toUtf8();
+        sci->SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, uintptr_t(b.size()), b.constData());
+        if (vorne == QLatin1String("-"))
+            sci->SendScintilla(QsciScintillaBase::SCI_DELETERANGE, 0L, 1L);
+        else
+            sci->SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, 0UL, vorne.toUtf8().constData());
+        ed.ColourPending();
+        const QString neuer_text = ed.Text();
+        const long stelle = neuer_text.indexOf(stueck);
+        QVERIFY(stelle >= 0);
+        QCOMPARE(sci->SendScintilla(QsciScintillaBase::SCI_INDICATORALLONFOR, stelle + 1) != 0, gefaerbt);
+    }
+
     // Every character of a run stands where the toolkit's own text layout puts it, in a
     // font that kerns and one that doesn't, for plain and for marked, right-to-left and
     // wide characters (the control measures simple runs from a table of advances).

@@ -48,13 +48,19 @@ StilBloecke::StilBloecke(QsciScintilla *sci, QObject *parent) : QObject(parent),
     }
     connect(m_sci, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int pos, int type, const char *, int len, int, int, int, int, int, int) {
-                if (type & S::SC_MOD_CHANGESTYLE)
+                if (type & S::SC_MOD_CHANGESTYLE) {
                     vormerken(pos, pos + len);
+                    return;
+                }
+                if (!(type & (S::SC_MOD_INSERTTEXT | S::SC_MOD_DELETETEXT)))
+                    return;
+                const bool eingefuegt = type & S::SC_MOD_INSERTTEXT;
+                verschieben(pos, eingefuegt ? len : -len);
                 // Text typed into a block often keeps the lexer's style, which then reports
                 // no change: the edit itself marks its place. A large insert (a file being
                 // loaded) is left to the styling, which reaches only what is shown.
-                else if ((type & (S::SC_MOD_INSERTTEXT | S::SC_MOD_DELETETEXT)) && len <= kRueckblick)
-                    vormerken(pos, pos + ((type & S::SC_MOD_INSERTTEXT) ? len : 0) + 1);
+                if (len <= kRueckblick)
+                    vormerken(pos, pos + (eingefuegt ? len : 0) + 1);
             });
     vormerken(0, long(m_sci->SendScintilla(S::SCI_GETENDSTYLED)));
 }
@@ -85,6 +91,21 @@ void StilBloecke::vormerken(long von, long bis)
         m_geplant = true;
         QTimer::singleShot(0, this, &StilBloecke::jetzt);
     }
+}
+
+void StilBloecke::verschieben(long pos, long aenderung)
+{
+    // Several edits may come before the colouring: what an earlier one noted moves with
+    // the text after a later one.
+    if (m_von < 0)
+        return;
+    auto neu = [pos, aenderung](long p) {
+        if (aenderung >= 0)
+            return p > pos ? p + aenderung : p;
+        return p >= pos - aenderung ? p + aenderung : qMin(p, pos);
+    };
+    m_von = neu(m_von);
+    m_bis = neu(m_bis);
 }
 
 void StilBloecke::jetzt()

@@ -27,6 +27,8 @@ public:
 
 private:
     void vormerken(long von, long bis);
+    // Moves what is noted by an edit at pos that inserted (> 0) or deleted (< 0) bytes.
+    void verschieben(long pos, long aenderung);
     void leeren(long von, long bis);
     void bereich_faerben(long von, long bis);
     void block_faerben(long von, long bis);
