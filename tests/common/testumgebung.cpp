@@ -263,6 +263,20 @@ void Stockungsmesser::stoppen()
     m_takt.stop();
 }
 
+double kuerzeste_ms(int laeufe, const std::function<void()> &arbeit)
+{
+    double kuerzeste = -1;
+    for (int i = 0; i < laeufe; ++i) {
+        QElapsedTimer uhr;
+        uhr.start();
+        arbeit();
+        const double ms = uhr.nsecsElapsed() / 1e6;
+        if (kuerzeste < 0 || ms < kuerzeste)
+            kuerzeste = ms;
+    }
+    return kuerzeste;
+}
+
 KeinPlatz::KeinPlatz()
 {
     rlimit alt{};

@@ -112,6 +112,11 @@ private:
     qint64 m_laengste = 0;
 };
 
+// The shortest time of several runs of the work, in milliseconds. A busy machine only adds
+// to a run, so the shortest comes nearest to the work's own cost; speed is then judged by
+// the ratio of two such times within one run of the test, never against a fixed limit.
+double kuerzeste_ms(int laeufe, const std::function<void()> &arbeit);
+
 // While it lives no file can grow: every write to a file fails, as on a full disk. (The
 // tests run as root, whom a read-only folder does not stop.)
 class KeinPlatz {
