@@ -261,6 +261,7 @@ Stockungsmesser::Stockungsmesser()
 void Stockungsmesser::stoppen()
 {
     m_takt.stop();
+    m_gesamt = m_uhr.elapsed();
 }
 
 double kuerzeste_ms(int laeufe, const std::function<void()> &arbeit)

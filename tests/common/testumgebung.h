@@ -103,13 +103,18 @@ public:
     Stockungsmesser();
     void stoppen();
     qint64 laengste_ms() const { return m_laengste; }
-    qint64 gesamt_ms() const { return m_uhr.elapsed(); }
+    qint64 gesamt_ms() const { return m_gesamt >= 0 ? m_gesamt : m_uhr.elapsed(); }
+    // The work kept handling events all along: no stall took more than an eighth of the
+    // whole run. A busy machine or the sanitizers stretch the stalls and the run alike; a
+    // run too short to share out gets 50 ms.
+    bool fluessig() const { return m_laengste < gesamt_ms() / 8 + 50; }
 
 private:
     QElapsedTimer m_uhr;
     QTimer m_takt;
     qint64 m_letzter = 0;
     qint64 m_laengste = 0;
+    qint64 m_gesamt = -1;
 };
 
 // The shortest time of several runs of the work, in milliseconds. A busy machine only adds
