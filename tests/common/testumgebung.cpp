@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -267,11 +268,15 @@ void Stockungsmesser::stoppen()
 double kuerzeste_ms(int laeufe, const std::function<void()> &arbeit)
 {
     double kuerzeste = -1;
+    auto jetzt = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+    };
     for (int i = 0; i < laeufe; ++i) {
-        QElapsedTimer uhr;
-        uhr.start();
+        const double anfang = jetzt();
         arbeit();
-        const double ms = uhr.nsecsElapsed() / 1e6;
+        const double ms = jetzt() - anfang;
         if (kuerzeste < 0 || ms < kuerzeste)
             kuerzeste = ms;
     }

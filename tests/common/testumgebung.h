@@ -117,9 +117,11 @@ private:
     qint64 m_gesamt = -1;
 };
 
-// The shortest time of several runs of the work, in milliseconds. A busy machine only adds
-// to a run, so the shortest comes nearest to the work's own cost; speed is then judged by
-// the ratio of two such times within one run of the test, never against a fixed limit.
+// The shortest processor time of several runs of the work on this thread, in milliseconds.
+// A busy machine shares the processor out (a long run loses more of it than a short one)
+// and only ever adds to a run: the thread's own time, and the shortest of it, come nearest
+// to the work's cost. Speed is then judged by the ratio of two such times within one run
+// of the test, never against a fixed limit.
 double kuerzeste_ms(int laeufe, const std::function<void()> &arbeit);
 
 // While it lives no file can grow: every write to a file fails, as on a full disk. (The
