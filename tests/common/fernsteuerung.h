@@ -17,6 +17,15 @@ namespace fernsteuerung {
 // False (with the reason) when there is no X display or no xdotool.
 bool moeglich(QString *grund);
 
+// The opening of a test that drives windows on the X display: skips the test, with the
+// reason, when there is no display or no xdotool.
+#define ANZEIGE_NOETIG()                                  \
+    do {                                                  \
+        QString grund_;                                   \
+        if (!fernsteuerung::moeglich(&grund_))            \
+            QSKIP(qPrintable(grund_));                    \
+    } while (0)
+
 // A started program, ended when the object goes. It runs on a display of its own (a
 // private X server, while the object lives the test's DISPLAY), so that what other tests
 // show on the shared display takes neither its focus nor a place in its pictures.

@@ -130,9 +130,7 @@ class TstProgramm : public QObject {
 private slots:
     void init()
     {
-        QString grund;
-        if (!fernsteuerung::moeglich(&grund))
-            QSKIP(qPrintable(grund));
+        ANZEIGE_NOETIG();
     }
 
     void routes_from_outside_data()

@@ -35,9 +35,7 @@ private slots:
     // name order: walking the list with the keys loads and saves each file in turn.
     void listet_die_syntaxdateien_seines_ordners()
     {
-        QString grund;
-        if (!fernsteuerung::moeglich(&grund))
-            QSKIP(qPrintable(grund));
+        ANZEIGE_NOETIG();
         testumgebung::ProgrammKopie kopie;
         const QDir syntax(kopie.pfad(QStringLiteral("syntax")));
         QVERIFY(QFileInfo::exists(syntax.filePath(QStringLiteral("lumbrat"))));
