@@ -117,6 +117,7 @@ bool anzeige_starten(QProcess &server, QString *name)
 
 Programm::Programm(const QString &pfad, const QStringList &argumente, const QString &meldungen,
                    const QString &arbeitsordner)
+    : m_protokoll(meldungen)
 {
     QString anzeige;
     m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -292,6 +293,53 @@ QString fenster_von_programm(const QString &programm, const QString &titel, qint
     return QString();
 }
 
+bool gleich(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return false;
+    int anders = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *za = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *zb = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            if (za[x] != zb[x] && ++anders > 200)
+                return false;
+    }
+    return true;
+}
+
+QImage neues_bild(const QImage &vorher, int ms)
+{
+    const QDeadlineTimer frist(ms);
+    QImage letztes = bildschirm();
+    int ruhig = 0;
+    while (!frist.hasExpired()) {
+        QThread::msleep(200);
+        const QImage jetzt = bildschirm();
+        ruhig = gleich(jetzt, letztes) && !gleich(jetzt, vorher) ? ruhig + 1 : 0;
+        if (ruhig == 2)
+            return jetzt;
+        letztes = jetzt;
+    }
+    return QImage();
+}
+
+namespace {
+
+// The smallest rectangle holding every pixel of the area in which the pictures differ.
+QRect unterschied(const QImage &a, const QImage &b, const QRect &bereich)
+{
+    const QRect flaeche = bereich & a.rect() & b.rect();
+    QRect r;
+    for (int y = flaeche.top(); y <= flaeche.bottom(); ++y)
+        for (int x = flaeche.left(); x <= flaeche.right(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+}  // namespace
+
 bool warten(const std::function<bool()> &bedingung, int ms)
 {
     const QDeadlineTimer frist(ms);
@@ -353,6 +401,23 @@ bool Ablauf::ausfuehren(const QStringList &schritte, QString *fehler)
         } else if (wort == QLatin1String("pause")) {
             QThread::msleep(rest.toULong());
             ok = true;
+        } else if (wort == QLatin1String("meldungen")) {
+            const int n = rest.toInt();
+            ok = warten([&] { return meldungen(m_programm.protokoll()).size() >= n; });
+        } else if (wort == QLatin1String("merken")) {
+            m_gemerkt = bildschirm();
+            ok = !m_gemerkt.isNull();
+        } else if (wort == QLatin1String("neues-bild") || wort == QLatin1String("doppelklick-geaendert")) {
+            const QImage neu = neues_bild(m_gemerkt);
+            ok = !neu.isNull() && (rest.isEmpty() || neu.save(rest, "PNG"));
+            if (ok && wort == QLatin1String("doppelklick-geaendert")) {
+                // The window's place, and the change within it, in the window's points.
+                const QRect fenster = geometrie(m_fenster);
+                const QRect anders = unterschied(m_gemerkt, neu, fenster);
+                ok = !anders.isEmpty()
+                     && doppelklicken(m_fenster, anders.center().x() - fenster.x(), anders.center().y() - fenster.y());
+            }
+            m_gemerkt = neu;
         }
         if (!ok) {
             *fehler = QStringLiteral("step failed: ") + schritt;
