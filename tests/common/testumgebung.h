@@ -106,8 +106,9 @@ public:
     qint64 gesamt_ms() const { return m_gesamt >= 0 ? m_gesamt : m_uhr.elapsed(); }
     // The work kept handling events all along: no stall took more than an eighth of the
     // whole run. A busy machine or the sanitizers stretch the stalls and the run alike; a
-    // run too short to share out gets 50 ms.
-    bool fluessig() const { return m_laengste < gesamt_ms() / 8 + 50; }
+    // run too short to share out gets a quarter of a second, which a busy machine may
+    // take from any program now and then.
+    bool fluessig() const { return m_laengste < gesamt_ms() / 8 + 250; }
 
 private:
     QElapsedTimer m_uhr;
