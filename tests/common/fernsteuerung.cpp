@@ -235,10 +235,12 @@ bool heben(const QString &fenster)
 
 bool doppelklicken(const QString &fenster, int x, int y)
 {
+    // Both clicks without a pause between them: on a busy machine a pause lets xdotool
+    // wait so long that the second click no longer makes a double click.
     bool ok = false;
     xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), fenster, QString::number(x), QString::number(y),
              QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
-             QStringLiteral("80"), QStringLiteral("1")},
+             QStringLiteral("0"), QStringLiteral("1")},
             &ok);
     return ok;
 }
@@ -326,16 +328,32 @@ QImage neues_bild(const QImage &vorher, int ms)
 
 namespace {
 
-// The smallest rectangle holding every pixel of the area in which the pictures differ.
-QRect unterschied(const QImage &a, const QImage &b, const QRect &bereich)
+// The middle of what changed between the pictures within the area: on the row of pixels
+// that changed most (a selected row or a pressed button changes across its whole width;
+// a focus frame or a caret elsewhere changes a few pixels), halfway between the first and
+// the last change of that row. A null point when nothing changed.
+QPoint aenderung(const QImage &a, const QImage &b, const QRect &bereich)
 {
     const QRect flaeche = bereich & a.rect() & b.rect();
-    QRect r;
-    for (int y = flaeche.top(); y <= flaeche.bottom(); ++y)
-        for (int x = flaeche.left(); x <= flaeche.right(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                r |= QRect(x, y, 1, 1);
-    return r;
+    int beste_zeile = -1, meiste = 0, links = 0, rechts = 0;
+    for (int y = flaeche.top(); y <= flaeche.bottom(); ++y) {
+        int n = 0, erste = -1, letzte = -1;
+        for (int x = flaeche.left(); x <= flaeche.right(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                ++n;
+                if (erste < 0)
+                    erste = x;
+                letzte = x;
+            }
+        }
+        if (n > meiste) {
+            meiste = n;
+            beste_zeile = y;
+            links = erste;
+            rechts = letzte;
+        }
+    }
+    return beste_zeile < 0 ? QPoint() : QPoint((links + rechts) / 2, beste_zeile);
 }
 
 }  // namespace
@@ -413,9 +431,8 @@ bool Ablauf::ausfuehren(const QStringList &schritte, QString *fehler)
             if (ok && wort == QLatin1String("doppelklick-geaendert")) {
                 // The window's place, and the change within it, in the window's points.
                 const QRect fenster = geometrie(m_fenster);
-                const QRect anders = unterschied(m_gemerkt, neu, fenster);
-                ok = !anders.isEmpty()
-                     && doppelklicken(m_fenster, anders.center().x() - fenster.x(), anders.center().y() - fenster.y());
+                const QPoint punkt = aenderung(m_gemerkt, neu, fenster);
+                ok = !punkt.isNull() && doppelklicken(m_fenster, punkt.x() - fenster.x(), punkt.y() - fenster.y());
             }
             m_gemerkt = neu;
         }

@@ -118,8 +118,9 @@ QStringList meldungen(const QString &protokoll);
 //   "merken"                  remember a picture of the display, for the next two steps
 //   "neues-bild [file]"       wait until the display differs from the one remembered and
 //                             holds still; remember that one (and keep it in the file)
-//   "doppelklick-geaendert"   the same wait, then a double click in the middle of what
-//                             changed: on the row or button that the keys before made current
+//   "doppelklick-geaendert"   the same wait, then a double click in the middle of the row
+//                             of pixels that changed most: on the list row or button that
+//                             the keys before made current
 //   "geometrie <x> <y> <w> <h>"  move and size the window, and wait until it has them
 // Runs the steps in order; the first that fails ends the run with its reason.
 class Ablauf {

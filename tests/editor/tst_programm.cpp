@@ -150,12 +150,12 @@ private slots:
         QTest::newRow("Datei, Beenden ends the program")
             << QStringList{EXPLORER, "fokus", "tasten alt+d", "tasten b"} << QStringList() << DOKUMENT << 0;
         // The plug-ins tab by its access key, its scripting page two tabs to the right, the
-        // script list two tab stops on; its first script, the shipped upper-case example,
-        // selected by keys and double clicked where the selection shows.
+        // script list two tab stops on (once all that shows); its first script, the shipped
+        // upper-case example, selected by keys and double clicked where the selection shows.
         QTest::newRow("Alt+A, a double click on the upper-case script and Alt+S save it in upper case")
-            << QStringList{HAUPTFENSTER, "fokus", "tasten alt+a", EXPLORER, "fokus", "tasten alt+l Tab Right Right Tab Tab",
-                           "merken", "tasten Down Up", "doppelklick-geaendert", HAUPTFENSTER, "fokus", "tasten alt+s",
-                           "schliessen"}
+            << QStringList{HAUPTFENSTER, "fokus", "tasten alt+a", EXPLORER, "fokus", "merken",
+                           "tasten alt+l Tab Right Right Tab Tab", "neues-bild", "tasten Down Up",
+                           "doppelklick-geaendert", HAUPTFENSTER, "fokus", "tasten alt+s", "schliessen"}
             << QStringList() << QByteArray("GR\xc3\x9cSSE\r\nZWEITE ZEILE: \xc3\x84\xc3\x96\xc3\x9c\r\n\tDRITTE\r\n") << 0;
     }
     void routes_from_outside()
