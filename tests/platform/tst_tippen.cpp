@@ -4,7 +4,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,15 +30,16 @@ QString grosses_dokument()
     return s + QStringLiteral("</body>\n</html>\n");
 }
 
-// One key pressed and released through the widget, then the repaint it causes.
+// One key pressed and released through the widget, then the repaint it causes, in the
+// thread's processor time: a busy machine that holds the program back for a while would
+// otherwise stretch every key of one place and none of the other.
 double taste(QsciScintilla *sci, char zeichen)
 {
-    QElapsedTimer t;
-    t.start();
-    QTest::keyClick(sci, zeichen);
-    QApplication::processEvents();
-    sci->viewport()->repaint();
-    return t.nsecsElapsed() / 1e6;
+    return testumgebung::kuerzeste_ms(1, [&] {
+        QTest::keyClick(sci, zeichen);
+        QApplication::processEvents();
+        sci->viewport()->repaint();
+    });
 }
 
 // The median milliseconds of keys typed at a position, after a few keys that let the
