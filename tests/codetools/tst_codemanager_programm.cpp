@@ -159,9 +159,7 @@ class TstCodemanagerProgramm : public QObject {
 private slots:
     void init()
     {
-        QString grund;
-        if (!fernsteuerung::moeglich(&grund))
-            QSKIP(qPrintable(grund));
+        ANZEIGE_NOETIG();
     }
 
     void alt_t_shows_and_hides_the_code_manager_and_the_engine_waits_for_a_preview()

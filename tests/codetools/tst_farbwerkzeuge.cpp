@@ -9,11 +9,11 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
 #include "../editor/fensterumgebung.h"
+#include "fernsteuerung.h"
 #include "codetools/farbwerkzeuge.h"
 #include "codetools/seitenpanel.h"
 #include "platform/bildschirmpixel.h"
@@ -58,8 +58,8 @@ public:
     QPoint mitte() const { return geometry().center(); }
 };
 
-// Waits until the test holds, while the window stays on top and the pointer on it (other
-// tests on the display may cover it or move the pointer).
+// Waits until the test holds, while the window stays on top and the pointer on it (the
+// test's other windows may cover it).
 bool zeigen_und_warten(Farbfenster &fenster, const std::function<bool()> &bedingung, int ms = 5000)
 {
     QElapsedTimer uhr;
@@ -84,19 +84,8 @@ bool ticks_abwarten(QTimer *timer, int anzahl)
     return ok;
 }
 
-// The display can show 24-bit colours exactly, and its pixels can be read.
-bool echte_farben(QString *grund)
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        *grund = QStringLiteral("no X display");
-        return false;
-    }
-    if (QGuiApplication::primaryScreen()->depth() < 24) {
-        *grund = QStringLiteral("the display has fewer than 24 bits a pixel");
-        return false;
-    }
-    return true;
-}
+// The display shows 24-bit colours exactly.
+bool volle_farbtiefe() { return QGuiApplication::primaryScreen()->depth() >= 24; }
 
 void taste(FrmHaupt *f, Qt::Key k, Qt::KeyboardModifiers mod = Qt::NoModifier)
 {
@@ -447,9 +436,9 @@ private slots:
     {
         QFETCH(QRgb, farbe);
         QFETCH(QString, code);
-        QString grund;
-        if (!echte_farben(&grund))
-            QSKIP(qPrintable(grund));
+        ANZEIGE_NOETIG();
+        if (!volle_farbtiefe())
+            QSKIP("the display has fewer than 24 bits a pixel");
         FrmHaupt *f = fenster_mit_picker();
         f->farbpalette();
         Farbfenster fenster(farbe);
@@ -476,9 +465,9 @@ private slots:
 
     void closed_panels_no_longer_follow_the_pointer()
     {
-        QString grund;
-        if (!echte_farben(&grund))
-            QSKIP(qPrintable(grund));
+        ANZEIGE_NOETIG();
+        if (!volle_farbtiefe())
+            QSKIP("the display has fewer than 24 bits a pixel");
         FrmHaupt *f = fenster_mit_picker();
         f->farbpalette();
         Farbfenster fenster(qRgb(255, 0, 0));
@@ -503,11 +492,9 @@ private slots:
     // the picker (no global key polling); typed into this program's window they do.
     void keys_typed_into_another_program_do_not_count()
     {
-        QString grund;
-        if (!echte_farben(&grund))
-            QSKIP(qPrintable(grund));
-        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-            QSKIP("no xdotool");
+        ANZEIGE_NOETIG();
+        if (!volle_farbtiefe())
+            QSKIP("the display has fewer than 24 bits a pixel");
         FrmHaupt *f = fenster_mit_picker();
         Farbholer *h = f->farbholer;
         auto tippen = [] {
@@ -521,8 +508,8 @@ private slots:
             QVERIFY(ticks_abwarten(h->Tastentimer, 4));
             QCOMPARE(h->txtFarbe->text(), QString());
         }
-        // The same key in this program's window (focus may be taken by other tests'
-        // windows meanwhile: tried again until it lands).
+        // The same key in this program's window (the other program's window may still hold
+        // the focus for a moment: tried again until it lands).
         QElapsedTimer uhr;
         uhr.start();
         while (h->txtFarbe->text().isEmpty() && uhr.elapsed() < 10000) {

@@ -117,6 +117,7 @@ bool anzeige_starten(QProcess &server, QString *name)
 
 Programm::Programm(const QString &pfad, const QStringList &argumente, const QString &meldungen,
                    const QString &arbeitsordner)
+    : m_protokoll(meldungen)
 {
     QString anzeige;
     m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -234,10 +235,12 @@ bool heben(const QString &fenster)
 
 bool doppelklicken(const QString &fenster, int x, int y)
 {
+    // Both clicks without a pause between them: on a busy machine a pause lets xdotool
+    // wait so long that the second click no longer makes a double click.
     bool ok = false;
     xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), fenster, QString::number(x), QString::number(y),
              QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
-             QStringLiteral("80"), QStringLiteral("1")},
+             QStringLiteral("0"), QStringLiteral("1")},
             &ok);
     return ok;
 }
@@ -291,6 +294,69 @@ QString fenster_von_programm(const QString &programm, const QString &titel, qint
     } while (!frist.hasExpired());
     return QString();
 }
+
+bool gleich(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return false;
+    int anders = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *za = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *zb = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            if (za[x] != zb[x] && ++anders > 200)
+                return false;
+    }
+    return true;
+}
+
+QImage neues_bild(const QImage &vorher, int ms)
+{
+    const QDeadlineTimer frist(ms);
+    QImage letztes = bildschirm();
+    int ruhig = 0;
+    while (!frist.hasExpired()) {
+        QThread::msleep(200);
+        const QImage jetzt = bildschirm();
+        ruhig = gleich(jetzt, letztes) && !gleich(jetzt, vorher) ? ruhig + 1 : 0;
+        if (ruhig == 2)
+            return jetzt;
+        letztes = jetzt;
+    }
+    return QImage();
+}
+
+namespace {
+
+// The middle of what changed between the pictures within the area: on the row of pixels
+// that changed most (a selected row or a pressed button changes across its whole width;
+// a focus frame or a caret elsewhere changes a few pixels), halfway between the first and
+// the last change of that row. A null point when nothing changed.
+QPoint aenderung(const QImage &a, const QImage &b, const QRect &bereich)
+{
+    const QRect flaeche = bereich & a.rect() & b.rect();
+    int beste_zeile = -1, meiste = 0, links = 0, rechts = 0;
+    for (int y = flaeche.top(); y <= flaeche.bottom(); ++y) {
+        int n = 0, erste = -1, letzte = -1;
+        for (int x = flaeche.left(); x <= flaeche.right(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                ++n;
+                if (erste < 0)
+                    erste = x;
+                letzte = x;
+            }
+        }
+        if (n > meiste) {
+            meiste = n;
+            beste_zeile = y;
+            links = erste;
+            rechts = letzte;
+        }
+    }
+    return beste_zeile < 0 ? QPoint() : QPoint((links + rechts) / 2, beste_zeile);
+}
+
+}  // namespace
 
 bool warten(const std::function<bool()> &bedingung, int ms)
 {
@@ -353,6 +419,22 @@ bool Ablauf::ausfuehren(const QStringList &schritte, QString *fehler)
         } else if (wort == QLatin1String("pause")) {
             QThread::msleep(rest.toULong());
             ok = true;
+        } else if (wort == QLatin1String("meldungen")) {
+            const int n = rest.toInt();
+            ok = warten([&] { return meldungen(m_programm.protokoll()).size() >= n; });
+        } else if (wort == QLatin1String("merken")) {
+            m_gemerkt = bildschirm();
+            ok = !m_gemerkt.isNull();
+        } else if (wort == QLatin1String("neues-bild") || wort == QLatin1String("doppelklick-geaendert")) {
+            const QImage neu = neues_bild(m_gemerkt);
+            ok = !neu.isNull() && (rest.isEmpty() || neu.save(rest, "PNG"));
+            if (ok && wort == QLatin1String("doppelklick-geaendert")) {
+                // The window's place, and the change within it, in the window's points.
+                const QRect fenster = geometrie(m_fenster);
+                const QPoint punkt = aenderung(m_gemerkt, neu, fenster);
+                ok = !punkt.isNull() && doppelklicken(m_fenster, punkt.x() - fenster.x(), punkt.y() - fenster.y());
+            }
+            m_gemerkt = neu;
         }
         if (!ok) {
             *fehler = QStringLiteral("step failed: ") + schritt;

@@ -17,6 +17,15 @@ namespace fernsteuerung {
 // False (with the reason) when there is no X display or no xdotool.
 bool moeglich(QString *grund);
 
+// The opening of a test that drives windows on the X display: skips the test, with the
+// reason, when there is no display or no xdotool.
+#define ANZEIGE_NOETIG()                                  \
+    do {                                                  \
+        QString grund_;                                   \
+        if (!fernsteuerung::moeglich(&grund_))            \
+            QSKIP(qPrintable(grund_));                    \
+    } while (0)
+
 // A started program, ended when the object goes. It runs on a display of its own (a
 // private X server, while the object lives the test's DISPLAY), so that what other tests
 // show on the shared display takes neither its focus nor a place in its pictures.
@@ -30,6 +39,8 @@ public:
     Programm &operator=(const Programm &) = delete;
 
     bool laeuft() const { return m_prozess.state() != QProcess::NotRunning; }
+    // The file its boxes are logged into.
+    QString protokoll() const { return m_protokoll; }
     qint64 pid() const { return m_prozess.processId(); }
     // True when the program ended by itself within the time.
     bool endet(int ms);
@@ -40,6 +51,7 @@ private:
     QProcess m_server;  // the program's display
     QByteArray m_alte_anzeige;
     QProcess m_prozess;
+    QString m_protokoll;
 };
 
 // The visible window of the process whose title is exactly `titel`; "" after the time.
@@ -99,9 +111,16 @@ QStringList meldungen(const QString &protokoll);
 //   "klick <x> <y> [button]"  click at the point of the window (1 left, 3 right)
 //   "doppelklick <x> <y>"     double click at the point of the window
 //   "warte <title start>"     wait until a window with that title shows
+//   "meldungen <n>"           wait until the program has shown n boxes (its message log)
 //   "schliessen"              close the window as its close box would
 //   "pause <ms>"              let the program work
 //   "bild <file>"             a picture of the whole display, for looking at a failing case
+//   "merken"                  remember a picture of the display, for the next two steps
+//   "neues-bild [file]"       wait until the display differs from the one remembered and
+//                             holds still; remember that one (and keep it in the file)
+//   "doppelklick-geaendert"   the same wait, then a double click in the middle of the row
+//                             of pixels that changed most: on the list row or button that
+//                             the keys before made current
 //   "geometrie <x> <y> <w> <h>"  move and size the window, and wait until it has them
 // Runs the steps in order; the first that fails ends the run with its reason.
 class Ablauf {
@@ -113,6 +132,14 @@ public:
 private:
     const Programm &m_programm;
     QString m_fenster;
+    QImage m_gemerkt;
 };
+
+// The display once it differs from `vorher` (beyond a blinking caret) and has held still
+// over three pictures (a program slowed down by a busy machine may pause half-way through
+// painting); a null picture after the time.
+QImage neues_bild(const QImage &vorher, int ms = 30000);
+// Two pictures of the same state: they differ at most in a blinking caret.
+bool gleich(const QImage &a, const QImage &b);
 
 }  // namespace fernsteuerung

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -270,6 +271,25 @@ Stockungsmesser::Stockungsmesser()
 void Stockungsmesser::stoppen()
 {
     m_takt.stop();
+    m_gesamt = m_uhr.elapsed();
+}
+
+double kuerzeste_ms(int laeufe, const std::function<void()> &arbeit)
+{
+    double kuerzeste = -1;
+    auto jetzt = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+    };
+    for (int i = 0; i < laeufe; ++i) {
+        const double anfang = jetzt();
+        arbeit();
+        const double ms = jetzt() - anfang;
+        if (kuerzeste < 0 || ms < kuerzeste)
+            kuerzeste = ms;
+    }
+    return kuerzeste;
 }
 
 KeinPlatz::KeinPlatz()

@@ -103,14 +103,27 @@ public:
     Stockungsmesser();
     void stoppen();
     qint64 laengste_ms() const { return m_laengste; }
-    qint64 gesamt_ms() const { return m_uhr.elapsed(); }
+    qint64 gesamt_ms() const { return m_gesamt >= 0 ? m_gesamt : m_uhr.elapsed(); }
+    // The work kept handling events all along: no stall took more than an eighth of the
+    // whole run. A busy machine or the sanitizers stretch the stalls and the run alike; a
+    // run too short to share out gets a quarter of a second, which a busy machine may
+    // take from any program now and then.
+    bool fluessig() const { return m_laengste < gesamt_ms() / 8 + 250; }
 
 private:
     QElapsedTimer m_uhr;
     QTimer m_takt;
     qint64 m_letzter = 0;
     qint64 m_laengste = 0;
+    qint64 m_gesamt = -1;
 };
+
+// The shortest processor time of several runs of the work on this thread, in milliseconds.
+// A busy machine shares the processor out (a long run loses more of it than a short one)
+// and only ever adds to a run: the thread's own time, and the shortest of it, come nearest
+// to the work's cost. Speed is then judged by the ratio of two such times within one run
+// of the test, never against a fixed limit.
+double kuerzeste_ms(int laeufe, const std::function<void()> &arbeit);
 
 // While it lives no file can grow: every write to a file fails, as on a full disk. (The
 // tests run as root, whom a read-only folder does not stop.)

@@ -595,7 +595,9 @@ private slots:
         messer.stoppen();
         qInfo("50 MB in %lld ms, longest stall %lld ms", messer.gesamt_ms(), messer.laengste_ms());
         QCOMPARE(qint64(f->txtDebugger->toPlainText().size()), groesse);
-        QVERIFY2(messer.laengste_ms() < 500, qPrintable(QString::number(messer.laengste_ms())));
+        QVERIFY2(messer.fluessig(), qPrintable(QStringLiteral("longest stall %1 ms of %2 ms")
+                                                   .arg(messer.laengste_ms())
+                                                   .arg(messer.gesamt_ms())));
     }
 
     // Closing the window during a run ends its tool; nothing is touched afterwards.

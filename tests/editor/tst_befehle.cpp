@@ -381,18 +381,22 @@ private slots:
         FrmHaupt *f = neues_dokument();
         int gezeigt = 0;
         connect(f->mnuBearbeiten, &QMenu::aboutToShow, this, [&gezeigt] { ++gezeigt; });
+        // The control reports a click's release after it has handled the click: once that
+        // came, whatever the click set off has happened.
+        QList<int> losgelassen;
+        connect(f->txtEdit, &CodeEditor::MouseUp, this, [&losgelassen](int taste, int, int, int) { losgelassen << taste; });
         QWidget *flaeche = text(f)->viewport();
         QTest::mouseClick(flaeche, Qt::LeftButton, {}, QPoint(20, 20));
-        QTest::qWait(50);
+        QTRY_COMPARE(losgelassen, QList<int>{1});
         QCOMPARE(gezeigt, 0);
         QTest::mouseClick(flaeche, Qt::RightButton, {}, QPoint(20, 20));
-        QTest::qWait(50);
+        QTRY_COMPARE(losgelassen, (QList<int>{1, 2}));
         QCOMPARE(gezeigt, 1);
         // The control's own menu does not come as well.
         QCOMPARE(QApplication::activePopupWidget(), f->mnuBearbeiten);
         f->mnuBearbeiten->hide();
         QTest::mouseClick(flaeche, Qt::MiddleButton, {}, QPoint(20, 20));
-        QTest::qWait(50);
+        QTRY_COMPARE(losgelassen, (QList<int>{1, 2, 4}));
         QCOMPARE(gezeigt, 1);
     }
 

@@ -174,15 +174,27 @@ private slots:
         QVERIFY(geladen(f->InternetBrowser, i2));
         QCOMPARE(url(f->WebBrowser), v2);
 
-        // Without history both stay where they are.
+        // Without history both stay where they are. Every address either view goes to is
+        // noted; a reload that finishes after the commands shows that the view has handled
+        // them all (the pane's last reload follows the stop, which may cancel its first).
+        QList<QUrl> adressen;
+        int web_geladen = 0, internet_geladen = 0;
+        for (Browser *b : {f->WebBrowser, f->InternetBrowser})
+            connect(b->ansicht(), &QWebEngineView::urlChanged, this, [&adressen](const QUrl &u) { adressen << u; });
+        connect(f->WebBrowser->ansicht(), &QWebEngineView::loadFinished, this, [&](bool ok) { web_geladen += ok; });
+        connect(f->InternetBrowser->ansicht(), &QWebEngineView::loadFinished, this,
+                [&](bool ok) { internet_geladen += ok; });
         f->WebsiteForward();
         f->btnForward->click();
         f->btnRefresh2->click();
         f->WebsiteRefresh();
         f->WebsiteStop();
-        QTest::qWait(300);
+        f->btnRefresh2->click();
+        QTRY_VERIFY_WITH_TIMEOUT(web_geladen > 0 && internet_geladen > 0, 20000);
         QCOMPARE(url(f->WebBrowser), v2);
         QCOMPARE(url(f->InternetBrowser), i2);
+        for (const QUrl &u : std::as_const(adressen))
+            QVERIFY2(u == v2 || u == i2, qPrintable(u.toString()));
         QVERIFY(meldungen().isEmpty());
     }
 

@@ -31,40 +31,8 @@ const QByteArray DOKUMENT("Grüße\r\nzweite Zeile: äöü\r\n\tdritte\r\n");
 const QString SAVE_QUESTION = QStringLiteral("0|Speicherabfrage|Code-Editor: %1 noch nicht gespeichert !\\n"
                                              "Änderungen jetzt speichern ?");
 
-// Two pictures of the same state differ at most in the blinking caret.
-bool gleich(const QImage &a, const QImage &b)
-{
-    if (a.size() != b.size())
-        return false;
-    int anders = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const auto *za = reinterpret_cast<const QRgb *>(a.constScanLine(y));
-        const auto *zb = reinterpret_cast<const QRgb *>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x)
-            if (za[x] != zb[x] && ++anders > 200)
-                return false;
-    }
-    return true;
-}
-
-// The screen once it differs from `vorher` and has held still over three pictures (a
-// program slowed down by a busy machine may pause half-way through painting); a null
-// picture after the time.
-QImage neues_bild(const QImage &vorher, int ms = 30000)
-{
-    const QDeadlineTimer frist(ms);
-    QImage letztes = fernsteuerung::bildschirm();
-    int ruhig = 0;
-    while (!frist.hasExpired()) {
-        QThread::msleep(200);
-        const QImage jetzt = fernsteuerung::bildschirm();
-        ruhig = gleich(jetzt, letztes) && !gleich(jetzt, vorher) ? ruhig + 1 : 0;
-        if (ruhig == 2)
-            return jetzt;
-        letztes = jetzt;
-    }
-    return QImage();
-}
+using fernsteuerung::gleich;
+using fernsteuerung::neues_bild;
 
 // The stretch [first, last + 1) of the pixels of one colour along a row or a column that
 // holds the point.
@@ -182,9 +150,7 @@ class TstProgramm : public QObject {
 private slots:
     void init()
     {
-        QString grund;
-        if (!fernsteuerung::moeglich(&grund))
-            QSKIP(qPrintable(grund));
+        ANZEIGE_NOETIG();
     }
 
     void routes_from_outside_data()
@@ -225,7 +191,7 @@ private slots:
             << QStringList() << QByteArray("z") + DOKUMENT << 0;
         // "ohne <file>": the file is removed from the program folder's copy before the start.
         QTest::newRow("Hilfe by its access keys: the missing help file is reported")
-            << QStringList{"ohne velmorin32.htm", EXPLORER, "fokus", "tasten alt+h", "tasten h", "pause 500",
+            << QStringList{"ohne velmorin32.htm", EXPLORER, "fokus", "tasten alt+h", "tasten h", "meldungen 1",
                            HAUPTFENSTER, "schliessen"}
             << QStringList{QStringLiteral("48|drelkam32|Hilfedatei VELMORIN32.HTM nicht im Programmverzeichnis !")}
             << DOKUMENT << 0;
@@ -235,12 +201,13 @@ private slots:
             << QStringList() << DOKUMENT << 0;
         QTest::newRow("Datei, Beenden ends the program")
             << QStringList{EXPLORER, "fokus", "tasten alt+d", "tasten b"} << QStringList() << DOKUMENT << 0;
-        // Plug-ins tab (202, 28), its scripts page (215, 52), the first script of the list,
-        // the shipped upper-case example, at (60, 126) of the explorer.
+        // The plug-ins tab by its access key, its scripting page two tabs to the right, the
+        // script list two tab stops on (once all that shows); its first script, the shipped
+        // upper-case example, selected by keys and double clicked where the selection shows.
         QTest::newRow("Alt+A, a double click on the upper-case script and Alt+S save it in upper case")
-            << QStringList{HAUPTFENSTER, "fokus", "tasten alt+a", EXPLORER, "klick 202 28",
-                           "klick 215 52", "doppelklick 60 126", "pause 300", HAUPTFENSTER, "fokus", "tasten alt+s",
-                           "schliessen"}
+            << QStringList{HAUPTFENSTER, "fokus", "tasten alt+a", EXPLORER, "fokus", "merken",
+                           "tasten alt+l Tab Right Right Tab Tab", "neues-bild", "tasten Down Up",
+                           "doppelklick-geaendert", HAUPTFENSTER, "fokus", "tasten alt+s", "schliessen"}
             << QStringList() << QByteArray("GR\xc3\x9cSSE\r\nZWEITE ZEILE: \xc3\x84\xc3\x96\xc3\x9c\r\n\tDRITTE\r\n") << 0;
     }
     void routes_from_outside()
@@ -692,8 +659,8 @@ private slots:
                                          ablage.filePath(QStringLiteral("meldungen.txt")));
         fernsteuerung::Ablauf ablauf(programm);
         QString fehler;
-        QVERIFY2(ablauf.ausfuehren({HAUPTFENSTER, "fokus", "tippen " + text, "pause 500", "bild " + vorher,
-                                    "tasten alt+v", "pause 3000", "bild " + nachher},
+        QVERIFY2(ablauf.ausfuehren({HAUPTFENSTER, "fokus", "merken", "tippen " + text, "neues-bild " + vorher,
+                                    "tasten alt+v", "neues-bild " + nachher},
                                    &fehler),
                  qPrintable(fehler));
         const QString temp = kopie.pfad(QStringLiteral("temp.htm"));

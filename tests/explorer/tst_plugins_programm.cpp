@@ -99,9 +99,7 @@ class TstPluginsProgramm : public QObject {
 private slots:
     void init()
     {
-        QString grund;
-        if (!fernsteuerung::moeglich(&grund))
-            QSKIP(qPrintable(grund));
+        ANZEIGE_NOETIG();
     }
     void cleanup() { testumgebung::formen_entladen(); }
 

@@ -1,6 +1,5 @@
 #include "testumgebung.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <memory>
 
@@ -197,28 +196,38 @@ private slots:
         QCOMPARE(projektdatei::struktur_pfad("/p/demo.hpj"), QStringLiteral("/p/demo.str"));
     }
 
-    void fuenftausend_knoten_schnell()
+    // Reading a project and filling the tree grow with the number of nodes, not with its
+    // square: ten times the nodes take about ten times as long, never a hundred.
+    void knoten_kosten_linear()
     {
-        QList<Knoten> knoten;
-        for (int g = 0; g < 100; ++g) {
-            const QString gruppe = QStringLiteral("Gruppe %1").arg(g);
-            knoten << Knoten{gruppe, gruppe, QString()};
-            for (int d = 0; d < 49; ++d) {
-                const QString p = QStringLiteral("/projekt/gruppe%1/datei%2.htm").arg(g).arg(d);
-                knoten << Knoten{p, p, gruppe};
-            }
-        }
         testumgebung::Programmordner po(false);
-        const QString pfad = po.pfad(QStringLiteral("gross.hpj"));
-        QVERIFY(projektdatei::schreiben(pfad, knoten));
-        ProjektBaum baum;
-        QElapsedTimer uhr;
-        uhr.start();
-        const auto inhalt = projektdatei::lesen(pfad);
-        QVERIFY(inhalt.ok);
-        QVERIFY(baum.einlesen(inhalt.knoten));
-        QVERIFY2(uhr.elapsed() < 300, qPrintable(QString::number(uhr.elapsed())));
-        QCOMPARE(baum.anzahl(), 5000);
+        auto messen = [&po](int gruppen) {
+            QList<Knoten> knoten;
+            for (int g = 0; g < gruppen; ++g) {
+                const QString gruppe = QStringLiteral("Gruppe %1").arg(g);
+                knoten << Knoten{gruppe, gruppe, QString()};
+                for (int d = 0; d < 49; ++d) {
+                    const QString p = QStringLiteral("/projekt/gruppe%1/datei%2.htm").arg(g).arg(d);
+                    knoten << Knoten{p, p, gruppe};
+                }
+            }
+            const QString pfad = po.pfad(QStringLiteral("gross%1.hpj").arg(gruppen));
+            if (!projektdatei::schreiben(pfad, knoten))
+                return -1.0;
+            int anzahl = 0;
+            const double ms = testumgebung::kuerzeste_ms(5, [&] {
+                ProjektBaum baum;
+                const auto inhalt = projektdatei::lesen(pfad);
+                anzahl = inhalt.ok && baum.einlesen(inhalt.knoten) ? baum.anzahl() : -1;
+            });
+            return anzahl == gruppen * 50 ? ms : -1.0;
+        };
+        const double tausend = messen(20);
+        const double zehntausend = messen(200);
+        qInfo("1000 nodes %.1f ms, 10000 nodes %.1f ms", tausend, zehntausend);
+        QVERIFY(tausend >= 0 && zehntausend >= 0);
+        QVERIFY2(zehntausend < 20 * tausend + 5,
+                 qPrintable(QStringLiteral("1000 nodes %1 ms, 10000 nodes %2 ms").arg(tausend).arg(zehntausend)));
     }
 };
 

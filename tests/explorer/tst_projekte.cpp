@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QFile>
@@ -334,27 +333,40 @@ private slots:
         QCOMPARE(p->txtTodo->toPlainText(), QString());
     }
 
-    void grosses_projekt_laedt_schnell()
+    // Loading a project into the explorer grows with its nodes, not with their square: ten
+    // times the nodes take about ten times as long (the time includes the events it leaves).
+    void grosses_projekt_laedt_linear()
     {
-        QByteArray bytes;
-        for (int g = 0; g < 100; ++g) {
-            const QByteArray gruppe = "Gruppe " + QByteArray::number(g);
-            bytes += gruppe + "\r\n" + gruppe + "\r\n\r\n";
-            for (int d = 0; d < 49; ++d) {
-                const QByteArray datei = "/web/" + QByteArray::number(g) + "/seite" + QByteArray::number(d) + ".htm";
-                bytes += datei + "\r\n" + datei + "\r\n" + gruppe + "\r\n";
+        auto schreiben = [this](const QString &name, int gruppen) {
+            QByteArray bytes;
+            for (int g = 0; g < gruppen; ++g) {
+                const QByteArray gruppe = "Gruppe " + QByteArray::number(g);
+                bytes += gruppe + "\r\n" + gruppe + "\r\n\r\n";
+                for (int d = 0; d < 49; ++d) {
+                    const QByteArray datei = "/web/" + QByteArray::number(g) + "/seite" + QByteArray::number(d) + ".htm";
+                    bytes += datei + "\r\n" + datei + "\r\n" + gruppe + "\r\n";
+                }
             }
-        }
-        m_po->schreiben(QStringLiteral("gross.hpj"), bytes);
+            m_po->schreiben(name, bytes);
+        };
+        schreiben(QStringLiteral("klein.hpj"), 10);
+        schreiben(QStringLiteral("gross.hpj"), 100);
         FrmProjekt *p = starten();
         p->show();
         p->fokus_auf_projekttab();
-        QElapsedTimer uhr;
-        uhr.start();
-        p->projekt_laden_pfad(pfad(QStringLiteral("gross.hpj")));
-        QCoreApplication::processEvents();
-        QVERIFY2(uhr.elapsed() < 500, qPrintable(QString::number(uhr.elapsed())));
+        auto laden = [&](const QString &name) {
+            return testumgebung::kuerzeste_ms(5, [&] {
+                p->projekt_laden_pfad(pfad(name));
+                QCoreApplication::processEvents();
+            });
+        };
+        const double klein = laden(QStringLiteral("klein.hpj"));
+        QCOMPARE(p->trvProjekt->anzahl(), 500);
+        const double gross = laden(QStringLiteral("gross.hpj"));
         QCOMPARE(p->trvProjekt->anzahl(), 5000);
+        qInfo("500 nodes %.1f ms, 5000 nodes %.1f ms", klein, gross);
+        QVERIFY2(gross < 20 * klein + 5,
+                 qPrintable(QStringLiteral("500 nodes %1 ms, 5000 nodes %2 ms").arg(klein).arg(gross)));
     }
 
     void fensterliste_klick()

@@ -28,9 +28,7 @@ class TstSitzungProgramm : public QObject {
 private slots:
     void kommandozeile_und_naechster_start()
     {
-        QString grund;
-        if (!fernsteuerung::moeglich(&grund))
-            QSKIP(qPrintable(grund));
+        ANZEIGE_NOETIG();
         testumgebung::ProgrammKopie kopie;
         QTemporaryDir ablage;
         const QString datei = ablage.filePath(QStringLiteral("seite eins.htm"));
@@ -75,9 +73,7 @@ private slots:
     // folder finds the document again.
     void relative_kommandozeile()
     {
-        QString grund;
-        if (!fernsteuerung::moeglich(&grund))
-            QSKIP(qPrintable(grund));
+        ANZEIGE_NOETIG();
         testumgebung::ProgrammKopie kopie;
         QTemporaryDir ablage;
         const QString datei = ablage.filePath(QStringLiteral("seite.htm"));

@@ -11,7 +11,7 @@ PAKETE=(clang libclang-rt-14-dev)
 source cmake/pakete.sh
 pakete_installieren "${PAKETE[@]}"
 
-ZIELE=(textdatei makro projektdatei projektbaum pluginantwort snx codecfg einstellungen werkzeugausgabe)
+ZIELE=(textdatei makro projektdatei projektbaum pluginantwort snx codecfg einstellungen werkzeugausgabe stilbloecke)
 if [ "${1:-}" = list ] || [ $# -lt 2 ]; then
   printf '%s\n' "${ZIELE[@]}"
   [ "${1:-}" = list ] && exit 0

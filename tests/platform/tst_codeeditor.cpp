@@ -266,6 +266,26 @@ private slots:
         QTest::newRow("block end typed before")
             << QStringLiteral("<style>\na { }\nb { width: 10px }\n</style>")
             << QStringLiteral("a { }") << QStringLiteral("</style>") << QStringLiteral("10px") << false;
+        // With no block end after the edit, what follows it belongs to the edit's block.
+        QTest::newRow("block start pasted, no end after")
+            << QStringLiteral("<p>x</p>\n<p>p { width: 10px }\n") << QStringLiteral("<p>x</p>")
+            << QStringLiteral("<style>") << QStringLiteral("10px") << true;
+        QTest::newRow("end of the last block deleted")
+            << QStringLiteral("<style>\na { }\n</style>\n<p>b { width: 10px }</p>") << QStringLiteral("</style>")
+            << QString() << QStringLiteral("10px") << true;
+        QTest::newRow("block end typed into the last block")
+            << QStringLiteral("<style>\na { }\nb { width: 10px }") << QStringLiteral("a { }")
+            << QStringLiteral("</style>") << QStringLiteral("10px") << false;
+        // A block that begins at the edit, or a tag that the edit completes before it.
+        QTest::newRow("typed right after the start tag")
+            << QStringLiteral("<style>\na { width: 10px }\n</style>") << QStringLiteral("\na {")
+            << QStringLiteral("x\na {") << QStringLiteral("10px") << true;
+        QTest::newRow("start tag closed by the edit")
+            << QStringLiteral("<style type=\"x\"\np { width: 10px }\n</style>") << QStringLiteral("\"\np")
+            << QStringLiteral("\">\np") << QStringLiteral("10px") << true;
+        QTest::newRow("end tag completed before the edit")
+            << QStringLiteral("<style>\na { }\n</stXyle>\nb { width: 10px }\n</style>") << QStringLiteral("Xyle")
+            << QStringLiteral("yle") << QStringLiteral("/style>\nb") << false;
     }
 
     void stilblock_grenzen()
@@ -291,6 +311,60 @@ private slots:
         const long pos = text.indexOf(stueck);
         QVERIFY(pos >= 0);
         QCOMPARE(sci->SendScintilla(QsciScintillaBase::SCI_INDICATORALLONFOR, pos + 1) != 0, gefaerbt);
+    }
+
+    // Edits that come one after the other before the colouring: what the first asked for
+    // moves with the text that the second inserts or deletes before it.
+    void stilblock_nach_zwei_aenderungen_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("alt");  // replaced by "neu" first
+        QTest::addColumn<QString>("neu");
+        QTest::addColumn<QString>("vorne");  // then inserted at the start; "-" deletes the first byte
+        QTest::addColumn<QString>("stueck");
+        QTest::addColumn<bool>("gefaerbt");
+        const QString block = QStringLiteral("<p>Seite</p>\n<style>\na { }\nb { width: 10px }\n</style>");
+        QTest::newRow("block end typed, then text before")
+            << block << QStringLiteral("b {") << QStringLiteral("</style>b {")
+            << QStringLiteral("<p>Ein Absatz davor</p>\n") << QStringLiteral("10px") << false;
+        QTest::newRow("block end typed, then a byte deleted before")
+            << block << QStringLiteral("b {") << QStringLiteral("</style>b {") << QStringLiteral("-")
+            << QStringLiteral("10px") << false;
+        // The lexer sees no change after the deletion here: only the moved mark clears the rest.
+        QTest::newRow("end tag typed into an end tag taken back, then text before")
+            << QStringLiteral("<style><style></st</styleyle") << QStringLiteral("</style") << QString()
+            << QStringLiteral("<p>x</p>") << QStringLiteral("/style") << false;
+        QTest::newRow("block end deleted, then text before")
+            << QStringLiteral("<style>\na { }\n</style>\nb { width: 10px }\n</style>") << QStringLiteral("</style>\nb")
+            << QStringLiteral("\nb") << QStringLiteral("<p>Ein Absatz davor, etwas laenger</p>\n")
+            << QStringLiteral("10px") << true;
+    }
+    void stilblock_nach_zwei_aenderungen()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, alt);
+        QFETCH(QString, neu);
+        QFETCH(QString, vorne);
+        QFETCH(QString, stueck);
+        QFETCH(bool, gefaerbt);
+        CodeEditor ed;
+        ed.SetSyntaxLanguage(QStringLiteral("HTML"));
+        ed.SetText(text);
+        ed.ColourPending();
+        auto *sci = ed.scintilla();
+        const long pos = text.indexOf(alt);
+        sci->SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, pos, pos + alt.size());
+        const QByteArray b = neu.toUtf8();
+        sci->SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, uintptr_t(b.size()), b.constData());
+        if (vorne == QLatin1String("-"))
+            sci->SendScintilla(QsciScintillaBase::SCI_DELETERANGE, 0L, 1L);
+        else
+            sci->SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, 0UL, vorne.toUtf8().constData());
+        ed.ColourPending();
+        const QString neuer_text = ed.Text();
+        const long stelle = neuer_text.indexOf(stueck);
+        QVERIFY(stelle >= 0);
+        QCOMPARE(sci->SendScintilla(QsciScintillaBase::SCI_INDICATORALLONFOR, stelle + 1) != 0, gefaerbt);
     }
 
     // Every character of a run stands where the toolkit's own text layout puts it, in a

@@ -4,7 +4,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,15 +30,16 @@ QString grosses_dokument()
     return s + QStringLiteral("</body>\n</html>\n");
 }
 
-// One key pressed and released through the widget, then the repaint it causes.
+// One key pressed and released through the widget, then the repaint it causes, in the
+// thread's processor time: a busy machine that holds the program back for a while would
+// otherwise stretch every key of one place and none of the other.
 double taste(QsciScintilla *sci, char zeichen)
 {
-    QElapsedTimer t;
-    t.start();
-    QTest::keyClick(sci, zeichen);
-    QApplication::processEvents();
-    sci->viewport()->repaint();
-    return t.nsecsElapsed() / 1e6;
+    return testumgebung::kuerzeste_ms(1, [&] {
+        QTest::keyClick(sci, zeichen);
+        QApplication::processEvents();
+        sci->viewport()->repaint();
+    });
 }
 
 // The median milliseconds of keys typed at a position, after a few keys that let the
@@ -83,7 +83,8 @@ private slots:
     }
 
     // A file of one long line: opening it leaves the layout of that line to the first
-    // paint, instead of doing it once more for the caret.
+    // paint, instead of doing it once more for the caret. Each is the shortest of three
+    // loads, in the thread's processor time, so that a busy machine stretches neither.
     void eine_lange_zeile_laedt_so_schnell_wie_viele_kurze()
     {
         QTemporaryDir dir;
@@ -93,15 +94,18 @@ private slots:
             if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(inhalt) != inhalt.size())
                 return -1.0;
             f.close();
-            CodeEditor ed;
-            ed.resize(800, 600);
-            ed.show();
-            QElapsedTimer t;
-            t.start();
-            if (!ed.LoadFromFile(pfad))
-                return -1.0;
-            const double ms = t.nsecsElapsed() / 1e6;
-            return ed.scintilla()->SendScintilla(S::SCI_GETCURRENTPOS) == 0 ? ms : -1.0;
+            double kuerzeste = -1;
+            for (int i = 0; i < 3; ++i) {
+                CodeEditor ed;
+                ed.resize(800, 600);
+                ed.show();
+                bool geladen = false;
+                const double ms = testumgebung::kuerzeste_ms(1, [&] { geladen = ed.LoadFromFile(pfad); });
+                if (!geladen || ed.scintilla()->SendScintilla(S::SCI_GETCURRENTPOS) != 0)
+                    return -1.0;
+                kuerzeste = kuerzeste < 0 ? ms : qMin(kuerzeste, ms);
+            }
+            return kuerzeste;
         };
         QByteArray zeile = "<p class=\"absatz\">Ein Absatz mit <b>Auszeichnung</b> &amp; Text.</p>";
         QByteArray eine, viele;

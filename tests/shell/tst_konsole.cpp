@@ -207,7 +207,9 @@ private slots:
         QCOMPARE(qint64(text.size()), groesse);
         QCOMPARE(int(text.count(QLatin1Char('\n'))), zeilenenden);
         QVERIFY(!text.contains(QLatin1Char('\r')));
-        QVERIFY2(messer.laengste_ms() < 500, qPrintable(QString::number(messer.laengste_ms())));
+        QVERIFY2(messer.fluessig(), qPrintable(QStringLiteral("longest stall %1 ms of %2 ms")
+                                                   .arg(messer.laengste_ms())
+                                                   .arg(messer.gesamt_ms())));
     }
 
     // The compile runner keeps standard output only, replaces the file on every run, and

@@ -23,9 +23,7 @@ class TstZendrik : public QObject {
 private slots:
     void init()
     {
-        QString grund;
-        if (!fernsteuerung::moeglich(&grund))
-            QSKIP(qPrintable(grund));
+        ANZEIGE_NOETIG();
         QVERIFY(QFileInfo::exists(m_kopie.pfad(QStringLiteral("struktur/zendrik"))));
     }
 

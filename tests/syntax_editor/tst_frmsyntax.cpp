@@ -427,14 +427,14 @@ private slots:
         QCOMPARE(f.txtEdit->geometry().left(), 0);
         QCOMPARE(f.txtEdit->width(), f.width());
         QCOMPARE(f.txtEdit->geometry().bottom() + 1, f.stbBar->geometry().top());
-        // Too small for the text box: that step is skipped (the box keeps its place), the
-        // rest of the layout still follows the window.
+        // Too small for the text box, not for the status bar: that step is skipped (the box
+        // keeps its place), the rest of the layout still follows the window.
         const QRect vorher = f.txtEdit->geometry();
-        f.resize(100, 20);
-        QTRY_COMPARE(f.size(), QSize(100, 20));
+        const int leiste = f.stbBar->sizeHint().height();
+        f.resize(100, leiste + 10);
+        QTRY_COMPARE(f.size(), QSize(100, leiste + 10));
         QCOMPARE(f.txtEdit->geometry(), vorher);
-        if (f.stbBar->sizeHint().height() <= 20)
-            QCOMPARE(f.stbBar->width(), 100);
+        QCOMPARE(f.stbBar->geometry(), QRect(0, 10, 100, leiste));
     }
 };
 

@@ -32,28 +32,28 @@ class TstLumbrat : public QObject {
     Q_OBJECT
 private slots:
     // The program lists the syntax files beside it (not those of the working folder), in
-    // name order: walking the list with the keys loads and saves each file in turn.
+    // name order regardless of case: walking the list with the keys loads and saves each
+    // file in turn.
     void listet_die_syntaxdateien_seines_ordners()
     {
-        QString grund;
-        if (!fernsteuerung::moeglich(&grund))
-            QSKIP(qPrintable(grund));
+        ANZEIGE_NOETIG();
         testumgebung::ProgrammKopie kopie;
         const QDir syntax(kopie.pfad(QStringLiteral("syntax")));
         QVERIFY(QFileInfo::exists(syntax.filePath(QStringLiteral("lumbrat"))));
+        // Beside the shipped ones, a file in upper case that sorts last and one in lower case
+        // that sorts first.
+        for (const QString &name : {QStringLiteral("Zwei.snx"), QStringLiteral("eins.snx")}) {
+            QFile f(syntax.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("##BEGIN#KEYWORDS##\r\n##END#KEYWORDS##\r\n");
+        }
 
         const QStringList snx{QStringLiteral("*.snx")};
-        QStringList erwartet = QDir(QStringLiteral(KORVANE_DATEN_QUELLE "/syntax"))
-                                   .entryList(snx, QDir::Files, QDir::Name | QDir::IgnoreCase);
-        if (erwartet.isEmpty()) {
-            // No syntax files shipped yet: the program must still list what lies beside it.
-            for (const QString &name : {QStringLiteral("Zwei.snx"), QStringLiteral("eins.snx")}) {
-                QFile f(syntax.filePath(name));
-                QVERIFY(f.open(QIODevice::WriteOnly));
-                f.write("##BEGIN#KEYWORDS##\r\n##END#KEYWORDS##\r\n");
-            }
-            erwartet = QStringList{QStringLiteral("eins.snx"), QStringLiteral("Zwei.snx")};
-        }
+        const QStringList erwartet = QStringList{QStringLiteral("eins.snx")}
+                                     + QDir(QStringLiteral(KORVANE_DATEN_QUELLE "/syntax"))
+                                           .entryList(snx, QDir::Files, QDir::Name | QDir::IgnoreCase)
+                                     + QStringList{QStringLiteral("Zwei.snx")};
+        QCOMPARE(erwartet.size(), 5);
         QCOMPARE(syntax.entryList(snx, QDir::Files, QDir::Name | QDir::IgnoreCase), erwartet);
         const QStringList alle = syntax.entryList(QDir::Files);
         for (const QString &name : alle)

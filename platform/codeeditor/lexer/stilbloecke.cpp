@@ -48,13 +48,19 @@ StilBloecke::StilBloecke(QsciScintilla *sci, QObject *parent) : QObject(parent),
     }
     connect(m_sci, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int pos, int type, const char *, int len, int, int, int, int, int, int) {
-                if (type & S::SC_MOD_CHANGESTYLE)
+                if (type & S::SC_MOD_CHANGESTYLE) {
                     vormerken(pos, pos + len);
+                    return;
+                }
+                if (!(type & (S::SC_MOD_INSERTTEXT | S::SC_MOD_DELETETEXT)))
+                    return;
+                const bool eingefuegt = type & S::SC_MOD_INSERTTEXT;
+                verschieben(pos, eingefuegt ? len : -len);
                 // Text typed into a block often keeps the lexer's style, which then reports
                 // no change: the edit itself marks its place. A large insert (a file being
                 // loaded) is left to the styling, which reaches only what is shown.
-                else if ((type & (S::SC_MOD_INSERTTEXT | S::SC_MOD_DELETETEXT)) && len <= kRueckblick)
-                    vormerken(pos, pos + ((type & S::SC_MOD_INSERTTEXT) ? len : 0) + 1);
+                if (len <= kRueckblick)
+                    vormerken(pos, pos + (eingefuegt ? len : 0) + 1);
             });
     vormerken(0, long(m_sci->SendScintilla(S::SCI_GETENDSTYLED)));
 }
@@ -85,6 +91,21 @@ void StilBloecke::vormerken(long von, long bis)
         m_geplant = true;
         QTimer::singleShot(0, this, &StilBloecke::jetzt);
     }
+}
+
+void StilBloecke::verschieben(long pos, long aenderung)
+{
+    // Several edits may come before the colouring: what an earlier one noted moves with
+    // the text after a later one.
+    if (m_von < 0)
+        return;
+    auto neu = [pos, aenderung](long p) {
+        if (aenderung >= 0)
+            return p > pos ? p + aenderung : p;
+        return p >= pos - aenderung ? p + aenderung : qMin(p, pos);
+    };
+    m_von = neu(m_von);
+    m_bis = neu(m_bis);
 }
 
 void StilBloecke::jetzt()
@@ -145,43 +166,55 @@ long StilBloecke::suchen(const char *muster, long von, long bis) const
     return -1;
 }
 
+long StilBloecke::tag_ende(long von, long bis) const
+{
+    // A start tag holds no other tag: so an end tag always ends a block, and the blocks
+    // after the next end tag read the same before and after an edit.
+    if (bis <= von)
+        return -1;
+    const auto *p = reinterpret_cast<const char *>(m_sci->SendScintilla(S::SCI_GETRANGEPOINTER, von, bis - von));
+    if (!p)
+        return -1;
+    for (long i = 1; i < bis - von; ++i) {
+        if (p[i] == '>')
+            return von + i;
+        if (p[i] == '<')
+            return -1;
+    }
+    return -1;
+}
+
 void StilBloecke::bereich_faerben(long von, long bis)
 {
     const long laenge = m_sci->SendScintilla(S::SCI_GETLENGTH);
-    // A block that the range starts in: the nearer of "<style" and "</style" before it.
-    long pos = von;
-    const long grenze = qMax(0L, von - kRueckblick);
-    const long auf = suchen("<style", von, grenze);
-    const long zu = suchen("</style", von, grenze);
-    if (auf >= 0 && auf > zu) {
-        const long gt = suchen(">", auf, qMin(laenge, auf + 1024));
-        if (gt >= 0)
-            pos = qMin(pos, gt + 1);
-    }
+    // An end tag that an edit completed or broke may begin just before it, and so move a
+    // block's end there.
+    von = qMax(0L, von - long(strlen("</style")) + 1);
     // An edit may have opened or closed a block: the range reaches to the next block end.
+    // Without one, a block opened here runs on and one closed or removed here leaves its
+    // colours further on: the range reaches as far as a block's start is looked for.
     const long naechstes_ende = suchen("</style", bis, qMin(laenge, bis + kRueckblick));
-    if (naechstes_ende >= 0)
-        bis = naechstes_ende;
+    bis = naechstes_ende >= 0 ? naechstes_ende : qMin(laenge, bis + kRueckblick);
     // Everything from there on is coloured anew: first cleared, then the blocks set.
-    leeren(pos, bis);
-    if (pos < von) {  // inside a block already
-        long ende = suchen("</style", pos, qMin(laenge, bis + kRueckblick));
-        if (ende < 0)
-            ende = bis;
-        block_faerben(pos, ende);
-        pos = ende;
-    }
+    leeren(von, bis);
+    // The blocks are read forward from as far back as a block's start is looked for, as the
+    // whole text is read: a block that holds the range's start is coloured from its own
+    // start, and a start tag that the edit completed, broke or closed may begin before it.
+    long pos = qMax(0L, von - kRueckblick);
     while (pos < bis) {
         const long a = suchen("<style", pos, bis);
         if (a < 0)
             break;
-        const long gt = suchen(">", a, qMin(laenge, a + 1024));
-        if (gt < 0)
-            break;
+        const long gt = tag_ende(a, qMin(laenge, a + 1024));
+        if (gt < 0) {
+            pos = a + 1;
+            continue;
+        }
         long ende = suchen("</style", gt + 1, qMin(laenge, qMax(bis, gt + 1) + kRueckblick));
         if (ende < 0)
             ende = qMin(laenge, qMax(bis, gt + 1));
-        block_faerben(gt + 1, ende);
+        if (ende >= von)
+            block_faerben(gt + 1, ende);
         pos = ende + 1;
     }
 }

@@ -27,10 +27,14 @@ public:
 
 private:
     void vormerken(long von, long bis);
+    // Moves what is noted by an edit at pos that inserted (> 0) or deleted (< 0) bytes.
+    void verschieben(long pos, long aenderung);
     void leeren(long von, long bis);
     void bereich_faerben(long von, long bis);
     void block_faerben(long von, long bis);
     long suchen(const char *muster, long von, long bis) const;
+    // The ">" that ends the start tag at von, looked for before bis; -1 when none does.
+    long tag_ende(long von, long bis) const;
 
     QsciScintilla *m_sci;
     long m_von = -1;
