@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include "platform/anwendung.h"
+#include "platform/browser.h"
 #include "platform/programmordner.h"
 
 #include <QStorageInfo>
@@ -47,6 +48,8 @@ void vor_der_anwendung()
 {
     anwendung::vorbereiten();
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // Test programs lie outside the program folder.
+    Browser::webmodul_setzen(QStringLiteral(KORVANE_PROGRAMM_ORDNER "/webansicht.so"));
 }
 
 Programmordner::Programmordner(bool mit_daten)
