@@ -68,7 +68,7 @@ qscintilla_holen() {
   echo "Fetching the source index of the machine's package sources"
   # An entry that offers no source packages fails here; what counts is whether one offers ours.
   apt-get "${apt[@]}" update -qq || echo "qscintilla.sh: not every source index could be fetched" >&2
-  angeboten=$(apt-cache "${apt[@]}" showsrc qscintilla2 2>/dev/null | sed -n 's/^Version: //p' | sort -u | tr '\n' ' ')
+  angeboten=$(apt-cache "${apt[@]}" showsrc qscintilla2 2>/dev/null | sed -n 's/^Version: //p' | sort -u | tr '\n' ' ' | sed 's/ $//')
   if [[ " $angeboten " != *" $QSCINTILLA_VERSION "* ]]; then
     echo "qscintilla.sh: QScintilla's source $QSCINTILLA_VERSION is expected, but the package sources offer: ${angeboten:-nothing}" >&2
     echo "qscintilla.sh: to build another version, check the changes in platform/codeeditor/qscintilla/ against it and name it in cmake/qscintilla.sh" >&2
@@ -105,7 +105,10 @@ qscintilla_quelle() {
     qscintilla_holen "$ordner/pakete" >&2 || { exec 9>&-; return 1; }
   fi
   tmp=$(mktemp -d "$ordner/.neu.XXXXXX")
-  if ! dpkg-source -q -x "$dsc" "$tmp/quelle" >/dev/null; then
+  # apt checked the package against the signed index; dpkg-source checks its files against
+  # the .dsc (its note that the maintainer's key is unknown is no news then).
+  if ! ausgabe=$(dpkg-source -q -x "$dsc" "$tmp/quelle" 2>&1); then
+    printf '%s\n' "$ausgabe" >&2
     echo "qscintilla.sh: $dsc could not be unpacked" >&2
     rm -rf "$tmp"; exec 9>&-; return 1
   fi
