@@ -94,19 +94,20 @@ QByteArray Programmordner::lesen(const QString &relativ) const
     return f.readAll();
 }
 
-ProgrammKopie::ProgrammKopie()
+ProgrammKopie::ProgrammKopie(const QString &name)
+    : m_ordner(name.isEmpty() ? m_dir.path() : m_dir.filePath(name))
 {
-    ordner_kopieren(QStringLiteral(KORVANE_PROGRAMM_ORDNER), m_dir.path());
+    ordner_kopieren(QStringLiteral(KORVANE_PROGRAMM_ORDNER), m_ordner);
 }
 
 QString ProgrammKopie::ordner() const
 {
-    return m_dir.path();
+    return m_ordner;
 }
 
 QString ProgrammKopie::pfad(const QString &relativ) const
 {
-    return m_dir.path() + QLatin1Char('/') + relativ;
+    return m_ordner + QLatin1Char('/') + relativ;
 }
 
 SkriptDialoge::SkriptDialoge()
