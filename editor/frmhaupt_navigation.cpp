@@ -42,8 +42,9 @@ public:
 
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (o == m_links || o == m_rechts) {
-            auto *pfeil = static_cast<QLabel *>(o);
+        // qobject_cast: a label being destroyed is no longer a label.
+        auto *pfeil = (o == m_links || o == m_rechts) ? qobject_cast<QLabel *>(o) : nullptr;
+        if (pfeil) {
             if (e->type() == QEvent::MouseButtonPress) {
                 pfeil->setFrameShape(QFrame::Panel);
                 pfeil->setFrameShadow(QFrame::Sunken);
