@@ -131,6 +131,11 @@ private slots:
             for (const QString &p : it.next().captured(1).split(QLatin1Char(':')))
                 QVERIFY2(p.startsWith(QLatin1String("$ORIGIN")), qPrintable(QStringLiteral("run path ") + p));
         }
+#ifdef KORVANE_SANITIZER_BAU
+        // The sanitizers' data names every source file by the path it was compiled from;
+        // such a build is for hunting faults, never shipped.
+        QSKIP("run paths checked; a sanitizer build names its source files by their paths");
+#endif
         for (const QString &kodierung : {QStringLiteral("s"), QStringLiteral("l")}) {
             const QByteArray texte = ausgabe(QStringLiteral("strings"), {QStringLiteral("-a"), QStringLiteral("-e"), kodierung, datei});
             QVERIFY2(!texte.startsWith('<'), texte.constData());
