@@ -3,6 +3,7 @@
 // drelkam.ini that were read are the lines written: a text line as it stands (as far as
 // its box holds it), a check-box line as its number between blanks, the notes flag as True or
 // False; a missing or invalid line ends the reading, and the lines before it still count.
+// compiler.ini and the favourites and file store lists write back every line they read.
 #include "fuzzumgebung.h"
 
 #include <QCheckBox>
@@ -93,8 +94,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     d.lesen(p, r);
     FUZZ_PRUEFEN(d.speichern(p, r));
     const QByteArray erst = o.lesen(name);
+    const QStringList geschrieben = textdatei::zeilen_teilen(textdatei::dekodieren(erst));
+    // The plain lists keep every line they read, in order.
+    if (name == QLatin1String("compiler.ini") || name == QLatin1String("favoriten.ini")
+        || name == QLatin1String("dateispeicher.ini"))
+        FUZZ_PRUEFEN(geschrieben == gelesen);
     if (name == QLatin1String("drelkam.ini")) {
-        const QStringList geschrieben = textdatei::zeilen_teilen(textdatei::dekodieren(erst));
         const QStringList soll = ini_erwartet(p, ok ? gelesen : QStringList());
         FUZZ_PRUEFEN(geschrieben.size() >= soll.size());
         for (qsizetype i = 0; i < soll.size(); ++i) {
