@@ -1,26 +1,24 @@
 #!/usr/bin/env bash
 # Installs what is missing (Debian 12, as root), builds, then runs the editor or the tests.
-#   ./build.sh run [file]   build and start drelkam32
-#   ./build.sh test         build and run every test under a virtual X display
+#   ./build.sh run [file]         build and start drelkam32
+#   ./build.sh test [ctest args]  build and run every test under a virtual X display
+# BUILD_DIR names the build folder (build), JOBS the compile jobs (all cores), TEST_JOBS
+# the tests run at once (4). SANITIZER=1 builds with AddressSanitizer and
+# UndefinedBehaviorSanitizer instead, in build-asan unless BUILD_DIR says otherwise.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
+source cmake/bauen.sh
 
-PAKETE=(qt6-base-dev qt6-declarative-dev qt6-webengine-dev
-        qt6-translations-l10n libx11-dev
-        xvfb xauth xdotool cmake ninja-build g++ pkg-config xdg-utils tidy php-cli ccache
-        dpkg-dev patch)
-
-source cmake/pakete.sh
-source cmake/qscintilla.sh
-pakete_installieren "${PAKETE[@]}"
-
-BUILD=${BUILD_DIR:-build}
-QSCI=$(realpath -m "$BUILD/qscintilla-quelle")
-qscintilla_quelle "$QSCI"
-if [ ! -f "$BUILD/build.ninja" ]; then
-  cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_QSCINTILLA_QUELLE="$QSCI"
-elif ! grep -qxF "KORVANE_QSCINTILLA_QUELLE:PATH=$QSCI" "$BUILD/CMakeCache.txt"; then
-  cmake -S . -B "$BUILD" -DKORVANE_QSCINTILLA_QUELLE="$QSCI"
+if [ "${SANITIZER:-0}" = 1 ]; then
+  BUILD=${BUILD_DIR:-build-asan}
+  bau_vorbereiten sanitizer "$BUILD"
+  # Leaks are not reported, as Qt keeps objects alive until the process ends; the type
+  # check of delete is off, as the browser engine's own library trips it in the previews.
+  export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:new_delete_type_mismatch=0}
+  export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
+else
+  BUILD=${BUILD_DIR:-build}
+  bau_vorbereiten normal "$BUILD"
 fi
 cmake --build "$BUILD" -j "${JOBS:-$(nproc)}"
 
@@ -36,7 +34,7 @@ case "${1:-run}" in
       ctest --test-dir "$BUILD" --output-on-failure -j "${TEST_JOBS:-4}" "$@"
     ;;
   *)
-    echo "usage: $0 run [file] | test" >&2
+    echo "usage: $0 run [file] | test [ctest arguments]" >&2
     exit 2
     ;;
 esac

@@ -9,7 +9,8 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 BUILD=${1:-build}
 BENCH_DIR=${BENCH_DIR:-$(cd .. && pwd)/shared/bench}
 [ -f "$BENCH_DIR/genfiles.py" ] || { echo "codewerkzeuge.sh: $BENCH_DIR/genfiles.py not found (set BENCH_DIR)" >&2; exit 2; }
-[ -f "$BUILD/build.ninja" ] || cmake -S . -B "$BUILD" -G Ninja
+source cmake/bauen.sh
+bau_vorbereiten normal "$BUILD"
 cmake --build "$BUILD" -j3 --target programmdaten bench_codewerkzeuge
 DATEIEN=$(mktemp -d /tmp/drelkam-codewerkzeuge.XXXXXX)
 trap 'rm -rf "$DATEIEN"' EXIT

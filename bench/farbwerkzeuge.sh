@@ -5,7 +5,8 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 BUILD=${1:-build}
-[ -f "$BUILD/build.ninja" ] || cmake -S . -B "$BUILD" -G Ninja
+source cmake/bauen.sh
+bau_vorbereiten normal "$BUILD"
 cmake --build "$BUILD" -j3 --target programmdaten bench_farbwerkzeuge
 BUILD=$(cd "$BUILD" && pwd)
 # The display server's process id is passed on, so that its share is measured too.

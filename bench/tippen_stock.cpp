@@ -3,6 +3,7 @@
 #include <Qsci/qscilexerhtml.h>
 #include <Qsci/qsciscintilla.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 
@@ -11,6 +12,9 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    // The library as built leaves out the reports to assistive technology while no client
+    // is active; stock QScintilla makes them always. An active client puts them back.
+    QAccessible::setActive(true);
     if (argc < 3)
         return 2;
     QFile f(QString::fromLocal8Bit(argv[1]));

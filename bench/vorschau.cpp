@@ -103,6 +103,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: %s <program folder of the build>\n", argv[0]);
         return 2;
     }
+    // The bench program lies outside the program folder.
+    Browser::webmodul_setzen(QString::fromLocal8Bit(argv[1]) + QStringLiteral("/webansicht.so"));
     QTemporaryDir arbeit;
     benchordner::einrichten(QString::fromLocal8Bit(argv[1]), arbeit.path());
     const QStringList dateien = benchordner::dokumente(arbeit.path(), DOKUMENTE);

@@ -6,7 +6,8 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 BUILD=${1:-build}
-[ -f "$BUILD/build.ninja" ] || cmake -S . -B "$BUILD" -G Ninja
+source cmake/bauen.sh
+bau_vorbereiten normal "$BUILD"
 cmake --build "$BUILD" -j3 --target drelkam32 programmdaten bench_vorschau
 export QTWEBENGINE_DISABLE_SANDBOX=1
 exec xvfb-run -a -s "-screen 0 1600x1000x24" "$BUILD/bench/bench_vorschau" "$BUILD/programm"

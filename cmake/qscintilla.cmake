@@ -1,17 +1,19 @@
-# The editing control's library. build.sh builds it from Debian's source package with our
-# change to how the widths of text runs are measured (platform/codeeditor/qscintilla/): the stock
-# library lays out every run of a long line through a full text layout, which makes a
-# document of one long line take seconds to appear. Without a source folder the system's
-# library is used as it is.
+# The editing control's library, built from Debian's source package with our changes
+# (platform/codeeditor/qscintilla/, applied by cmake/qscintilla.sh, which every build
+# script runs through cmake/bauen.sh). It is compiled with the options of the build
+# around it, the sanitizers included. Without a source folder the system's library is
+# used as it is.
 set(KORVANE_QSCINTILLA_QUELLE "" CACHE PATH
-  "Unpacked and changed QScintilla source (build.sh fetches it); empty: the system's library")
+  "Unpacked and changed QScintilla source (cmake/bauen.sh prepares it); empty: the system's library")
 
 if(KORVANE_QSCINTILLA_QUELLE)
   set(q ${KORVANE_QSCINTILLA_QUELLE})
   if(NOT EXISTS ${q}/src/PlatQt.cpp)
     message(FATAL_ERROR "No QScintilla source in ${q}")
   endif()
-  file(GLOB qsci_quellen
+  # Unpacked anew with other changes: the list of its files is read again.
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${q}/.stand)
+  file(GLOB qsci_quellen CONFIGURE_DEPENDS
     ${q}/src/*.cpp ${q}/src/*.h ${q}/src/Qsci/*.h
     ${q}/scintilla/src/*.cpp ${q}/scintilla/lexlib/*.cpp ${q}/scintilla/lexers/*.cpp)
   # The one lexer the library's own project leaves out (it needs Lua).
@@ -37,7 +39,8 @@ else()
     PATHS /usr/include/x86_64-linux-gnu/qt6 /usr/include/qt6 /usr/include/aarch64-linux-gnu/qt6)
   find_library(QSCINTILLA_LIBRARY NAMES qscintilla2_qt6)
   if(NOT QSCINTILLA_INCLUDE_DIR OR NOT QSCINTILLA_LIBRARY)
-    message(FATAL_ERROR "QScintilla for Qt 6 not found (libqscintilla2-qt6-dev)")
+    message(FATAL_ERROR "QScintilla for Qt 6 not found: configure through cmake/bauen.sh "
+      "(build.sh does), which prepares the changed source, or install libqscintilla2-qt6-dev")
   endif()
   add_library(QScintilla::QScintilla UNKNOWN IMPORTED)
   set_target_properties(QScintilla::QScintilla PROPERTIES

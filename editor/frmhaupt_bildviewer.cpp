@@ -137,7 +137,10 @@ void FrmHaupt::picViewer_Click()
 
 bool FrmHaupt::picViewer_Ereignis(QEvent *event)
 {
-    auto *maus = static_cast<QMouseEvent *>(event);
+    // Other events reach the filter too: the cast only for a mouse event.
+    auto *maus = dynamic_cast<QMouseEvent *>(event);
+    if (!maus)
+        return false;
     switch (event->type()) {
     case QEvent::MouseMove:
         picViewer_MouseMove(maus->position().x(), maus->position().y());

@@ -35,12 +35,18 @@ namespace {
 // The arrows' pressed look and click, and drops on the window combo.
 class Navigationsfilter : public QObject {
 public:
-    explicit Navigationsfilter(FrmHaupt *f) : QObject(f), m_f(f) {}
+    // The watched controls are kept here: their last events come while the window is
+    // destroyed, when its members may no longer be read.
+    explicit Navigationsfilter(FrmHaupt *f)
+        : QObject(f), m_f(f), m_links(f->icoPfeilLinks), m_rechts(f->icoPfeilRechts), m_fenster(f->cboFenster)
+    {
+    }
 
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (o == m_f->icoPfeilLinks || o == m_f->icoPfeilRechts) {
-            auto *pfeil = static_cast<QLabel *>(o);
+        // qobject_cast: a label being destroyed is no longer a label.
+        auto *pfeil = (o == m_links || o == m_rechts) ? qobject_cast<QLabel *>(o) : nullptr;
+        if (pfeil) {
             if (e->type() == QEvent::MouseButtonPress) {
                 pfeil->setFrameShape(QFrame::Panel);
                 pfeil->setFrameShadow(QFrame::Sunken);
@@ -49,14 +55,14 @@ public:
             if (e->type() == QEvent::MouseButtonRelease) {
                 pfeil->setFrameShape(QFrame::NoFrame);
                 if (pfeil->rect().contains(static_cast<QMouseEvent *>(e)->position().toPoint())) {
-                    if (o == m_f->icoPfeilLinks)
+                    if (o == m_links)
                         m_f->btnDateiBack_Click();
                     else
                         m_f->btnDateiVor_Click();
                 }
                 return true;
             }
-        } else if (o == m_f->cboFenster) {
+        } else if (o == m_fenster) {
             if (e->type() == QEvent::DragEnter || e->type() == QEvent::DragMove) {
                 auto *d = static_cast<QDragMoveEvent *>(e);
                 d->setDropAction(Qt::CopyAction);
@@ -75,6 +81,9 @@ public:
 
 private:
     FrmHaupt *m_f;
+    const QObject *m_links;
+    const QObject *m_rechts;
+    const QObject *m_fenster;
 };
 
 // The document area that the window lives in, the taskbar where it reaches into that area

@@ -652,7 +652,10 @@ bool FrmScriptkonsole::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
-    auto *maus = static_cast<QMouseEvent *>(event);
+    // Other events reach the filter too: the cast only for a mouse event.
+    auto *maus = dynamic_cast<QMouseEvent *>(event);
+    if (!maus)
+        return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         if (maus->button() != Qt::LeftButton)

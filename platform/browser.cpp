@@ -30,8 +30,15 @@ void gemeinsamen_gl_kontext_anlegen()
     qt_gl_set_global_share_context(kontext);
 }
 
-// The engine's module, loaded on first use: beside the program, else where the build
-// put it (tests).
+// Tests only: the module's file where the build put it (their programs lie elsewhere).
+QString &webmodul_datei()
+{
+    static QString datei;
+    return datei;
+}
+
+// The engine's module, loaded on first use: beside the program, or one folder up for the
+// programs in a folder of their own (struktur/zendrik, syntax/lumbrat).
 struct Webmodul {
     decltype(&korvane_web_anlegen) anlegen = nullptr;
     decltype(&korvane_web_laden) laden = nullptr;
@@ -47,8 +54,11 @@ const Webmodul *webmodul()
     if (!versucht) {
         versucht = true;
         gemeinsamen_gl_kontext_anlegen();
-        for (const QString &ort : {QCoreApplication::applicationDirPath() + QStringLiteral("/webansicht.so"),
-                                   QStringLiteral(KORVANE_WEBMODUL)}) {
+        const QString hier = QCoreApplication::applicationDirPath();
+        const QStringList orte = webmodul_datei().isEmpty()
+            ? QStringList{hier + QStringLiteral("/webansicht.so"), hier + QStringLiteral("/../webansicht.so")}
+            : QStringList{webmodul_datei()};
+        for (const QString &ort : orte) {
             QLibrary lib(ort);
             if (!lib.load())
                 continue;
@@ -90,6 +100,11 @@ const char *kodierungsname(textdatei::Kodierung k)
 }
 
 }  // namespace
+
+void Browser::webmodul_setzen(const QString &datei)
+{
+    webmodul_datei() = datei;
+}
 
 Browser::Browser(QWidget *parent) : QWidget(parent)
 {

@@ -48,6 +48,8 @@ public:
 
     // How an address or path is handed to the engine.
     static QUrl url_aus_adresse(const QString &adresse);
+    // Tests only: load the engine's module from this file instead of beside the program.
+    static void webmodul_setzen(const QString &datei);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 
 #include "platform/anwendung.h"
+#include "platform/browser.h"
 #include "platform/programmordner.h"
 
 #include <QStorageInfo>
@@ -48,6 +49,8 @@ void vor_der_anwendung()
 {
     anwendung::vorbereiten();
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // Test programs lie outside the program folder.
+    Browser::webmodul_setzen(QStringLiteral(KORVANE_PROGRAMM_ORDNER "/webansicht.so"));
 }
 
 Programmordner::Programmordner(bool mit_daten)
@@ -92,19 +95,20 @@ QByteArray Programmordner::lesen(const QString &relativ) const
     return f.readAll();
 }
 
-ProgrammKopie::ProgrammKopie()
+ProgrammKopie::ProgrammKopie(const QString &name)
+    : m_ordner(name.isEmpty() ? m_dir.path() : m_dir.filePath(name))
 {
-    ordner_kopieren(QStringLiteral(KORVANE_PROGRAMM_ORDNER), m_dir.path());
+    ordner_kopieren(QStringLiteral(KORVANE_PROGRAMM_ORDNER), m_ordner);
 }
 
 QString ProgrammKopie::ordner() const
 {
-    return m_dir.path();
+    return m_ordner;
 }
 
 QString ProgrammKopie::pfad(const QString &relativ) const
 {
-    return m_dir.path() + QLatin1Char('/') + relativ;
+    return m_ordner + QLatin1Char('/') + relativ;
 }
 
 SkriptDialoge::SkriptDialoge()

@@ -47,15 +47,17 @@ private:
 };
 
 // A whole program folder (the build's programs and data) copied into a temporary folder,
-// for tests that start the programs as processes.
+// for tests that start the programs as processes; with a name, into a folder of that name
+// inside it (a path with blanks or umlauts).
 class ProgrammKopie {
 public:
-    ProgrammKopie();
+    explicit ProgrammKopie(const QString &name = QString());
     QString ordner() const;
     QString pfad(const QString &relativ) const;
 
 private:
     QTemporaryDir m_dir;
+    QString m_ordner;
 };
 
 // A small file system of its own (a tmpfs of the given size, mounted on a temporary

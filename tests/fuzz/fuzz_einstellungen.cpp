@@ -1,16 +1,49 @@
 // drelkam.ini and the five list files: the first byte picks the file, the rest is its
-// content. Read, save, read, save: the two saved files are the same bytes.
+// content. Read, save, read, save: the two saved files are the same bytes. The lines of
+// drelkam.ini that were read are the lines written: a text line as it stands (as far as
+// its box holds it), a check-box line as its number between blanks, the notes flag as True or
+// False; a missing or invalid line ends the reading, and the lines before it still count.
+// compiler.ini and the favourites and file store lists write back every line they read.
 #include "fuzzumgebung.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTreeWidget>
 #include <functional>
 
 #include "explorer/frmprojekt.h"
+#include "platform/textdatei.h"
 #include "shell/einstellungsdateien.h"
 #include "shell/frmrecent.h"
 
 namespace {
+
+// The lines that saving drelkam.ini must write after reading `gelesen`, as far as the
+// reader took them: missing lines are left as they were.
+QStringList ini_erwartet(FrmProjekt *p, const QStringList &gelesen)
+{
+    QStringList soll;
+    for (const Einstellungszeile &e : einstellungszeilen()) {
+        if (e.zeile > gelesen.size())
+            return soll;
+        const QString &wert = gelesen.at(e.zeile - 1);
+        if (e.text) {
+            soll << wert.left((p->*e.text)->maxLength());
+            continue;
+        }
+        bool ok = false;
+        const int w = wert.trimmed().toInt(&ok);
+        if (!ok || w < 0 || w > 2)
+            return soll;
+        soll << QLatin1Char(' ') + QString::number(w) + QLatin1Char(' ');
+    }
+    if (gelesen.size() >= 22)
+        soll << (gelesen.at(21) == QLatin1String("False") || gelesen.at(21) == QLatin1String("Falsch")
+                     ? QStringLiteral("False")
+                     : QStringLiteral("True"));
+    return soll;
+}
 
 struct Datei {
     const char *name;
@@ -56,9 +89,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     const Datei &d = dateien().at(daten[0] % dateien().size());
     const QString name = QString::fromLatin1(d.name);
     o.schreiben(name, fuzzumgebung::bytes(daten + 1, groesse - 1));
+    bool ok = false;
+    const QStringList gelesen = textdatei::zeilen_lesen(o.pfad(name), &ok);
     d.lesen(p, r);
     FUZZ_PRUEFEN(d.speichern(p, r));
     const QByteArray erst = o.lesen(name);
+    const QStringList geschrieben = textdatei::zeilen_teilen(textdatei::dekodieren(erst));
+    // The plain lists keep every line they read, in order.
+    if (name == QLatin1String("compiler.ini") || name == QLatin1String("favoriten.ini")
+        || name == QLatin1String("dateispeicher.ini"))
+        FUZZ_PRUEFEN(geschrieben == gelesen);
+    if (name == QLatin1String("drelkam.ini")) {
+        const QStringList soll = ini_erwartet(p, ok ? gelesen : QStringList());
+        FUZZ_PRUEFEN(geschrieben.size() >= soll.size());
+        for (qsizetype i = 0; i < soll.size(); ++i) {
+            if (geschrieben.at(i) != soll.at(i)) {
+                std::fprintf(stderr, "drelkam.ini line %d: read \"%s\", written \"%s\"\n", int(i + 1),
+                             qPrintable(soll.at(i)), qPrintable(geschrieben.at(i)));
+                FUZZ_PRUEFEN(geschrieben.at(i) == soll.at(i));
+            }
+        }
+    }
     d.lesen(p, r);
     FUZZ_PRUEFEN(d.speichern(p, r));
     FUZZ_PRUEFEN(o.lesen(name) == erst);

@@ -7,10 +7,6 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 
-PAKETE=(clang libclang-rt-14-dev)
-source cmake/pakete.sh
-pakete_installieren "${PAKETE[@]}"
-
 ZIELE=(textdatei makro projektdatei projektbaum pluginantwort snx codecfg einstellungen werkzeugausgabe stilbloecke)
 if [ "${1:-}" = list ] || [ $# -lt 2 ]; then
   printf '%s\n' "${ZIELE[@]}"
@@ -22,12 +18,15 @@ ziel=$1
 sekunden=$2
 
 BUILD=${FUZZ_BUILD_DIR:-build-fuzz}
-if [ ! -f "$BUILD/build.ninja" ]; then
-  cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_FUZZ=ON \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
-fi
-# Two runs started together build one after the other.
-flock "$BUILD/.bau.lock" cmake --build "$BUILD" -j "${JOBS:-3}" --target "fuzz_$ziel"
+source cmake/bauen.sh
+mkdir -p "$BUILD"
+# Two runs started together prepare and build one after the other.
+exec 8>"$BUILD/.bau.lock"
+flock 8
+bau_vorbereiten fuzz "$BUILD"
+cmake --build "$BUILD" -j "${JOBS:-3}" --target "fuzz_$ziel"
+flock -u 8
+exec 8>&-
 
 korpus="$BUILD/korpus/$ziel"
 mkdir -p "$korpus" "$BUILD/funde"

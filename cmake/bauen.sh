@@ -1,0 +1,40 @@
+# Sourced by build.sh, tests/fuzz/run.sh and the bench scripts: the one way a build folder
+# is prepared, for every kind of build. Run from the checkout's top folder.
+#
+#   bau_vorbereiten ART FOLDER
+#     ART normal     RelWithDebInfo with gcc (build.sh, the benchmarks)
+#         sanitizer  the same with AddressSanitizer and UndefinedBehaviorSanitizer
+#         fuzz       clang with both sanitizers and the libFuzzer targets
+#
+# Installs the Debian packages the kind needs, makes sure the control's patched source is
+# unpacked (once per checkout, in build-qscintilla/, shared by all build folders) and
+# configures the folder when it is new or names another source.
+source cmake/pakete.sh
+source cmake/qscintilla.sh
+
+BAU_PAKETE=(qt6-base-dev qt6-declarative-dev qt6-webengine-dev
+            qt6-translations-l10n libx11-dev
+            xvfb xauth xdotool cmake ninja-build g++ pkg-config xdg-utils tidy php-cli ccache
+            dpkg-dev patch binutils)
+
+bau_vorbereiten() {
+  local art=$1 ordner=$2 quelle optionen=()
+  local pakete=("${BAU_PAKETE[@]}")
+  case "$art" in
+    normal) ;;
+    sanitizer) optionen=(-DKORVANE_SANITIZER=ON) ;;
+    fuzz)
+      pakete+=(clang libclang-rt-14-dev)
+      optionen=(-DKORVANE_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
+      ;;
+    *) echo "bauen.sh: unknown kind of build: $art" >&2; return 2 ;;
+  esac
+  pakete_installieren "${pakete[@]}"
+  quelle=$(qscintilla_quelle build-qscintilla) || return 1
+  if [ ! -f "$ordner/build.ninja" ]; then
+    cmake -S . -B "$ordner" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DKORVANE_QSCINTILLA_QUELLE="$quelle" "${optionen[@]}"
+  elif ! grep -qxF "KORVANE_QSCINTILLA_QUELLE:PATH=$quelle" "$ordner/CMakeCache.txt"; then
+    cmake -S . -B "$ordner" -DKORVANE_QSCINTILLA_QUELLE="$quelle"
+  fi
+}
