@@ -16,6 +16,17 @@
 
 namespace {
 
+// The messages the program logged, where an expected one ending in "…" stands for every
+// message that begins with its text (a path or a number that changes from run to run).
+QStringList gezeigte_meldungen(const QString &protokoll, const QStringList &erwartet)
+{
+    QStringList gezeigt = fernsteuerung::meldungen(protokoll);
+    for (int i = 0; i < qMin(gezeigt.size(), erwartet.size()); ++i)
+        if (erwartet.at(i).endsWith(QChar(0x2026)) && gezeigt.at(i).startsWith(erwartet.at(i).chopped(1)))
+            gezeigt[i] = erwartet.at(i);
+    return gezeigt;
+}
+
 bool schreiben(const QString &pfad, const QByteArray &inhalt)
 {
     QFile f(pfad);
@@ -241,11 +252,7 @@ private slots:
         QVERIFY2(programm.endet(20000), "the program did not end");
         QCOMPARE(programm.status(), status);
         QCOMPARE(fernsteuerung::lesen(datei), danach);
-        QStringList gezeigt = fernsteuerung::meldungen(protokoll);
-        for (int i = 0; i < qMin(gezeigt.size(), meldungen.size()); ++i)
-            if (meldungen.at(i).endsWith(QChar(0x2026)) && gezeigt.at(i).startsWith(meldungen.at(i).chopped(1)))
-                gezeigt[i] = meldungen.at(i);
-        QCOMPARE(gezeigt, meldungen);
+        QCOMPARE(gezeigte_meldungen(protokoll, meldungen), meldungen);
     }
 
     // A page of a few megabytes on one line (with umlauts, as generated pages have them)
@@ -439,11 +446,7 @@ private slots:
         QVERIFY2(programm.endet(20000), "the program did not end");
         QCOMPARE(programm.status(), 0);
         QCOMPARE(fernsteuerung::lesen(datei), danach);
-        QStringList gezeigt = fernsteuerung::meldungen(protokoll);
-        for (int i = 0; i < qMin(gezeigt.size(), meldungen.size()); ++i)
-            if (meldungen.at(i).endsWith(QChar(0x2026)) && gezeigt.at(i).startsWith(meldungen.at(i).chopped(1)))
-                gezeigt[i] = meldungen.at(i);
-        QCOMPARE(gezeigt, meldungen);
+        QCOMPARE(gezeigte_meldungen(protokoll, meldungen), meldungen);
     }
 
     // A session log that names a link to /dev/zero: the start does not read it without end
