@@ -73,18 +73,17 @@ bool ist_utf8(QByteArrayView b)
     return true;
 }
 
-Rohdatei roh_lesen(const QString &pfad)
+qsizetype utf8_ganze(QByteArrayView b)
 {
-    Rohdatei r;
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly))
-        return r;
-    r.bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return Rohdatei{};
-    r.gelesen = true;
-    r.utf8 = ist_utf8(r.bytes);
-    return r;
+    const qsizetype n = b.size();
+    for (qsizetype k = 1; k <= 3 && k <= n; ++k) {
+        const auto c = static_cast<unsigned char>(b[n - k]);
+        if ((c & 0xC0) == 0x80)
+            continue;  // a continuation byte: its lead is further back
+        const int laenge = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        return laenge > k ? n - k : n;
+    }
+    return n;
 }
 
 QByteArrayView ohne_bom(QByteArrayView bytes, bool *bom)

@@ -15,6 +15,11 @@ enum class Kodierung { Utf8, Utf8MitBom, Windows1252 };
 // sequence. The one check by which files, editor texts and macros are judged.
 bool ist_utf8(QByteArrayView bytes);
 
+// The length of bytes up to the end of its last whole UTF-8 sequence: a sequence that the
+// end cuts off (its lead byte asks for more) is left for the next block of a file read in
+// blocks, so that checking block after block judges the file as ist_utf8 judges it whole.
+qsizetype utf8_ganze(QByteArrayView bytes);
+
 // The BOM rule: one leading UTF-8 byte-order mark marks the encoding and is not text;
 // every further U+FEFF (a second mark included) is text and survives load and save.
 // Returns the bytes after the mark; *bom tells whether there was one.
@@ -39,17 +44,6 @@ QStringList zeilen_teilen(const QString &text);
 
 // Every line end (CR LF, LF or a lone CR) as CR LF; one pass, linear in the text's length.
 QString mit_crlf(const QString &text);
-
-// A whole file's bytes as they were read, and whether they are UTF-8.
-struct Rohdatei {
-    bool gelesen = false;  // false: the file could not be opened or read
-    QByteArray bytes;
-    bool utf8 = false;
-};
-
-// Reads a file's bytes and checks them; safe on any thread, so that a large file can be
-// read while the window it goes into is being built.
-Rohdatei roh_lesen(const QString &pfad);
 
 // Reads a whole file as text. *ok false (and "" returned) when it cannot be opened.
 QString lesen(const QString &pfad, bool *ok = nullptr, Kodierung *kodierung = nullptr);

@@ -11,6 +11,7 @@
 #include "platform/codeeditor/editormakro.h"
 #include "platform/textdatei.h"
 
+class Dateiladung;
 class QsciScintilla;
 class QsciLexer;
 class StilBloecke;
@@ -183,8 +184,9 @@ public:
     // Replaces the text with the file's; no change of the document (no Change event, undo
     // history emptied). The file's encoding is kept for saving. False when unreadable.
     Q_INVOKABLE bool LoadFromFile(const QString &path);
-    // The same with the file read already (textdatei::roh_lesen).
-    bool Laden(const textdatei::Rohdatei &datei);
+    // The same with a file being read on a thread of its own (started before this
+    // control's window was built); waits for it.
+    bool Laden(Dateiladung &datei);
     // Writes the text in the document's encoding (UTF-8 when a character does not fit).
     // append: adds to the end of the file. False when the file could not be written; the
     // old file then stays as it was.
@@ -263,6 +265,8 @@ private:
     QString bereich(int von, int bis) const;
     int laenge() const;
     void text_ersetzen(const QString &text);
+    void dokument_einsetzen(void *dokument);
+    void lexer_anbinden();
     void zum_anfang();
     void selektion_pruefen();
     // What a change needs built anew: now, or at the end of a collection.
@@ -296,7 +300,6 @@ private:
     long m_lineNumberStart = 1;
     EditorFont m_font;
     textdatei::Kodierung m_kodierung = textdatei::Kodierung::Utf8;
-    int m_stumm = 0;  // > 0: text changes raise no Change (loading)
     mutable bool m_zeichenindex = false;  // the core keeps UTF-16 offsets of the lines
     bool m_nummern_veraltet = false;
     long m_letzter_anker = -1;
