@@ -149,11 +149,12 @@ CodeEditor::CodeEditor(QWidget *parent) : QWidget(parent)
                 reg.makros[reg.aufnahme_slot] = editormakro::kodieren(m_makro);
             });
     connect(m_sci, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int, int type, const char *, int, int added, int, int, int, int, int) {
+            [this](int pos, int type, const char *, int, int added, int, int, int, int, int) {
                 if (!(type & (S::SC_MOD_INSERTTEXT | S::SC_MOD_DELETETEXT)))
                     return;
                 if (added != 0 && m_lineNumbering && !(m_lineNumberStyle == 10 && m_lineNumberStart == 1))
                     m_nummern_veraltet = true;
+                emit LinesChanged(int(m_sci->SendScintilla(S::SCI_LINEFROMPOSITION, pos)), added);
                 emit Change();
             });
     connect(m_sci, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) {
@@ -391,6 +392,16 @@ void CodeEditor::SetSelectionRange(const EditorRange &range)
 
 int CodeEditor::LineTotal() const { return int(m_sci->SendScintilla(S::SCI_GETLINECOUNT)); }
 
+QStringList CodeEditor::Lines(int first, int last) const
+{
+    QStringList zeilen;
+    last = qMin(last, LineTotal() - 1);
+    for (int i = qMax(first, 0); i <= last; ++i)
+        zeilen << bereich(int(m_sci->SendScintilla(S::SCI_POSITIONFROMLINE, i)),
+                          int(m_sci->SendScintilla(S::SCI_GETLINEENDPOSITION, i)));
+    return zeilen;
+}
+
 int CodeEditor::CurrentLine() const
 {
     return int(m_sci->SendScintilla(S::SCI_LINEFROMPOSITION, m_sci->SendScintilla(S::SCI_GETCURRENTPOS)));
@@ -445,7 +456,10 @@ bool CodeEditor::Laden(Dateiladung &datei)
     void *dokument = datei.dokument(&kodierung);
     if (!dokument)
         return false;
+    const int alte_zeilen = LineTotal();
     dokument_einsetzen(dokument);
+    emit LinesChanged(0, 1 - alte_zeilen);
+    emit LinesChanged(0, LineTotal() - 1);
     zum_anfang();
     if (m_lineNumbering)
         aufbauen(AufbauRaender);  // the numbers' width, and numbers of our own on every line

@@ -200,6 +200,9 @@ public:
     EditorRange GetSelectionRange(bool normalized = false) const;
     void SetSelectionRange(const EditorRange &range);
     int LineTotal() const;
+    // The lines from first to last (counted from 0), each without its line end, as
+    // CmdSelectLine selects them; lines past the end are left out.
+    QStringList Lines(int first, int last) const;
     int CurrentLine() const;
 
     Q_INVOKABLE void UndoEdit();
@@ -243,6 +246,10 @@ public:
 signals:
     void Change();
     void SelChange();
+    // Where text went in or out: at line (counted from 0), with linesAdded more lines
+    // after it (fewer when negative). Raised with every Change; a load, which raises no
+    // Change, reports the old text going out and the new one coming in.
+    void LinesChanged(int line, int linesAdded);
     // Key code of the forms toolkit (65 = A, 13 = Enter, 112 = F1 …); shift: 1 Shift,
     // 2 Ctrl, 4 Alt.
     void KeyDown(int keyCode, int shift);

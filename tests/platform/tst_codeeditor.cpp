@@ -91,6 +91,11 @@ private slots:
         ed.RunEditorCommand(cmdGoToLine, 2);
         ed.RunEditorCommand(cmdSelectLine);
         QCOMPARE(ed.SelText(), QString());
+        // Several at once, the same; lines past either end left out.
+        ed.SetText(QStringLiteral("a\r\nb\rc\n\n\u00E4"));
+        QCOMPARE(ed.Lines(0, 9), (QStringList{"a", "b", "c", "", "\u00E4"}));
+        QCOMPARE(ed.Lines(1, 2), (QStringList{"b", "c"}));
+        QCOMPARE(ed.Lines(-3, 0), QStringList{"a"});
     }
 
     void laden_ist_keine_aenderung()
