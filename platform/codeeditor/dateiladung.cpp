@@ -4,9 +4,12 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <condition_variable>
 #include <cstddef>
 #include <cstring>
+#include <mutex>
 #include <new>
+#include <thread>
 
 using S = QsciScintillaBase;
 
@@ -64,49 +67,143 @@ Dateiladung::~Dateiladung()
         m_lader->Release();
 }
 
+namespace {
+
+// Blocks on their way from the thread that reads and checks them to the one that puts
+// them into the document: while one block goes in, the next ones are read and checked.
+class Fliessband {
+public:
+    Fliessband()
+    {
+        for (QByteArray &p : m_puffer)
+            p.resize(kBlock + 4);  // room in front for a sequence cut off by the block before
+    }
+
+    // The reader's next buffer to fill; null once the taker gave up.
+    char *frei()
+    {
+        std::unique_lock sperre(m_sperre);
+        m_wechsel.wait(sperre, [this] { return m_voll < kPlaetze || m_aufgegeben; });
+        return m_aufgegeben ? nullptr : m_puffer[m_schreiben].data();
+    }
+    // The buffer from frei() holds laenge bytes to go in.
+    void abgeben(qsizetype laenge)
+    {
+        std::lock_guard sperre(m_sperre);
+        m_laengen[m_schreiben] = laenge;
+        m_schreiben = (m_schreiben + 1) % kPlaetze;
+        ++m_voll;
+        m_wechsel.notify_all();
+    }
+    // No more blocks will come.
+    void schliessen()
+    {
+        std::lock_guard sperre(m_sperre);
+        m_geschlossen = true;
+        m_wechsel.notify_all();
+    }
+
+    // The taker's next block; false when none will come.
+    bool holen(const char **daten, qsizetype *laenge)
+    {
+        std::unique_lock sperre(m_sperre);
+        m_wechsel.wait(sperre, [this] { return m_voll > 0 || m_geschlossen; });
+        if (m_voll == 0)
+            return false;
+        *daten = m_puffer[m_lesen].constData();
+        *laenge = m_laengen[m_lesen];
+        return true;
+    }
+    // The block from holen() went in; its buffer is free again.
+    void genommen()
+    {
+        std::lock_guard sperre(m_sperre);
+        m_lesen = (m_lesen + 1) % kPlaetze;
+        --m_voll;
+        m_wechsel.notify_all();
+    }
+    void aufgeben()
+    {
+        std::lock_guard sperre(m_sperre);
+        m_aufgegeben = true;
+        m_wechsel.notify_all();
+    }
+
+private:
+    static constexpr int kPlaetze = 4;
+    QByteArray m_puffer[kPlaetze];
+    qsizetype m_laengen[kPlaetze] = {};
+    int m_schreiben = 0, m_lesen = 0, m_voll = 0;
+    bool m_geschlossen = false, m_aufgegeben = false;
+    std::mutex m_sperre;
+    std::condition_variable m_wechsel;
+};
+
+}  // namespace
+
 Dateiladung::Ergebnis Dateiladung::lesen(const QString &pfad, Lader *lader)
 {
-    Ergebnis e;
     QFile f(pfad);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return e;
-    // Room for the few bytes of a sequence that the block before cut off, in front.
-    QByteArray puffer(kBlock + 4, Qt::Uninitialized);
-    char *p = puffer.data();
-    qsizetype uebrig = 0;
-    bool anfang = true;
+        return Ergebnis{};
+    Fliessband band;
+    Ergebnis e;
     e.utf8 = true;
-    for (;;) {
-        const qint64 n = f.read(p + uebrig, kBlock);
-        if (n < 0)
-            return Ergebnis{};
-        const bool ende = n == 0;
-        qsizetype laenge = uebrig + qsizetype(n);
-        if (anfang) {
-            if (laenge < 3 && !ende) {
-                uebrig = laenge;  // too few bytes to tell a byte-order mark yet
-                continue;
+    bool lesefehler = false;  // each flag written by one thread, read after both
+    bool nicht_genommen = false;
+    std::thread leser([&] {
+        char rest[4];
+        qsizetype uebrig = 0;  // bytes of a sequence the block before cut off
+        bool anfang = true;
+        while (char *p = band.frei()) {
+            memcpy(p, rest, size_t(uebrig));
+            const qint64 n = f.read(p + uebrig, kBlock);
+            if (n < 0) {
+                lesefehler = true;
+                break;
             }
-            anfang = false;
-            e.bom = QByteArrayView(p, laenge).startsWith(QByteArrayView("\xEF\xBB\xBF"));
-            if (e.bom) {
-                laenge -= 3;
-                memmove(p, p + 3, size_t(laenge));
+            const bool ende = n == 0;
+            qsizetype laenge = uebrig + qsizetype(n);
+            if (anfang) {
+                if (laenge < 3 && !ende) {
+                    uebrig = laenge;  // too few bytes to tell a byte-order mark yet
+                    memcpy(rest, p, size_t(uebrig));
+                    continue;
+                }
+                anfang = false;
+                e.bom = QByteArrayView(p, laenge).startsWith(QByteArrayView("\xEF\xBB\xBF"));
+                if (e.bom) {
+                    laenge -= 3;
+                    memmove(p, p + 3, size_t(laenge));
+                }
             }
+            // At the end a sequence still cut off is judged as it stands: not UTF-8.
+            const qsizetype ganz = ende ? laenge : textdatei::utf8_ganze(QByteArrayView(p, laenge));
+            if (!textdatei::ist_utf8(QByteArrayView(p, ganz))) {
+                e.utf8 = false;
+                break;
+            }
+            uebrig = laenge - ganz;
+            memcpy(rest, p + ganz, size_t(uebrig));
+            band.abgeben(ganz);
+            if (ende)
+                break;
         }
-        // At the end a sequence still cut off is judged as it stands: not UTF-8.
-        const qsizetype ganz = ende ? laenge : textdatei::utf8_ganze(QByteArrayView(p, laenge));
-        if (!textdatei::ist_utf8(QByteArrayView(p, ganz))) {
-            e.utf8 = false;
-            break;
+        band.schliessen();
+    });
+    const char *daten = nullptr;
+    qsizetype laenge = 0;
+    // Blocks ahead of one that is not UTF-8 still go in; that document is given up then.
+    while (band.holen(&daten, &laenge)) {
+        if (!nicht_genommen && laenge > 0 && lader->AddData(daten, laenge) != 0) {
+            nicht_genommen = true;
+            band.aufgeben();
         }
-        if (ganz > 0 && lader->AddData(p, ganz) != 0)
-            return Ergebnis{};
-        if (ende)
-            break;
-        uebrig = laenge - ganz;
-        memmove(p, p + ganz, size_t(uebrig));
+        band.genommen();
     }
+    leser.join();
+    if (lesefehler || nicht_genommen)
+        return Ergebnis{};
     e.gelesen = true;
     return e;
 }
