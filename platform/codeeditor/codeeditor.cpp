@@ -514,14 +514,21 @@ void CodeEditor::lexer_anbinden()
         m_sci->SendScintilla(S::SCI_SETLEXERLANGUAGE, 0UL, m_lexer->lexer());
     else
         m_sci->SendScintilla(S::SCI_SETLEXER, m_lexer->lexerId());
-    m_sci->SendScintilla(S::SCI_SETPROPERTY, "fold", "1");
-    m_sci->SendScintilla(S::SCI_SETPROPERTY, "fold.html", "1");
     constexpr int kWortlisten = 9;  // Scintilla's keyword sets 0 to 8
     for (int k = 0; k < kWortlisten; ++k) {
         const char *woerter = m_lexer->keywords(k + 1);
         m_sci->SendScintilla(S::SCI_SETKEYWORDS, k, woerter ? woerter : "");
     }
     m_lexer->refreshProperties();
+    ohne_faltung();
+}
+
+void CodeEditor::ohne_faltung()
+{
+    // Nothing here shows or uses folding (QScintilla's lexers switch it on): without it
+    // the core keeps no fold level for every line of the document, four bytes a line as
+    // soon as the first lines are coloured.
+    m_sci->SendScintilla(S::SCI_SETPROPERTY, "fold", "0");
 }
 
 bool CodeEditor::SaveToFile(const QString &path, bool append)
@@ -636,6 +643,8 @@ void CodeEditor::sprache_neu_aufbauen()
     flaeche->spaeter_faerben = true;
     m_sci->setLexer(m_lexer);
     flaeche->spaeter_faerben = false;
+    if (m_lexer)
+        ohne_faltung();
     delete alt;
     if (m_lexer && m_lexer->lexer() && !strcmp(m_lexer->lexer(), "hypertext"))
         m_stile = new StilBloecke(m_sci, this);

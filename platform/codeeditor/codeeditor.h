@@ -274,6 +274,7 @@ private:
     void text_ersetzen(const QString &text);
     void dokument_einsetzen(void *dokument);
     void lexer_anbinden();
+    void ohne_faltung();
     void zum_anfang();
     void selektion_pruefen();
     // What a change needs built anew: now, or at the end of a collection.
