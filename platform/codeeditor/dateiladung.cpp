@@ -29,8 +29,12 @@ namespace {
 
 // Blocks small enough to stay in the processor's cache between reading and copying.
 constexpr qsizetype kBlock = 256 * 1024;
-// Room beyond the file's own bytes, so that the first edits do not move the whole text.
-constexpr qint64 kSpielraum = 64 * 1024;
+// Room beyond the file's own bytes, so that the first edits do not move the whole text:
+// a sixteenth of it, between 4 and 64 KB (many small documents open at once stay small).
+qint64 spielraum(qint64 groesse)
+{
+    return qBound(qint64(4096), groesse / 16, qint64(64 * 1024));
+}
 
 // Makes the core's loaders. The message also resets the visible-lines state of the view
 // it is sent to, so a hidden control of its own receives it, never one that shows text.
@@ -46,7 +50,7 @@ Dateiladung::Lader *Dateiladung::neuer_lader(qint64 groesse)
 {
     try {
         return reinterpret_cast<Lader *>(werkstatt()->SendScintilla(
-            S::SCI_CREATELOADER, static_cast<unsigned long>(groesse + kSpielraum), long(S::SC_DOCUMENTOPTION_DEFAULT)));
+            S::SCI_CREATELOADER, static_cast<unsigned long>(groesse + spielraum(groesse)), long(S::SC_DOCUMENTOPTION_DEFAULT)));
     } catch (const std::bad_alloc &) {
         return nullptr;
     }
