@@ -460,6 +460,9 @@ bool CodeEditor::Laden(Dateiladung &datei)
     dokument_einsetzen(dokument);
     emit LinesChanged(0, 1 - alte_zeilen);
     emit LinesChanged(0, LineTotal() - 1);
+    // The caret is at the start of the new document; the view would keep the old one's
+    // scroll position.
+    m_sci->SendScintilla(S::SCI_SETFIRSTVISIBLELINE, 0L);
     zum_anfang();
     if (m_lineNumbering)
         aufbauen(AufbauRaender);  // the numbers' width, and numbers of our own on every line

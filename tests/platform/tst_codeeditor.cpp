@@ -119,6 +119,14 @@ private slots:
         QVERIFY(change.count() > 0);
         QVERIFY(!ed.LoadFromFile(dir.filePath(QStringLiteral("fehlt.txt"))));
         QCOMPARE(ed.Text(), QStringLiteral("x"));
+        // A file loaded into a control scrolled down shows from its first line.
+        ed.resize(400, 300);
+        ed.show();
+        ed.SetText(QString(500, u'\n'));
+        ed.scintilla()->SendScintilla(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE, 300L);
+        QCOMPARE(ed.scintilla()->SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE), 300L);
+        QVERIFY(ed.LoadFromFile(datei(dir, QStringLiteral("lang.txt"), QByteArray(600, '\n'))));
+        QCOMPARE(ed.scintilla()->SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE), 0L);
     }
 
     // A new line takes the line end the file begins with; one without any takes CR LF.
