@@ -14,15 +14,13 @@
 using S = QsciScintillaBase;
 
 // The interface through which the core fills a document that no view shows yet, on any
-// thread (the library's public headers leave it out; this is its layout).
-class Dateiladung::Lader {
+// thread, as the core's own header declares it (QScintilla does not install that header;
+// the name must be the core's, for the type checks of the sanitizer build).
+class ILoader {
 public:
     virtual int Release() = 0;
     virtual int AddData(const char *data, std::ptrdiff_t length) = 0;  // 0: taken
     virtual void *ConvertToDocument() = 0;
-
-protected:
-    ~Lader() = default;
 };
 
 namespace {
@@ -46,10 +44,10 @@ QsciScintillaBase *werkstatt()
 
 }  // namespace
 
-Dateiladung::Lader *Dateiladung::neuer_lader(qint64 groesse)
+ILoader *Dateiladung::neuer_lader(qint64 groesse)
 {
     try {
-        return reinterpret_cast<Lader *>(werkstatt()->SendScintilla(
+        return reinterpret_cast<ILoader *>(werkstatt()->SendScintilla(
             S::SCI_CREATELOADER, static_cast<unsigned long>(groesse + spielraum(groesse)), long(S::SC_DOCUMENTOPTION_DEFAULT)));
     } catch (const std::bad_alloc &) {
         return nullptr;
@@ -145,7 +143,7 @@ private:
 
 }  // namespace
 
-Dateiladung::Ergebnis Dateiladung::lesen(const QString &pfad, Lader *lader)
+Dateiladung::Ergebnis Dateiladung::lesen(const QString &pfad, ILoader *lader)
 {
     QFile f(pfad);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
@@ -212,7 +210,7 @@ Dateiladung::Ergebnis Dateiladung::lesen(const QString &pfad, Lader *lader)
     return e;
 }
 
-bool Dateiladung::windows1252_lesen(const QString &pfad, Lader *lader)
+bool Dateiladung::windows1252_lesen(const QString &pfad, ILoader *lader)
 {
     QFile f(pfad);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))

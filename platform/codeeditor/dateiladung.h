@@ -4,6 +4,8 @@
 
 #include "platform/textdatei.h"
 
+class ILoader;
+
 // A file read into a document of the editing core on a thread of its own, so that the
 // window it goes into is built meanwhile. The bytes go in block by block, straight into
 // the core's buffers, which are sized once for the file beforehand: the file is never held
@@ -28,17 +30,16 @@ public:
     void *dokument(textdatei::Kodierung *kodierung);
 
 private:
-    class Lader;  // the core's document, seen through its loading interface
     struct Ergebnis {
         bool gelesen = false;  // the file was opened and read to its end
         bool utf8 = false;     // valid UTF-8 throughout: it is all in the document
         bool bom = false;
     };
-    static Ergebnis lesen(const QString &pfad, Lader *lader);
-    static Lader *neuer_lader(qint64 groesse);
-    static bool windows1252_lesen(const QString &pfad, Lader *lader);
+    static Ergebnis lesen(const QString &pfad, ILoader *lader);
+    static ILoader *neuer_lader(qint64 groesse);
+    static bool windows1252_lesen(const QString &pfad, ILoader *lader);
 
     QString m_pfad;
-    Lader *m_lader = nullptr;
+    ILoader *m_lader = nullptr;  // the core's document, seen through its loading interface
     std::future<Ergebnis> m_lauf;
 };
