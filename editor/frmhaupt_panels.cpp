@@ -186,8 +186,8 @@ void FrmHaupt::codebrowser_einlesen()
     m_codebrowser_zeilen.vergessen();
     m_codebrowser_woerter = frmProjekt()->txtCodeBrowser->text();
     m_codebrowser_gebaut = false;
-    const QStringList zeilen = dokumentzeilen(txtEdit->Text());
-    if (zeilen.size() < 2)
+    const int zeilen = txtEdit->LineTotal();
+    if (zeilen < 2)
         return;
     l->setColumnCount(2);
     l->setHeaderLabels({QStringLiteral("Code-Browser"), QStringLiteral("Zeile")});
@@ -198,9 +198,13 @@ void FrmHaupt::codebrowser_einlesen()
     l->setFrameShape(QFrame::Box);
     l->setFrameShadow(QFrame::Plain);
 
+    // The text is read a stretch of lines at a time: a copy of a whole large document and
+    // of all its lines, held at once, would stay with the program as freed memory.
+    constexpr int kStrecke = 16384;
     QList<QTreeWidgetItem *> eintraege;
-    for (CodebrowserEintrag &e : codebrowser_eintraege(zeilen, m_codebrowser_woerter))
-        eintraege.append(new Codebrowserzeile(std::move(e)));
+    for (int von = 0; von < zeilen; von += kStrecke)
+        for (CodebrowserEintrag &e : codebrowser_eintraege(txtEdit->Lines(von, von + kStrecke - 1), m_codebrowser_woerter, von))
+            eintraege.append(new Codebrowserzeile(std::move(e)));
     l->addTopLevelItems(eintraege);
     m_codebrowser_gebaut = true;
 }
