@@ -402,9 +402,9 @@ private:
     void schritt(const char *name);
     void txtEdit_Change();
     void txtEdit_SelChange();
-    // A moment that refills a visible code browser that no longer matches the text: the
+    // Asks for a refill of a visible code browser that no longer matches the text. The
     // refill waits for a pause in typing, so that it never stands between a key and its
-    // repaint, and a burst of keys costs one refill.
+    // repaint and a burst of keys costs one refill.
     void codebrowser_auffrischen();
     void platz_anwenden();
     void leisten_stapeln();
