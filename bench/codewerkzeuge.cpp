@@ -9,7 +9,7 @@
 //       to the end of the freshly opened page, which costs the same;
 //   (b) one code-browser rebuild of a 1 MB source file of about 30,000 lines, list
 //       painted (limit: median under 50 ms), and keys typed at its end with the code
-//       browser shown (rebuild on every key, as a user types).
+//       browser shown (it follows once typing rests, after these keys).
 #include <Qsci/qsciscintilla.h>
 
 #include <QApplication>
@@ -210,7 +210,8 @@ int main(int argc, char **argv)
     out << QString::asprintf("%-34s %8.1f ms                   %8.1f ms\n", "(the caret alone to the page's end)",
                              a.ende, b.ende);
 
-    // (b) The rebuild of a source file, as every key with the browser shown causes it.
+    // (b) The whole rebuild of a source file, as switching the browser on causes it; then
+    // keys typed with the browser shown, which refill it only once typing rests.
     FrmHaupt *f = oeffnen(code);
     frmProjekt()->txtCodeBrowser->setText(kSuchbegriffe);
     f->btnCodeBrowser_Click();

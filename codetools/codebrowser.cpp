@@ -59,7 +59,17 @@ void faerben(CodebrowserEintrag &e, const QString &zeile)
 
 }  // namespace
 
-QVector<CodebrowserEintrag> codebrowser_eintraege(const QStringList &zeilen, const QString &suchbegriffe)
+QString CodebrowserEintrag::text() const
+{
+    QString nummer = QString::number(zeile);
+    if (nummer.size() < 4)
+        nummer.prepend(QString(4 - nummer.size(), u'0'));
+    QString t;
+    t.reserve(nummer.size() + 2 + zeilentext.size());
+    return t.append(nummer).append(u": ").append(zeilentext);
+}
+
+QVector<CodebrowserEintrag> codebrowser_eintraege(const QStringList &zeilen, const QString &suchbegriffe, int erste)
 {
     QVector<CodebrowserEintrag> eintraege;
     const Praefixliste woerter(QStringLiteral("|"), suchbegriffe);
@@ -68,14 +78,30 @@ QVector<CodebrowserEintrag> codebrowser_eintraege(const QStringList &zeilen, con
         if (!woerter.passt(ohne_fuehrende_blanks(zeile)))
             continue;
         CodebrowserEintrag e;
-        e.zeile = int(i + 1);
-        QString nummer = QString::number(e.zeile);
-        if (nummer.size() < 4)
-            nummer.prepend(QString(4 - nummer.size(), u'0'));
-        e.text.reserve(nummer.size() + 2 + zeile.size());
-        e.text.append(nummer).append(u": ").append(zeile);
+        e.zeile = erste + int(i + 1);
+        e.zeilentext = zeile;
         faerben(e, zeile);
         eintraege.append(std::move(e));
     }
     return eintraege;
+}
+
+void GeaenderteZeilen::aenderung(int zeile, int hinzu)
+{
+    // Before the edit lines anfang to ende_vorher were touched, after it anfang to
+    // ende_nachher; the lines behind them moved by hinzu.
+    const int anfang = qMax(0, zeile - 1);
+    const int ende_vorher = zeile + qMax(0, -hinzu) + 1;
+    const int ende_nachher = zeile + qMax(0, hinzu) + 1;
+    if (m_leer) {
+        m_leer = false;
+        m_von = anfang;
+        m_bis = ende_nachher;
+        m_verschiebung = hinzu;
+        return;
+    }
+    const int bis = m_bis < anfang ? m_bis : m_bis > ende_vorher ? m_bis + hinzu : ende_nachher;
+    m_von = qMin(m_von, anfang);
+    m_bis = qMax(bis, ende_nachher);
+    m_verschiebung += hinzu;
 }

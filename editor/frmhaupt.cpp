@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
 #include <optional>
@@ -81,6 +82,9 @@ void bildknopf(QLabel *bild, QEvent *event, QPixmap (*aussehen)(bool), const std
 
 constexpr int TASTE_F11 = 122;
 constexpr int TASTE_0 = 48;
+
+// How long typing rests before the code browser follows it, in milliseconds.
+constexpr int kTipppause = 200;
 
 }  // namespace
 
@@ -406,8 +410,23 @@ void FrmHaupt::txtEdit_SelChange()
 
 void FrmHaupt::codebrowser_auffrischen()
 {
+    if (lstvCodeBrowser->isHidden() || !codebrowser_veraltet)
+        return;
+    if (!m_codebrowser_pause) {
+        m_codebrowser_pause = new QTimer(this);
+        m_codebrowser_pause->setSingleShot(true);
+        m_codebrowser_pause->setInterval(kTipppause);
+        connect(m_codebrowser_pause, &QTimer::timeout, this, &FrmHaupt::codebrowser_nach_pause);
+    }
+    m_codebrowser_pause->start();  // a key of the same burst starts the wait again
+}
+
+void FrmHaupt::codebrowser_nach_pause()
+{
+    if (m_codebrowser_pause)
+        m_codebrowser_pause->stop();
     if (!lstvCodeBrowser->isHidden() && codebrowser_veraltet) {
-        ausfuehren(ZIEL(codebrowser_einlesen));
+        ausfuehren(ZIEL(codebrowser_nachtragen));
         codebrowser_veraltet = false;
     }
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "codetools/codebrowser.h"
 #include "codetools/seitenpanel.h"
 #include "editor/layout.h"
 
@@ -33,6 +34,7 @@ class QPushButton;
 class QScrollBar;
 class QTabBar;
 class QTabWidget;
+class QTimer;
 class QToolBar;
 class QTreeWidget;
 class QUrl;
@@ -297,6 +299,12 @@ public:
     void FarbeHolen();
     void FunktionsBrowser();
     void codebrowser_einlesen();
+    // Brings the list up to the text by reading only the lines changed since it was
+    // built, where that pays; otherwise it is read anew (codebrowser_einlesen).
+    void codebrowser_nachtragen();
+    // Once typing paused: refills a visible list that no longer matches the text (the
+    // pause's timer runs it).
+    void codebrowser_nach_pause();
     // A click on the code browser: selects the entry's line in the editor.
     void lstvCodeBrowser_Click();
     void code_dateien_einlesen();
@@ -403,7 +411,9 @@ private:
     void schritt(const char *name);
     void txtEdit_Change();
     void txtEdit_SelChange();
-    // Refills a visible code browser that no longer matches the text.
+    // Asks for a refill of a visible code browser that no longer matches the text. The
+    // refill waits for a pause in typing, so that it never stands between a key and its
+    // repaint and a burst of keys costs one refill.
     void codebrowser_auffrischen();
     // The keys go to what the view shows: the text where it shows, else the preview's page
     // or the address; never a text that another view hides. After a switch of view only
@@ -438,6 +448,10 @@ private:
     void sortieren(bool ganz, bool aufsteigend);
 
     Codemanager *m_codemanager = nullptr;
+    QTimer *m_codebrowser_pause = nullptr;
+    GeaenderteZeilen m_codebrowser_zeilen;  // lines changed since the list was built
+    QString m_codebrowser_woerter;          // the search words it was built with
+    bool m_codebrowser_gebaut = false;      // it was built, with columns, for this text
     fensterlayout::Steuerelemente m_platz;
     fensterlayout::Zug m_zug;
     QHash<QString, QWidget *> m_platziert;  // layout name -> widget

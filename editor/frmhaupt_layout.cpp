@@ -80,6 +80,8 @@ void FrmHaupt::steuerelemente_anlegen()
     merken(txtEdit);
     connect(txtEdit, &CodeEditor::Change, this, &FrmHaupt::txtEdit_Change);
     connect(txtEdit, &CodeEditor::SelChange, this, &FrmHaupt::txtEdit_SelChange);
+    connect(txtEdit, &CodeEditor::LinesChanged, this,
+            [this](int zeile, int hinzu) { m_codebrowser_zeilen.aenderung(zeile, hinzu); });
 
     lstvCodeBrowser = new QTreeWidget(this);
     lstvCodeBrowser->setObjectName(QStringLiteral("lstvCodeBrowser"));

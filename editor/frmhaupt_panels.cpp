@@ -26,10 +26,19 @@
 namespace {
 
 // An entry of the code browser that answers from its scan result, so that a list of
-// hundreds of thousands of lines is made without setting each cell and colour.
+// hundreds of thousands of lines is made without setting each cell and colour. Its text is
+// made when it is shown, so that the lines behind an edit move by their numbers alone.
 class Codebrowserzeile : public QTreeWidgetItem {
 public:
     explicit Codebrowserzeile(CodebrowserEintrag e) : m_e(std::move(e)) {}
+    int zeile() const { return m_e.zeile; }
+    void setzen(CodebrowserEintrag e)
+    {
+        m_e = std::move(e);
+        emitDataChanged();
+    }
+    // Without a report: the caller repaints the list once for all it moved.
+    void verschieben(int zeilen) { m_e.zeile += zeilen; }
     QVariant data(int spalte, int rolle) const override
     {
         if (spalte == 1 && rolle == Qt::DisplayRole)
@@ -38,7 +47,7 @@ public:
             return QTreeWidgetItem::data(spalte, rolle);
         switch (rolle) {
         case Qt::DisplayRole:
-            return m_e.text;
+            return m_e.text();
         case Qt::ForegroundRole:
             return QBrush(m_e.farbe);
         case Qt::FontRole:
@@ -56,6 +65,25 @@ public:
 private:
     CodebrowserEintrag m_e;
 };
+
+Codebrowserzeile *codebrowserzeile(const QTreeWidget *l, int i)
+{
+    return static_cast<Codebrowserzeile *>(l->topLevelItem(i));
+}
+
+// The first entry of the list whose line is zeile or later (lines counted from 1).
+int erste_ab(const QTreeWidget *l, int zeile)
+{
+    int unten = 0, oben = l->topLevelItemCount();
+    while (unten < oben) {
+        const int mitte = unten + (oben - unten) / 2;
+        if (codebrowserzeile(l, mitte)->zeile() < zeile)
+            unten = mitte + 1;
+        else
+            oben = mitte;
+    }
+    return unten;
+}
 
 }  // namespace
 
@@ -155,8 +183,11 @@ void FrmHaupt::codebrowser_einlesen()
     l->clear();
     l->setColumnCount(0);
     l->header()->hide();
-    const QStringList zeilen = dokumentzeilen(txtEdit->Text());
-    if (zeilen.size() < 2)
+    m_codebrowser_zeilen.vergessen();
+    m_codebrowser_woerter = einstellung::text(einstellung::CodeBrowser);
+    m_codebrowser_gebaut = false;
+    const int zeilen = txtEdit->LineTotal();
+    if (zeilen < 2)
         return;
     l->setColumnCount(2);
     l->setHeaderLabels({QStringLiteral("Code-Browser"), QStringLiteral("Zeile")});
@@ -167,10 +198,60 @@ void FrmHaupt::codebrowser_einlesen()
     l->setFrameShape(QFrame::Box);
     l->setFrameShadow(QFrame::Plain);
 
+    // The text is read a stretch of lines at a time: a copy of a whole large document and
+    // of all its lines, held at once, would stay with the program as freed memory.
+    constexpr int kStrecke = 16384;
     QList<QTreeWidgetItem *> eintraege;
-    for (CodebrowserEintrag &e : codebrowser_eintraege(zeilen, einstellung::text(einstellung::CodeBrowser)))
-        eintraege.append(new Codebrowserzeile(std::move(e)));
+    for (int von = 0; von < zeilen; von += kStrecke)
+        for (CodebrowserEintrag &e : codebrowser_eintraege(txtEdit->Lines(von, von + kStrecke - 1), m_codebrowser_woerter, von))
+            eintraege.append(new Codebrowserzeile(std::move(e)));
     l->addTopLevelItems(eintraege);
+    m_codebrowser_gebaut = true;
+}
+
+void FrmHaupt::codebrowser_nachtragen()
+{
+    // Rows come and go one at a time in the list (each moves all behind it): beyond a few
+    // the list is built anew, as it is when a change reaches over many lines.
+    constexpr int kEinzelneZeilen = 2000;
+    constexpr int kEinzelneEintraege = 64;
+    QTreeWidget *l = lstvCodeBrowser;
+    const GeaenderteZeilen &z = m_codebrowser_zeilen;
+    const bool ganz = !m_codebrowser_gebaut || txtEdit->LineTotal() < 2
+                      || einstellung::text(einstellung::CodeBrowser) != m_codebrowser_woerter
+                      || (!z.leer() && z.bis() - z.von() > kEinzelneZeilen);
+    if (ganz) {
+        codebrowser_einlesen();
+        return;
+    }
+    if (z.leer())
+        return;
+    // Entries count lines from 1, the changes from 0.
+    const int erster = erste_ab(l, z.von() + 1);
+    const int alte = erste_ab(l, z.bis() - z.verschiebung() + 2) - erster;  // behind the last changed line as it was
+    const QVector<CodebrowserEintrag> neue =
+        codebrowser_eintraege(txtEdit->Lines(z.von(), z.bis()), m_codebrowser_woerter, z.von());
+    const int gleich = qMin(alte, int(neue.size()));
+    if (alte - gleich + int(neue.size()) - gleich > kEinzelneEintraege) {
+        codebrowser_einlesen();
+        return;
+    }
+    // Entries of lines that are still listed take their new state in place.
+    for (int i = 0; i < gleich; ++i)
+        codebrowserzeile(l, erster + i)->setzen(neue.at(i));
+    for (int i = alte - 1; i >= gleich; --i)
+        delete l->takeTopLevelItem(erster + i);
+    QList<QTreeWidgetItem *> dazu;
+    for (int i = gleich; i < neue.size(); ++i)
+        dazu.append(new Codebrowserzeile(neue.at(i)));
+    if (!dazu.isEmpty())
+        l->insertTopLevelItems(erster + gleich, dazu);
+    if (const int um = z.verschiebung()) {
+        for (int i = erster + int(neue.size()); i < l->topLevelItemCount(); ++i)
+            codebrowserzeile(l, i)->verschieben(um);
+        l->viewport()->update();
+    }
+    m_codebrowser_zeilen.vergessen();
 }
 
 void FrmHaupt::lstvCodeBrowser_Click()

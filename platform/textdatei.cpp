@@ -74,7 +74,7 @@ bool ist_utf8(QByteArrayView b)
     return true;
 }
 
-bool lesend_oeffnen(QFile &datei)
+bool lesend_oeffnen(QFile &datei, QIODevice::OpenMode modus)
 {
     // Without O_NONBLOCK the open of a FIFO would wait for a writer; the mode is judged on
     // what was opened, so that nothing can be swapped in between.
@@ -85,7 +85,7 @@ bool lesend_oeffnen(QFile &datei)
     const int flags = ::fcntl(fd, F_GETFL);
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 ||
         ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ||
-        !datei.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        !datei.open(fd, modus, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return false;
     }
@@ -119,6 +119,19 @@ Rohdatei roh_lesen(const QString &pfad)
     r.gelesen = true;
     r.utf8 = ist_utf8(r.bytes);
     return r;
+}
+
+qsizetype utf8_ganze(QByteArrayView b)
+{
+    const qsizetype n = b.size();
+    for (qsizetype k = 1; k <= 3 && k <= n; ++k) {
+        const auto c = static_cast<unsigned char>(b[n - k]);
+        if ((c & 0xC0) == 0x80)
+            continue;  // a continuation byte: its lead is further back
+        const int laenge = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        return laenge > k ? n - k : n;
+    }
+    return n;
 }
 
 QByteArrayView ohne_bom(QByteArrayView bytes, bool *bom)

@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 
@@ -15,7 +16,7 @@ namespace textdatei {
 
 // Opens a file (whose name is set) for reading when it is a regular file after following
 // links; anything else is refused without waiting on it. The one gate of every reader.
-bool lesend_oeffnen(QFile &datei);
+bool lesend_oeffnen(QFile &datei, QIODevice::OpenMode modus = QIODevice::ReadOnly);
 
 // Whether the path names something that exists but is no regular file (a device, FIFO,
 // socket or folder, also through a link): what the open routes report where a missing
@@ -27,6 +28,11 @@ enum class Kodierung { Utf8, Utf8MitBom, Windows1252 };
 // Strict UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF, no cut-off
 // sequence. The one check by which files, editor texts and macros are judged.
 bool ist_utf8(QByteArrayView bytes);
+
+// The length of bytes up to the end of its last whole UTF-8 sequence: a sequence that the
+// end cuts off (its lead byte asks for more) is left for the next block of a file read in
+// blocks, so that checking block after block judges the file as ist_utf8 judges it whole.
+qsizetype utf8_ganze(QByteArrayView bytes);
 
 // The BOM rule: one leading UTF-8 byte-order mark marks the encoding and is not text;
 // every further U+FEFF (a second mark included) is text and survives load and save.
@@ -66,8 +72,7 @@ struct Rohdatei {
     bool utf8 = false;
 };
 
-// Reads a file's bytes and checks them; safe on any thread, so that a large file can be
-// read while the window it goes into is being built.
+// Reads a regular file's bytes and checks them; safe on any thread.
 Rohdatei roh_lesen(const QString &pfad);
 
 // Reads a whole file as text. *ok false (and "" returned) when it cannot be opened.

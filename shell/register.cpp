@@ -11,14 +11,13 @@
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QWindow>
-#include <future>
 
 #include "editor/frmhaupt.h"
 #include "explorer/frmprojekt.h"
 #include "platform/codeeditor/codeeditor.h"
+#include "platform/codeeditor/dateiladung.h"
 #include "platform/dialogdienst.h"
 #include "platform/tabstreifen.h"
-#include "platform/textdatei.h"
 #include "shell/allgemein.h"
 #include "shell/einstellungsdateien.h"
 #include "shell/frmmdimain.h"
@@ -143,11 +142,11 @@ FrmHaupt *oeffnen(const QString &path, Meldung meldung)
 
     const qint16 bisher_aktiv = aktives_fenster;
     const int n = nummer_vergeben();
-    // The file is read and checked on a thread of its own while its window is built.
-    auto gelesen = std::async(std::launch::async | std::launch::deferred, textdatei::roh_lesen, path);
+    // The file goes into the editing core on a thread of its own while its window is built.
+    Dateiladung datei(path);
     vor_langem_laden_zeichnen(path);
     FrmHaupt *f = fenster_anlegen(n, path);
-    if (!f->txtEdit->Laden(gelesen.get())) {
+    if (!f->txtEdit->Laden(datei)) {
         fenster_verwerfen(n, f);
         // The window the user worked in stays the active one.
         aktives_fenster = bisher_aktiv;

@@ -14,6 +14,7 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include "platform/codeeditor/dateiladung.h"
 #include "platform/codeeditor/editordialoge.h"
 #include "platform/codeeditor/editorintern.h"
 #include "platform/codeeditor/editormakro.h"
@@ -126,6 +127,9 @@ CodeEditor::CodeEditor(QWidget *parent) : QWidget(parent)
     m_sci->setBraceMatching(QsciScintilla::SloppyBraceMatch);
     m_sci->setTabWidth(4);
     m_sci->setIndentationsUseTabs(true);
+    // Nothing here shows annotations; while they could show, every insertion walks its
+    // new lines once more for their heights (a load of a million lines among them).
+    m_sci->setAnnotationDisplay(QsciScintilla::AnnotationHidden);
     // Our own recorder: the messages go to the signal below, not to QsciMacro.
     connect(m_sci, &QsciScintillaBase::SCN_MACRORECORD, this,
             [this](unsigned int msg, unsigned long wparam, void *lparam) {
@@ -145,13 +149,13 @@ CodeEditor::CodeEditor(QWidget *parent) : QWidget(parent)
                 reg.makros[reg.aufnahme_slot] = editormakro::kodieren(m_makro);
             });
     connect(m_sci, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int, int type, const char *, int, int added, int, int, int, int, int) {
+            [this](int pos, int type, const char *, int, int added, int, int, int, int, int) {
                 if (!(type & (S::SC_MOD_INSERTTEXT | S::SC_MOD_DELETETEXT)))
                     return;
                 if (added != 0 && m_lineNumbering && !(m_lineNumberStyle == 10 && m_lineNumberStart == 1))
                     m_nummern_veraltet = true;
-                if (m_stumm == 0)
-                    emit Change();
+                emit LinesChanged(int(m_sci->SendScintilla(S::SCI_LINEFROMPOSITION, pos)), added);
+                emit Change();
             });
     connect(m_sci, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) {
         if (m_nummern_veraltet)
@@ -388,6 +392,33 @@ void CodeEditor::SetSelectionRange(const EditorRange &range)
 
 int CodeEditor::LineTotal() const { return int(m_sci->SendScintilla(S::SCI_GETLINECOUNT)); }
 
+QStringList CodeEditor::Lines(int first, int last) const
+{
+    first = qMax(first, 0);
+    last = qMin(last, LineTotal() - 1);
+    QStringList zeilen;
+    if (last < first)
+        return zeilen;
+    // Decoded in one go and cut at the line ends, which gives exactly the lines asked for
+    // (the range ends before the last one's line end).
+    const QString text = bereich(int(m_sci->SendScintilla(S::SCI_POSITIONFROMLINE, first)),
+                                 int(m_sci->SendScintilla(S::SCI_GETLINEENDPOSITION, last)));
+    zeilen.reserve(last - first + 1);
+    const qsizetype n = text.size();
+    qsizetype anfang = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\n' && c != u'\r')
+            continue;
+        zeilen.append(text.mid(anfang, i - anfang));
+        if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n')
+            ++i;
+        anfang = i + 1;
+    }
+    zeilen.append(text.mid(anfang));
+    return zeilen;
+}
+
 int CodeEditor::CurrentLine() const
 {
     return int(m_sci->SendScintilla(S::SCI_LINEFROMPOSITION, m_sci->SendScintilla(S::SCI_GETCURRENTPOS)));
@@ -437,57 +468,92 @@ bool CodeEditor::IsReadOnly() const { return m_sci->isReadOnly(); }
 
 bool CodeEditor::LoadFromFile(const QString &path)
 {
-    return Laden(textdatei::roh_lesen(path));
+    Dateiladung datei(path);
+    return Laden(datei);
 }
 
-bool CodeEditor::Laden(const textdatei::Rohdatei &datei)
+bool CodeEditor::Laden(Dateiladung &datei)
 {
-    if (!datei.gelesen)
-        return false;
     textdatei::Kodierung kodierung;
-    QByteArray umkodiert;
-    QByteArrayView utf8;  // the file's own bytes where they are UTF-8 already: no copy
-    if (datei.utf8) {
-        bool bom = false;
-        utf8 = textdatei::ohne_bom(datei.bytes, &bom);
-        kodierung = bom ? textdatei::Kodierung::Utf8MitBom : textdatei::Kodierung::Utf8;
-    } else {
-        umkodiert = textdatei::aus_windows1252(datei.bytes).toUtf8();
-        kodierung = textdatei::Kodierung::Windows1252;
-        utf8 = umkodiert;
-    }
-    ++m_stumm;
-    // No change reports while the file goes in: each one hands the whole text to the
-    // toolkit's accessibility as a string of its own, tens of megabytes for a large file,
-    // and nobody here needs them (what they would update is brought up to date below).
-    // Nor an undo step: it would copy the whole text once more, only to be emptied below.
-    const long maske = long(m_sci->SendScintilla(S::SCI_GETMODEVENTMASK));
-    const long rueckgaengig = long(m_sci->SendScintilla(S::SCI_GETUNDOCOLLECTION));
-    m_sci->SendScintilla(S::SCI_SETMODEVENTMASK, 0L);
-    m_sci->SendScintilla(S::SCI_CLEARALL);
-    m_sci->SendScintilla(S::SCI_SETUNDOCOLLECTION, 0L);
-    m_sci->SendScintilla(S::SCI_APPENDTEXT, uintptr_t(utf8.size()), utf8.data());
-    m_sci->SendScintilla(S::SCI_SETUNDOCOLLECTION, rueckgaengig);
-    m_sci->SendScintilla(S::SCI_SETMODEVENTMASK, maske);
+    void *dokument = datei.dokument(&kodierung);
+    if (!dokument)
+        return false;
+    const int alte_zeilen = LineTotal();
+    dokument_einsetzen(dokument);
+    emit LinesChanged(0, 1 - alte_zeilen);
+    emit LinesChanged(0, LineTotal() - 1);
+    // The caret is at the start of the new document; the view would keep the old one's
+    // scroll position.
+    m_sci->SendScintilla(S::SCI_SETFIRSTVISIBLELINE, 0L);
     zum_anfang();
-    --m_stumm;
     if (m_lineNumbering)
         aufbauen(AufbauRaender);  // the numbers' width, and numbers of our own on every line
     m_kodierung = kodierung;
-    // New lines follow the file's own line ends: its first one decides, so a CR is looked
-    // for only before the first LF, not through the whole text.
-    const qsizetype lf = utf8.indexOf('\n');
-    const qsizetype cr = utf8.first(lf >= 0 ? lf : utf8.size()).indexOf('\r');
+    // New lines follow the file's own line ends: the first one decides.
     int modus = S::SC_EOL_CRLF;
-    if (cr >= 0 && (lf < 0 || cr + 1 < lf))
-        modus = S::SC_EOL_CR;
-    else if (lf >= 0 && (cr < 0 || cr + 1 != lf))
-        modus = S::SC_EOL_LF;
+    if (LineTotal() > 1) {
+        const long ende = m_sci->SendScintilla(S::SCI_GETLINEENDPOSITION, 0L);
+        if (m_sci->SendScintilla(S::SCI_GETCHARAT, ende) == '\n')
+            modus = S::SC_EOL_LF;
+        else if (m_sci->SendScintilla(S::SCI_GETCHARAT, ende + 1) != '\n')
+            modus = S::SC_EOL_CR;
+    }
     m_sci->SendScintilla(S::SCI_SETEOLMODE, modus);
     m_sci->SendScintilla(S::SCI_EMPTYUNDOBUFFER);
     m_sci->setModified(false);
     selektion_pruefen();
     return true;
+}
+
+void CodeEditor::dokument_einsetzen(void *dokument)
+{
+    // What the core keeps with a document rather than with its view goes over to the new
+    // one; the file's text came in without an undo step (it would hold a second copy). No
+    // change is reported, as the document is replaced, not edited. (QScintilla's wrapper
+    // of the document still names the old one; it is never handed out here.)
+    const long tabweite = m_sci->SendScintilla(S::SCI_GETTABWIDTH);
+    const long tabs = m_sci->SendScintilla(S::SCI_GETUSETABS);
+    const long einzug = m_sci->SendScintilla(S::SCI_GETINDENT);
+    const long nur_lesen = m_sci->SendScintilla(S::SCI_GETREADONLY);
+    const long rueckgaengig = m_sci->SendScintilla(S::SCI_GETUNDOCOLLECTION);
+    const long codeseite = m_sci->SendScintilla(S::SCI_GETCODEPAGE);
+    m_sci->SendScintilla(S::SCI_SETDOCPOINTER, 0UL, dokument);
+    m_sci->SendScintilla(S::SCI_RELEASEDOCUMENT, 0UL, dokument);  // the control holds it now
+    m_sci->SendScintilla(S::SCI_SETCODEPAGE, codeseite);
+    m_sci->SendScintilla(S::SCI_SETTABWIDTH, tabweite);
+    m_sci->SendScintilla(S::SCI_SETUSETABS, tabs);
+    m_sci->SendScintilla(S::SCI_SETINDENT, einzug);
+    m_sci->SendScintilla(S::SCI_SETUNDOCOLLECTION, rueckgaengig);
+    m_sci->SendScintilla(S::SCI_SETREADONLY, nur_lesen);
+    m_zeichenindex = false;  // the index of character offsets went with the old document
+    if (m_lexer)
+        lexer_anbinden();
+}
+
+void CodeEditor::lexer_anbinden()
+{
+    // The lexer's parts that the core keeps with the document: what setLexer sends but its
+    // reset of every style, a pass over the whole text that a new document does not need
+    // (a tenth of a second for 80 MB). The styles themselves belong to the view.
+    if (m_lexer->lexer())
+        m_sci->SendScintilla(S::SCI_SETLEXERLANGUAGE, 0UL, m_lexer->lexer());
+    else
+        m_sci->SendScintilla(S::SCI_SETLEXER, m_lexer->lexerId());
+    constexpr int kWortlisten = 9;  // Scintilla's keyword sets 0 to 8
+    for (int k = 0; k < kWortlisten; ++k) {
+        const char *woerter = m_lexer->keywords(k + 1);
+        m_sci->SendScintilla(S::SCI_SETKEYWORDS, k, woerter ? woerter : "");
+    }
+    m_lexer->refreshProperties();
+    ohne_faltung();
+}
+
+void CodeEditor::ohne_faltung()
+{
+    // Nothing here shows or uses folding (QScintilla's lexers switch it on): without it
+    // the core keeps no fold level for every line of the document, four bytes a line as
+    // soon as the first lines are coloured.
+    m_sci->SendScintilla(S::SCI_SETPROPERTY, "fold", "0");
 }
 
 bool CodeEditor::SaveToFile(const QString &path, bool append)
@@ -602,6 +668,8 @@ void CodeEditor::sprache_neu_aufbauen()
     flaeche->spaeter_faerben = true;
     m_sci->setLexer(m_lexer);
     flaeche->spaeter_faerben = false;
+    if (m_lexer)
+        ohne_faltung();
     delete alt;
     if (m_lexer && m_lexer->lexer() && !strcmp(m_lexer->lexer(), "hypertext"))
         m_stile = new StilBloecke(m_sci, this);

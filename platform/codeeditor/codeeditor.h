@@ -11,6 +11,7 @@
 #include "platform/codeeditor/editormakro.h"
 #include "platform/textdatei.h"
 
+class Dateiladung;
 class QsciScintilla;
 class QsciLexer;
 class StilBloecke;
@@ -183,8 +184,9 @@ public:
     // Replaces the text with the file's; no change of the document (no Change event, undo
     // history emptied). The file's encoding is kept for saving. False when unreadable.
     Q_INVOKABLE bool LoadFromFile(const QString &path);
-    // The same with the file read already (textdatei::roh_lesen).
-    bool Laden(const textdatei::Rohdatei &datei);
+    // The same with a file being read on a thread of its own (started before this
+    // control's window was built); waits for it.
+    bool Laden(Dateiladung &datei);
     // Writes the text in the document's encoding (UTF-8 when a character does not fit).
     // append: adds to the end of the file. False when the file could not be written; the
     // old file then stays as it was.
@@ -198,6 +200,9 @@ public:
     EditorRange GetSelectionRange(bool normalized = false) const;
     void SetSelectionRange(const EditorRange &range);
     int LineTotal() const;
+    // The lines from first to last (counted from 0), each without its line end, as
+    // CmdSelectLine selects them; lines past the end are left out.
+    QStringList Lines(int first, int last) const;
     int CurrentLine() const;
 
     Q_INVOKABLE void UndoEdit();
@@ -241,6 +246,10 @@ public:
 signals:
     void Change();
     void SelChange();
+    // Where text went in or out: at line (counted from 0), with linesAdded more lines
+    // after it (fewer when negative). Raised with every Change; a load, which raises no
+    // Change, reports the old text going out and the new one coming in.
+    void LinesChanged(int line, int linesAdded);
     // Key code as tastencodes.h numbers keys (65 = A, 13 = Enter, 112 = F1 …); shift:
     // 1 Shift, 2 Ctrl, 4 Alt.
     void KeyDown(int keyCode, int shift);
@@ -267,6 +276,9 @@ private:
     QString bereich(int von, int bis) const;
     int laenge() const;
     void text_ersetzen(const QString &text);
+    void dokument_einsetzen(void *dokument);
+    void lexer_anbinden();
+    void ohne_faltung();
     void zum_anfang();
     void selektion_pruefen();
     // What a change needs built anew: now, or at the end of a collection.
@@ -300,7 +312,6 @@ private:
     long m_lineNumberStart = 1;
     EditorFont m_font;
     textdatei::Kodierung m_kodierung = textdatei::Kodierung::Utf8;
-    int m_stumm = 0;  // > 0: text changes raise no Change (loading)
     mutable bool m_zeichenindex = false;  // the core keeps UTF-16 offsets of the lines
     bool m_nummern_veraltet = false;
     long m_letzter_anker = -1;

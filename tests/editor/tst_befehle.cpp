@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <Qsci/qsciscintilla.h>
@@ -685,41 +686,46 @@ private slots:
         }
     }
 
-    // A change marks the code browser stale; a visible one is read anew once at the next
-    // caret move or Enter, Up or Down, a hidden one never.
+    // A change marks the code browser stale. A visible one is read anew once typing rests
+    // after a caret move or Enter, Up or Down: never between a key and its repaint, and
+    // once for a burst of them. A hidden one is not read.
     void the_code_browser_is_refilled_when_it_shows_and_is_stale()
     {
         FrmHaupt *f = neues_dokument();
-        Ziele ziele({QStringLiteral("codebrowser_einlesen")});
+        Ziele ziele({QStringLiteral("codebrowser_nachtragen")});
+        const auto gelesen = [&ziele] { return ziele.gesehen().count("codebrowser_nachtragen"); };
         f->txtEdit->SetText(QStringLiteral("eins\nzwei\ndrei"));
         QVERIFY(f->codebrowser_veraltet);
         f->txtEdit->SetSelStart(3);
         QTest::keyClick(text(f), Qt::Key_Down);
-        QCoreApplication::processEvents();
-        QCOMPARE(ziele.gesehen().count("codebrowser_einlesen"), 0);
+        f->codebrowser_nach_pause();  // the pause is over: a hidden list stays as it is
+        QCOMPARE(gelesen(), 0);
         QVERIFY(f->codebrowser_veraltet);
 
         f->sichtbar_setzen(QStringLiteral("lstvCodeBrowser"), true);
         f->txtEdit->SetSelStart(6);
+        QTest::keyClick(text(f), Qt::Key_Up);
+        QTest::keyClick(text(f), Qt::Key_Down);
         f->txtEdit->SetSelStart(1);
-        QCoreApplication::processEvents();
-        QCOMPARE(ziele.gesehen().count("codebrowser_einlesen"), 1);
+        QCOMPARE(gelesen(), 0);  // not in the handling of the moves and keys themselves
+        QTRY_COMPARE(gelesen(), 1);
         QVERIFY(!f->codebrowser_veraltet);
+        f->codebrowser_nach_pause();
+        QCOMPARE(gelesen(), 1);
 
-        // A key other than Enter, Up or Down leaves the refill to the caret move; Up refills
-        // at once, and the caret move it causes finds nothing stale.
+        // Shift alone moves nothing: no refill, also after a wait longer than the pause
+        // (a timer of ours that runs out after it would have). Up asks for the refill.
         ziele.leeren();
         f->codebrowser_veraltet = true;
-        const int vorher = f->txtEdit->SelStart();
+        bool abgelaufen = false;
         QTest::keyPress(text(f), Qt::Key_Shift);
-        QCOMPARE(ziele.gesehen().count("codebrowser_einlesen"), 0);
         QTest::keyRelease(text(f), Qt::Key_Shift);
-        QTest::keyClick(text(f), Qt::Key_Down);
-        QCOMPARE(ziele.gesehen().count("codebrowser_einlesen"), 1);
-        QCoreApplication::processEvents();
-        QCOMPARE(ziele.gesehen().count("codebrowser_einlesen"), 1);
+        QTimer::singleShot(1000, [&abgelaufen] { abgelaufen = true; });
+        QTRY_VERIFY(abgelaufen);
+        QCOMPARE(gelesen(), 0);
+        QTest::keyClick(text(f), Qt::Key_Up);
+        QTRY_COMPARE(gelesen(), 1);
         QVERIFY(!f->codebrowser_veraltet);
-        QVERIFY(f->txtEdit->SelStart() != vorher);
     }
 
     // "recent" shows the session manager on its file-store tab.

@@ -1,6 +1,12 @@
 #include "testumgebung.h"
 
 #include <QFile>
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextLayout>
@@ -91,6 +97,11 @@ private slots:
         ed.RunEditorCommand(cmdGoToLine, 2);
         ed.RunEditorCommand(cmdSelectLine);
         QCOMPARE(ed.SelText(), QString());
+        // Several at once, the same; lines past either end left out.
+        ed.SetText(QStringLiteral("a\r\nb\rc\n\n\u00E4"));
+        QCOMPARE(ed.Lines(0, 9), (QStringList{"a", "b", "c", "", "\u00E4"}));
+        QCOMPARE(ed.Lines(1, 2), (QStringList{"b", "c"}));
+        QCOMPARE(ed.Lines(-3, 0), QStringList{"a"});
     }
 
     void laden_ist_keine_aenderung()
@@ -114,6 +125,53 @@ private slots:
         QVERIFY(change.count() > 0);
         QVERIFY(!ed.LoadFromFile(dir.filePath(QStringLiteral("fehlt.txt"))));
         QCOMPARE(ed.Text(), QStringLiteral("x"));
+        // A file loaded into a control scrolled down shows from its first line.
+        ed.resize(400, 300);
+        ed.show();
+        ed.SetText(QString(500, u'\n'));
+        ed.scintilla()->SendScintilla(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE, 300L);
+        QCOMPARE(ed.scintilla()->SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE), 300L);
+        QVERIFY(ed.LoadFromFile(datei(dir, QStringLiteral("lang.txt"), QByteArray(600, '\n'))));
+        QCOMPARE(ed.scintilla()->SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE), 0L);
+    }
+
+    // The control loads regular files only: a FIFO (which would hold the load until some
+    // writer came) and a device behind a link are refused at once, the text left as it was.
+    void laedt_nur_regulaere_dateien_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::newRow("fifo") << "fifo";
+        QTest::newRow("link to /dev/null") << "null";
+    }
+    void laedt_nur_regulaere_dateien()
+    {
+        QFETCH(QString, art);
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath(QStringLiteral("x.html"));
+        if (art == QLatin1String("fifo"))
+            QVERIFY(::mkfifo(QFile::encodeName(pfad).constData(), 0600) == 0);
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/null"), pfad));
+        // A load that waits on the FIFO is let go by opening its other end, so that the
+        // fault fails the test instead of holding it.
+        std::atomic<bool> fertig = false;
+        std::thread loslassen([&] {
+            for (int i = 0; i < 200 && !fertig; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            while (!fertig) {
+                const int schreiber = ::open(QFile::encodeName(pfad).constData(), O_WRONLY | O_NONBLOCK);
+                if (schreiber >= 0)
+                    ::close(schreiber);
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        });
+        CodeEditor ed;
+        ed.SetText(QStringLiteral("bleibt"));
+        const bool geladen = ed.LoadFromFile(pfad);
+        fertig = true;
+        loslassen.join();
+        QVERIFY(!geladen);
+        QCOMPARE(ed.Text(), QStringLiteral("bleibt"));
     }
 
     // A new line takes the line end the file begins with; one without any takes CR LF.
@@ -159,6 +217,21 @@ private slots:
         QTest::newRow("abgeschnitten") << QByteArray("ab\xE2\x82");
         QTest::newRow("jenseits-10ffff") << QByteArray("\xF4\x90\x80\x80");
         QTest::newRow("leer") << QByteArray();
+        QTest::newRow("ein-byte") << QByteArray("\xE4");
+        QTest::newRow("halbe-bom") << QByteArray("\xEF\xBB");
+        // A file is read in blocks: sequences of three and four bytes cut at every offset
+        // of a block size that is a power of two (the patterns are five bytes long).
+        QByteArray euro, lachen;
+        while (euro.size() < 700 * 1024) {
+            euro += "ab\xE2\x82\xAC";
+            lachen += "x\xF0\x9F\x98\x80";
+        }
+        QTest::newRow("utf8-ueber-blockgrenzen") << euro;
+        QTest::newRow("utf8-ueber-blockgrenzen-bom") << "\xEF\xBB\xBF" + lachen;
+        QTest::newRow("vier-byte-ueber-blockgrenzen") << lachen;
+        // Not UTF-8 only far behind the first block, after many umlauts.
+        QTest::newRow("cp1252-nach-langem-utf8") << euro + "\xE4\r\n" + euro;
+        QTest::newRow("abgeschnitten-nach-langem-utf8") << euro + "\xF0\x9F\x98";
     }
     void speichern_byte_genau()
     {
@@ -173,6 +246,52 @@ private slots:
         const QString ziel = dir.filePath(QStringLiteral("e.txt"));
         QVERIFY(ed.SaveToFile(ziel));
         QCOMPARE(inhalt(ziel), bytes);
+    }
+
+    // A file loaded into a control with a language is coloured as the same text set into
+    // it: the lexer's word lists and settings, which the editing core keeps with the text,
+    // come along to the loaded text.
+    void geladen_gefaerbt_wie_gesetzt_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("html") << QStringLiteral("HTML")
+                              << QByteArray("<html>\n<body class=\"a\">\n<p>Text &amp; mehr</p>\n<erfunden>x</erfunden>\n"
+                                            "<style>\nbody { color: red; width: 1px; } /* k */\n</style>\n"
+                                            "<script>\nvar x = 1; // k\n</script>\n<?php echo \"a\"; ?>\n</body>\n</html>\n");
+        QTest::newRow("c") << QStringLiteral("C/C++")
+                           << QByteArray("#include <stdio.h>\nint main(void)\n{\n    /* k */ return printf(\"%d\\n\", 42);\n}\n");
+        QTest::newRow("definitionen") << QStringLiteral("VRML")
+                                      << QByteArray("#VRML V2.0 utf8\nTransform {\n  children [ Shape { geometry Box "
+                                                    "{ size 1 2 3 } } ] # k\n  \"text\"\n}\n");
+    }
+    void geladen_gefaerbt_wie_gesetzt()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString pfad = datei(dir, QStringLiteral("f.txt"), bytes);
+        CodeEditor geladen, gesetzt;
+        for (CodeEditor *ed : {&geladen, &gesetzt}) {
+            ed->SetSyntaxLanguage(sprache);
+            ed->SetText(QStringLiteral("vorher <b>int</b>\n"));
+            ed->ColourPending();
+        }
+        QVERIFY(geladen.LoadFromFile(pfad));
+        gesetzt.SetText(QString::fromUtf8(bytes));
+        QCOMPARE(geladen.Text(), gesetzt.Text());
+        auto faerbung = [](CodeEditor &ed) {
+            ed.ColourPending();
+            QList<long> f;
+            const long n = ed.scintilla()->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+            for (long i = 0; i < n; ++i)
+                f << ed.scintilla()->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, i)
+                         + 256 * ed.scintilla()->SendScintilla(QsciScintillaBase::SCI_INDICATORALLONFOR, i);
+            return f;
+        };
+        const QList<long> erwartet = faerbung(gesetzt);
+        QCOMPARE(faerbung(geladen), erwartet);
+        QVERIFY(QSet<long>(erwartet.begin(), erwartet.end()).size() >= 4);
     }
 
     void speichern_verliert_kein_zeichen()

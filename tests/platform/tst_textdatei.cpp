@@ -81,6 +81,56 @@ private slots:
         QCOMPARE(textdatei::ist_utf8(bytes), gueltig);
     }
 
+    // A file read in blocks is judged as a whole: each block is checked up to its last
+    // whole sequence, the rest goes in front of the next one. Every cut of every row above,
+    // and blocks of one to four bytes.
+    void utf8_in_bloecken_data() { utf8_pruefung_data(); }
+    void utf8_in_bloecken()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, gueltig);
+        const auto blockweise = [](const QList<QByteArray> &bloecke) {
+            QByteArray rest;
+            for (qsizetype i = 0; i < bloecke.size(); ++i) {
+                const QByteArray b = rest + bloecke.at(i);
+                const qsizetype ganz = i + 1 < bloecke.size() ? textdatei::utf8_ganze(b) : b.size();
+                if (!textdatei::ist_utf8(QByteArrayView(b).first(ganz)))
+                    return false;
+                rest = b.mid(ganz);
+            }
+            return true;
+        };
+        for (qsizetype schnitt = 0; schnitt <= bytes.size(); ++schnitt)
+            QVERIFY2(blockweise({bytes.left(schnitt), bytes.mid(schnitt)}) == gueltig, qPrintable(QString::number(schnitt)));
+        for (qsizetype groesse = 1; groesse <= 4; ++groesse) {
+            QList<QByteArray> bloecke;
+            for (qsizetype i = 0; i < bytes.size(); i += groesse)
+                bloecke << bytes.mid(i, groesse);
+            QCOMPARE(blockweise(bloecke), gueltig);
+        }
+    }
+
+    void utf8_ganze_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("ganz");
+        QTest::newRow("leer") << QByteArray() << 0;
+        QTest::newRow("ascii") << QByteArray("ab") << 2;
+        QTest::newRow("zwei-byte-halb") << QByteArray("a\xC3") << 1;
+        QTest::newRow("zwei-byte") << QByteArray("a\xC3\xA4") << 3;
+        QTest::newRow("drei-byte-zwei-da") << QByteArray("a\xE2\x82") << 1;
+        QTest::newRow("vier-byte-drei-da") << QByteArray("\xF0\x9F\x98") << 0;
+        QTest::newRow("vier-byte") << QByteArray("\xF0\x9F\x98\x80") << 4;
+        // Stray continuation bytes are not held back: the check judges them.
+        QTest::newRow("folgebytes-allein") << QByteArray("a\x80\x80\x80\x80") << 5;
+    }
+    void utf8_ganze()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, ganz);
+        QCOMPARE(textdatei::utf8_ganze(bytes), qsizetype(ganz));
+    }
+
     void cp1252_kann_nicht_alles()
     {
         bool ok = true;
