@@ -46,7 +46,9 @@ namespace {
 // any of its controls, sees every key beforehand (FrmHaupt::taste_im_fenster).
 class Tastenvorschau : public QObject {
 public:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    // It sees the objects of every library, the browser engine's items too, whose classes
+    // carry no type information for the sanitizers' check of the object's type.
+    __attribute__((no_sanitize("vptr"))) bool eventFilter(QObject *watched, QEvent *event) override
     {
         const QEvent::Type typ = event->type();
         if ((typ != QEvent::KeyPress && typ != QEvent::KeyRelease && typ != QEvent::ShortcutOverride) ||

@@ -344,6 +344,9 @@ private slots:
                                    .arg(gesamt, 0, 'f', 2)
                                    .arg(unterwegs, 0, 'f', 2);
         qInfo("%s", qPrintable(zahlen));
+#ifdef KORVANE_SANITIZER_BAU
+        QSKIP("the sanitizers' allocator keeps freed blocks and pads every block: no peak to judge");
+#endif
         QVERIFY2(unterwegs <= 1.5, qPrintable(zahlen));
         QVERIFY2(gesamt <= 4.5, qPrintable(zahlen));
     }
