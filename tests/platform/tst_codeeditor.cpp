@@ -294,6 +294,175 @@ private slots:
         QVERIFY(QSet<long>(erwartet.begin(), erwartet.end()).size() >= 4);
     }
 
+    // The lines of a loaded file start where its line ends say, whatever the ends are and
+    // wherever the file's blocks of 256 KB or the core's batches of line starts cut them.
+    void zeilen_wie_in_der_datei_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const auto zeilen = [](const QByteArray &ende) {
+            QByteArray b;
+            for (int i = 0; b.size() < 700 * 1024; ++i)
+                b += QByteArray(i % 97, char('a' + i % 26)) + (i % 13 == 0 ? "\xC3\xA4" : "") + ende;
+            return b;
+        };
+        QTest::newRow("lf") << zeilen("\n");
+        QTest::newRow("crlf") << zeilen("\r\n");
+        QTest::newRow("cr") << zeilen("\r");
+        QTest::newRow("leerzeilen") << QByteArray(300 * 1024, '\n') + QByteArray(300 * 1024, '\r') + "x";
+        QByteArray gemischt;
+        quint32 zufall = 12345;
+        const char *const enden[] = {"\n", "\r", "\r\n", "\n\r", "\r\r\n", ""};
+        while (gemischt.size() < 600 * 1024) {
+            zufall = zufall * 1103515245u + 12345u;
+            gemischt += QByteArray(int(zufall >> 24) % 40, 'x') + enden[(zufall >> 8) % 6];
+        }
+        QTest::newRow("gemischt") << gemischt;
+        // A line end at the edge of the first block of 256 KB (after a byte-order mark the
+        // first block holds three bytes less).
+        const auto am_rand = [](qsizetype vor, const QByteArray &ende, const QByteArray &danach) {
+            QByteArray b(vor, 'x');
+            for (qsizetype i = 50; i < vor; i += 61)
+                b[i] = '\n';
+            return b + ende + danach + "\nEnde";
+        };
+        constexpr qsizetype kBlock = 256 * 1024;
+        QTest::newRow("crlf-ueber-blockgrenze") << am_rand(kBlock - 1, "\r\n", "y");
+        QTest::newRow("cr-am-blockende") << am_rand(kBlock - 1, "\r", "y");
+        QTest::newRow("lf-am-blockanfang") << am_rand(kBlock, "\n", "y");
+        QTest::newRow("cr-dann-lf-am-blockanfang") << am_rand(kBlock - 1, "\r", "\n\n");
+        QTest::newRow("bom-crlf-ueber-blockgrenze") << "\xEF\xBB\xBF" + am_rand(kBlock - 4, "\r\n", "y");
+        QTest::newRow("cr-am-ende") << zeilen("\n") + "\r";
+        QTest::newRow("crlf-am-ende") << zeilen("\n") + "\r\n";
+    }
+    void zeilen_wie_in_der_datei()
+    {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        CodeEditor ed;
+        QVERIFY(ed.LoadFromFile(datei(dir, QStringLiteral("z.txt"), bytes)));
+        const QByteArray text = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
+        QList<long> anfaenge{0};
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
+                anfaenge << long(i + 1);
+        }
+        auto *sci = ed.scintilla();
+        QCOMPARE(qsizetype(ed.LineTotal()), anfaenge.size());
+        for (long z = 0; z < long(anfaenge.size()); ++z) {
+            const long anfang = sci->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, z);
+            if (anfang != anfaenge[z])
+                QFAIL(qPrintable(QStringLiteral("line %1 starts at %2, not at %3").arg(z).arg(anfang).arg(anfaenge[z])));
+        }
+        QCOMPARE(sci->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, long(text.size())),
+                 long(anfaenge.size() - 1));
+    }
+
+    // What the core keeps beside a line (a marker, a line's state, an annotation) stays with
+    // its line when hundreds of lines go in before it, and where a line grows in its middle.
+    void zeilendaten_bleiben_bei_ihrer_zeile()
+    {
+        CodeEditor ed;
+        ed.SetText(QStringLiteral("0\n1\n2\n3\n4\n5\n6\n7\n8\n9"));
+        auto *sci = ed.scintilla();
+        using S = QsciScintillaBase;
+        sci->SendScintilla(S::SCI_MARKERADD, 5, 1);
+        sci->SendScintilla(S::SCI_SETLINESTATE, 6, 42);
+        sci->SendScintilla(S::SCI_ANNOTATIONSETTEXT, 7, "Notiz");
+        const auto pruefen = [&](long verschoben) {
+            QCOMPARE(sci->SendScintilla(S::SCI_MARKERNEXT, 0L, 2L), 5 + verschoben);
+            QCOMPARE(sci->SendScintilla(S::SCI_GETLINESTATE, 6 + verschoben), 42L);
+            QCOMPARE(sci->SendScintilla(S::SCI_GETLINESTATE, 5 + verschoben), 0L);
+            QCOMPARE(sci->SendScintilla(S::SCI_ANNOTATIONGETTEXT, 7 + verschoben, static_cast<void *>(nullptr)), 5L);
+            QCOMPARE(sci->SendScintilla(S::SCI_ANNOTATIONGETTEXT, 6 + verschoben, static_cast<void *>(nullptr)), 0L);
+        };
+        pruefen(0);
+        QVERIFY(!QTest::currentTestFailed());
+        // At the start of line 3, of the first line, and in the middle of line 2 (now 302);
+        // CR LF, LF, CR.
+        QByteArray zeilen;
+        for (int i = 0; i < 600; ++i)
+            zeilen += "neu\r\n";
+        sci->SendScintilla(S::SCI_INSERTTEXT, static_cast<unsigned long>(sci->SendScintilla(S::SCI_POSITIONFROMLINE, 3L)),
+                           zeilen.constData());
+        pruefen(600);
+        QVERIFY(!QTest::currentTestFailed());
+        sci->SendScintilla(S::SCI_INSERTTEXT, 0UL, QByteArray(300, '\n').constData());
+        pruefen(900);
+        QVERIFY(!QTest::currentTestFailed());
+        sci->SendScintilla(S::SCI_INSERTTEXT, static_cast<unsigned long>(sci->SendScintilla(S::SCI_POSITIONFROMLINE, 302L) + 1),
+                           ("a" + QByteArray(257, '\r') + "b").constData());
+        QCOMPARE(ed.Lines(302, 302 + 257), QStringList{"2a"} + QStringList(256, QString()) + QStringList{"b"});
+        pruefen(1157);
+        QCOMPARE(ed.LineTotal(), 1167);
+    }
+
+    // Text and colours stay right through inserts, deletions and colouring anywhere in a
+    // loaded document, where new text starts without colour (style 0) whatever the place
+    // held before.
+    void text_und_stile_bleiben_bei_aenderungen()
+    {
+        QTemporaryDir dir;
+        QByteArray text;
+        while (text.size() < 300 * 1024)
+            text += "<p>Zeile " + QByteArray::number(text.size()) + "</p>\r\n";
+        CodeEditor ed;
+        QVERIFY(ed.LoadFromFile(datei(dir, QStringLiteral("s.html"), text)));
+        auto *sci = ed.scintilla();
+        using S = QsciScintillaBase;
+        QByteArray stile(text.size(), '\0');
+        quint32 zufall = 4711;
+        const auto naechste = [&](quint32 grenze) {
+            zufall = zufall * 1103515245u + 12345u;
+            return grenze ? (zufall >> 8) % grenze : 0u;
+        };
+        const auto vergleichen = [&] {
+            QCOMPARE(sci->SendScintilla(S::SCI_GETLENGTH), long(text.size()));
+            QByteArray ist(text.size() + 1, '\0');
+            sci->SendScintilla(S::SCI_GETTEXT, static_cast<unsigned long>(ist.size()), ist.data());
+            ist.chop(1);
+            QVERIFY(ist == text);
+            for (qsizetype i = 0; i < stile.size(); ++i) {
+                if (sci->SendScintilla(S::SCI_GETSTYLEAT, long(i)) != stile[i])
+                    QFAIL(qPrintable(QStringLiteral("style at %1").arg(i)));
+            }
+        };
+        for (int schritt = 0; schritt < 300; ++schritt) {
+            const long pos = long(naechste(quint32(text.size()) + 1));
+            switch (naechste(4)) {
+            case 0: {  // colour a stretch
+                const long n = qMin(long(naechste(20000)), long(text.size()) - pos);
+                const int stil = 1 + int(naechste(30));
+                sci->SendScintilla(S::SCI_STARTSTYLING, pos, 0L);
+                sci->SendScintilla(S::SCI_SETSTYLING, n, long(stil));
+                stile.replace(pos, n, QByteArray(n, char(stil)));
+                break;
+            }
+            case 1: {  // delete a stretch, now and then a long one
+                const long n = qMin(long(naechste(schritt % 10 == 0 ? 200000 : 3000)), long(text.size()) - pos);
+                sci->SendScintilla(S::SCI_DELETERANGE, pos, n);
+                text.remove(pos, n);
+                stile.remove(pos, n);
+                break;
+            }
+            default: {  // insert, now and then more than the room left
+                const int n = 1 + int(naechste(schritt % 10 == 5 ? 400000 : 2000));
+                QByteArray neu(n, 'a');
+                for (int i = 0; i < n; i += 37)
+                    neu[i] = "\n\rxyz"[naechste(5)];
+                sci->SendScintilla(S::SCI_INSERTTEXT, static_cast<unsigned long>(pos), neu.constData());
+                text.insert(pos, neu);
+                stile.insert(pos, QByteArray(n, '\0'));
+                break;
+            }
+            }
+            if (schritt % 50 == 0) {
+                vergleichen();
+                QVERIFY2(!QTest::currentTestFailed(), qPrintable(QStringLiteral("after step %1").arg(schritt)));
+            }
+        }
+        vergleichen();
+    }
+
     void speichern_verliert_kein_zeichen()
     {
         QTemporaryDir dir;

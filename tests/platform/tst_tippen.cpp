@@ -1,13 +1,17 @@
-// Large documents: a key costs the same near the end as near the start, and a file of one
-// long line opens as fast as one of many short lines.
+// Large documents: a key costs the same near the end as near the start, a file of one long
+// line opens as fast as one of many short lines, and a file of many lines loads at little
+// more than the cost of reading it, taking its room in memory once.
 #include <Qsci/qsciscintilla.h>
 
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <ctime>
+#include <unistd.h>
 
 #include "platform/codeeditor/codeeditor.h"
 #include "testumgebung.h"
@@ -54,6 +58,51 @@ double median_an(QsciScintilla *sci, long pos)
         ms << taste(sci, "abcdefg"[i % 7]);
     std::sort(ms.begin(), ms.end());
     return ms.at(ms.size() / 2);
+}
+
+// A file of short lines of HTML, CR LF at their ends, of about the size given; its path.
+QString zeilendatei(const QTemporaryDir &dir, qint64 groesse)
+{
+    const QString pfad = dir.filePath(QStringLiteral("zeilen.html"));
+    QFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly))
+        return QString();
+    QByteArray block;
+    for (int i = 0; block.size() < 1024 * 1024; ++i)
+        block += "  <p class=\"absatz\">Absatz " + QByteArray::number(i) + " mit <b>Auszeichnung</b> &amp; Text.</p>\r\n";
+    for (qint64 n = 0; n < groesse; n += block.size())
+        f.write(block);
+    return pfad;
+}
+
+// The bytes of memory the process holds (resident) now; -1 where that cannot be read.
+qint64 belegt()
+{
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> felder = f.readAll().split(' ');
+    return felder.size() > 1 ? felder.at(1).toLongLong() * sysconf(_SC_PAGESIZE) : -1;
+}
+
+// As testumgebung::kuerzeste_ms, but the processor time of the whole process: the work of
+// loading a file is done on threads of its own.
+double kuerzeste_prozesszeit_ms(int laeufe, const std::function<void()> &arbeit)
+{
+    auto jetzt = [] {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+    };
+    double kuerzeste = -1;
+    for (int i = 0; i < laeufe; ++i) {
+        const double anfang = jetzt();
+        arbeit();
+        const double ms = jetzt() - anfang;
+        if (kuerzeste < 0 || ms < kuerzeste)
+            kuerzeste = ms;
+    }
+    return kuerzeste;
 }
 
 }  // namespace
@@ -118,6 +167,59 @@ private slots:
         qInfo("loading: %.1f ms many lines, %.1f ms one line", kurz, lang);
         QVERIFY(kurz >= 0 && lang >= 0);
         QVERIFY2(lang < 3 * kurz + 100, qPrintable(QStringLiteral("many lines %1 ms, one line %2 ms").arg(kurz).arg(lang)));
+    }
+
+    // Loading a file of many short lines costs little more than reading it whole: the line
+    // ends are found and their starts put in a block at a time, and no byte of the new
+    // document is written but the text's. The shortest of three runs each.
+    void viele_zeilen_laden_kaum_langsamer_als_lesen()
+    {
+        QTemporaryDir dir;
+        const QString pfad = zeilendatei(dir, 24 * 1024 * 1024);
+        QVERIFY(!pfad.isEmpty());
+        qint64 gelesen = 0;
+        const double lesen = kuerzeste_prozesszeit_ms(3, [&] {
+            QFile f(pfad);
+            if (f.open(QIODevice::ReadOnly))
+                gelesen = f.readAll().size();
+        });
+        bool geladen = true;
+        const double laden = kuerzeste_prozesszeit_ms(3, [&] {
+            CodeEditor ed;
+            geladen = geladen && ed.LoadFromFile(pfad);
+        });
+        qInfo("%lld MB: %.1f ms reading, %.1f ms loading", gelesen >> 20, lesen, laden);
+        QVERIFY(geladen && gelesen == QFileInfo(pfad).size());
+        QVERIFY2(laden < 3 * lesen + 20,
+                 qPrintable(QStringLiteral("reading %1 ms, loading %2 ms").arg(lesen).arg(laden)));
+    }
+
+    // A loaded file takes its room in memory once: nothing holds its bytes a second time,
+    // and the core's colours, a byte for each byte of text, take memory only where the
+    // lexer wrote them (the first screen).
+    void eine_geladene_datei_belegt_ihren_platz_einmal()
+    {
+        QTemporaryDir dir;
+        const QString pfad = zeilendatei(dir, 40 * 1024 * 1024);
+        QVERIFY(!pfad.isEmpty());
+        const qint64 groesse = QFileInfo(pfad).size();
+        CodeEditor ed;
+        ed.SetSyntaxLanguage(QStringLiteral("HTML"));
+        ed.resize(800, 600);
+        ed.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ed));
+#ifdef KORVANE_SANITIZER_BAU
+        QSKIP("the sanitizers' allocator keeps freed blocks and pads every block: no room to judge");
+#endif
+        const qint64 vorher = belegt();
+        QVERIFY(vorher > 0);
+        QVERIFY(ed.LoadFromFile(pfad));
+        ed.scintilla()->viewport()->repaint();
+        QCOMPARE(ed.scintilla()->SendScintilla(S::SCI_GETSTYLEAT, 10L) != 0, true);
+        const qint64 zuwachs = belegt() - vorher;
+        qInfo("a file of %lld MB took %lld MB", groesse >> 20, zuwachs >> 20);
+        QVERIFY2(zuwachs < groesse * 3 / 2,
+                 qPrintable(QStringLiteral("%1 MB for a file of %2 MB").arg(zuwachs >> 20).arg(groesse >> 20)));
     }
 
     // Loading reports no change line by line; the line numbers still cover the new lines.
