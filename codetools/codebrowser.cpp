@@ -2,24 +2,6 @@
 
 #include "shell/allgemein.h"
 
-QStringList dokumentzeilen(const QString &text)
-{
-    QStringList zeilen;
-    const qsizetype n = text.size();
-    qsizetype anfang = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c != u'\n' && c != u'\r')
-            continue;
-        zeilen.append(text.mid(anfang, i - anfang));
-        if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n')
-            ++i;
-        anfang = i + 1;
-    }
-    zeilen.append(text.mid(anfang));
-    return zeilen;
-}
-
 QStringView ohne_fuehrende_blanks(QStringView s)
 {
     qsizetype i = 0;

@@ -4,10 +4,6 @@
 #include <QStringList>
 #include <QVector>
 
-// The lines of a text as the editor counts them, without their line breaks: "\r\n", "\r"
-// and "\n" each end a line, and a text ending in a break has an empty last line.
-QStringList dokumentzeilen(const QString &text);
-
 // A line without its leading spaces (tabs stay): what the code browser and the function
 // browser look at the start of.
 QStringView ohne_fuehrende_blanks(QStringView s);

@@ -21,6 +21,7 @@
 #include "editor/frmhaupt.h"
 #include "platform/codeeditor/codeeditor.h"
 #include "platform/masse.h"
+#include "platform/textdatei.h"
 #include "shell/einstellungsdateien.h"
 
 namespace {
@@ -312,7 +313,7 @@ void FrmHaupt::btnFunktionenEinlesen_Click()
 
 void FrmHaupt::Funktionenliste_einlesen(bool mitParameter)
 {
-    const QStringList zeilen = dokumentzeilen(txtEdit->Text());
+    const QStringList zeilen = textdatei::dokumentzeilen(txtEdit->Text());
     if (zeilen.size() < 2)
         return;
     const QIcon bild = funktionsbrowser::symbolbild();

@@ -232,6 +232,14 @@ QStringList zeilen_teilen(const QString &text)
     return zeilen;
 }
 
+QStringList dokumentzeilen(const QString &text)
+{
+    QStringList zeilen = zeilen_teilen(text);
+    if (text.isEmpty() || text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
+        zeilen << QString();
+    return zeilen;
+}
+
 QString mit_crlf(const QString &text)
 {
     // Replacing in place would move the rest of the text at every line end (hundreds of

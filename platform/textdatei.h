@@ -56,6 +56,10 @@ QByteArray kodieren(const QString &text, Kodierung kodierung, bool *ok = nullptr
 // Splits text into lines at CR LF, LF or CR; a final line end yields no empty last line.
 QStringList zeilen_teilen(const QString &text);
 
+// The lines of a text as the editor counts them: as zeilen_teilen, but a text ending in a
+// line end (and an empty text) has an empty last line.
+QStringList dokumentzeilen(const QString &text);
+
 // Every line end (CR LF, LF or a lone CR) as CR LF; one pass, linear in the text's length.
 QString mit_crlf(const QString &text);
 // The same for UTF-8 (or any encoding whose CR and LF are single bytes), in the bytes'

@@ -403,20 +403,7 @@ QStringList CodeEditor::Lines(int first, int last) const
     // (the range ends before the last one's line end).
     const QString text = bereich(int(m_sci->SendScintilla(S::SCI_POSITIONFROMLINE, first)),
                                  int(m_sci->SendScintilla(S::SCI_GETLINEENDPOSITION, last)));
-    zeilen.reserve(last - first + 1);
-    const qsizetype n = text.size();
-    qsizetype anfang = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c != u'\n' && c != u'\r')
-            continue;
-        zeilen.append(text.mid(anfang, i - anfang));
-        if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n')
-            ++i;
-        anfang = i + 1;
-    }
-    zeilen.append(text.mid(anfang));
-    return zeilen;
+    return textdatei::dokumentzeilen(text);
 }
 
 int CodeEditor::CurrentLine() const

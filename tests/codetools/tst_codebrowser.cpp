@@ -13,6 +13,7 @@
 #include "../editor/fensterumgebung.h"
 #include "codetools/codebrowser.h"
 #include "platform/codeeditor/codeeditor.h"
+#include "platform/textdatei.h"
 #include "shell/register.h"
 
 namespace {
@@ -39,7 +40,7 @@ QStringList eintraege(QTreeWidget *l)
 QStringList frisch_gelesen(const QString &text, const QString &suchbegriffe)
 {
     QStringList aus;
-    const QStringList zeilen = dokumentzeilen(text);
+    const QStringList zeilen = textdatei::dokumentzeilen(text);
     if (zeilen.size() < 2)
         return aus;
     for (const CodebrowserEintrag &e : codebrowser_eintraege(zeilen, suchbegriffe))

@@ -278,12 +278,12 @@ void Stockungsmesser::stoppen()
     m_gesamt = m_uhr.elapsed();
 }
 
-double kuerzeste_ms(int laeufe, const std::function<void()> &arbeit)
+double kuerzeste_ms(int laeufe, const std::function<void()> &arbeit, bool ganzer_prozess)
 {
     double kuerzeste = -1;
-    auto jetzt = [] {
+    auto jetzt = [ganzer_prozess] {
         timespec t{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        clock_gettime(ganzer_prozess ? CLOCK_PROCESS_CPUTIME_ID : CLOCK_THREAD_CPUTIME_ID, &t);
         return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
     };
     for (int i = 0; i < laeufe; ++i) {

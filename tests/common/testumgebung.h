@@ -124,8 +124,9 @@ private:
 // A busy machine shares the processor out (a long run loses more of it than a short one)
 // and only ever adds to a run: the thread's own time, and the shortest of it, come nearest
 // to the work's cost. Speed is then judged by the ratio of two such times within one run
-// of the test, never against a fixed limit.
-double kuerzeste_ms(int laeufe, const std::function<void()> &arbeit);
+// of the test, never against a fixed limit. Work done on threads of its own (loading a
+// file) is counted with the whole process's time instead (ganzer_prozess).
+double kuerzeste_ms(int laeufe, const std::function<void()> &arbeit, bool ganzer_prozess = false);
 
 // While it lives no file can grow: every write to a file fails, as on a full disk. (The
 // tests run as root, whom a read-only folder does not stop.)

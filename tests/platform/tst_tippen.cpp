@@ -10,7 +10,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
-#include <ctime>
 #include <unistd.h>
 
 #include "platform/codeeditor/codeeditor.h"
@@ -85,26 +84,6 @@ qint64 belegt()
     return felder.size() > 1 ? felder.at(1).toLongLong() * sysconf(_SC_PAGESIZE) : -1;
 }
 
-// As testumgebung::kuerzeste_ms, but the processor time of the whole process: the work of
-// loading a file is done on threads of its own.
-double kuerzeste_prozesszeit_ms(int laeufe, const std::function<void()> &arbeit)
-{
-    auto jetzt = [] {
-        timespec t{};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-        return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-    };
-    double kuerzeste = -1;
-    for (int i = 0; i < laeufe; ++i) {
-        const double anfang = jetzt();
-        arbeit();
-        const double ms = jetzt() - anfang;
-        if (kuerzeste < 0 || ms < kuerzeste)
-            kuerzeste = ms;
-    }
-    return kuerzeste;
-}
-
 }  // namespace
 
 class TstTippen : public QObject {
@@ -149,7 +128,7 @@ private slots:
                 ed.resize(800, 600);
                 ed.show();
                 bool geladen = false;
-                const double ms = testumgebung::kuerzeste_ms(1, [&] { geladen = ed.LoadFromFile(pfad); });
+                const double ms = testumgebung::kuerzeste_ms(1, [&] { geladen = ed.LoadFromFile(pfad); }, true);
                 if (!geladen || ed.scintilla()->SendScintilla(S::SCI_GETCURRENTPOS) != 0)
                     return -1.0;
                 kuerzeste = kuerzeste < 0 ? ms : qMin(kuerzeste, ms);
@@ -178,16 +157,16 @@ private slots:
         const QString pfad = zeilendatei(dir, 24 * 1024 * 1024);
         QVERIFY(!pfad.isEmpty());
         qint64 gelesen = 0;
-        const double lesen = kuerzeste_prozesszeit_ms(3, [&] {
+        const double lesen = testumgebung::kuerzeste_ms(3, [&] {
             QFile f(pfad);
             if (f.open(QIODevice::ReadOnly))
                 gelesen = f.readAll().size();
-        });
+        }, true);
         bool geladen = true;
-        const double laden = kuerzeste_prozesszeit_ms(3, [&] {
+        const double laden = testumgebung::kuerzeste_ms(3, [&] {
             CodeEditor ed;
             geladen = geladen && ed.LoadFromFile(pfad);
-        });
+        }, true);
         qInfo("%lld MB: %.1f ms reading, %.1f ms loading", gelesen >> 20, lesen, laden);
         QVERIFY(geladen && gelesen == QFileInfo(pfad).size());
         QVERIFY2(laden < 3 * lesen + 20,
