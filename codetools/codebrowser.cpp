@@ -61,7 +61,10 @@ QVector<CodebrowserEintrag> codebrowser_eintraege(const QStringList &zeilen, con
             continue;
         CodebrowserEintrag e;
         e.zeile = erste + int(i + 1);
-        e.zeilentext = zeile;
+        // A copy of its own: sharing the line's buffer would keep one block in every few
+        // of the lines read alive, and the freed lines around it would break the heap
+        // into thousands of holes that every later allocation has to look through.
+        e.zeilentext = QString(zeile.constData(), zeile.size());
         faerben(e, zeile);
         eintraege.append(std::move(e));
     }
