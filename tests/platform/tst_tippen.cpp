@@ -169,6 +169,9 @@ private slots:
         }, true);
         qInfo("%lld MB: %.1f ms reading, %.1f ms loading", gelesen >> 20, lesen, laden);
         QVERIFY(geladen && gelesen == QFileInfo(pfad).size());
+#ifdef KORVANE_SANITIZER_BAU
+        QSKIP("the sanitizers check every byte the loader looks at, not those the system reads");
+#endif
         QVERIFY2(laden < 3 * lesen + 20,
                  qPrintable(QStringLiteral("reading %1 ms, loading %2 ms").arg(lesen).arg(laden)));
     }
