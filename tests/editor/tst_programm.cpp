@@ -197,6 +197,10 @@ private slots:
         QTest::newRow("F11 twice: typing and Alt+S still save")
             << QStringList{HAUPTFENSTER, "fokus", "tasten F11", "tasten F11", "tippen z", "tasten alt+s", "schliessen"}
             << QStringList() << QByteArray("z") + DOKUMENT << 0;
+        QTest::newRow("Alt+W opens the code browser; typing beside it and Alt+S save")
+            << QStringList{HAUPTFENSTER, "fokus", "merken", "tasten alt+w", "neues-bild", "tippen function f", "tasten Return",
+                           "tippen z", "tasten alt+s", "schliessen"}
+            << QStringList() << QByteArray("function f\r\nz") + DOKUMENT << 0;
         QTest::newRow("Alt+5 places the window; typing and Alt+S still save")
             << QStringList{HAUPTFENSTER, "fokus", "tasten alt+5", "tippen z", "tasten alt+s", "schliessen"}
             << QStringList() << QByteArray("z") + DOKUMENT << 0;
