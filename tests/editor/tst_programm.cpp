@@ -33,6 +33,17 @@ bool schreiben(const QString &pfad, const QByteArray &inhalt)
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(inhalt) == inhalt.size();
 }
 
+// The program folder's copy set to reopen its last session at the start (line 21), the
+// session log naming the files.
+bool letzte_sitzung(const testumgebung::ProgrammKopie &kopie, const QStringList &dateien)
+{
+    QByteArray log = "---------- SITZUNG VOM 01.02.2026 10:00:00 --------------------\r\n";
+    for (const QString &d : dateien)
+        log += d.toUtf8() + "\r\n";
+    return schreiben(kopie.pfad(QStringLiteral("drelkam.ini")), testumgebung::drelkam_ini({{21, " 1 "}}))
+           && schreiben(kopie.pfad(QStringLiteral("recentlist.ini")), log + " \r\n");
+}
+
 // The main window's title begins with the program's name and version.
 const QString HAUPTFENSTER = QStringLiteral("fenster Korvane HTML Editor 1");
 const QString EXPLORER = QStringLiteral("fenster Projekt-Explorer");
@@ -300,11 +311,7 @@ private slots:
         const QByteArray EINS("<p>eins</p>\r\n"), ZWEI("<p>zwei</p>\r\n");
         QVERIFY(schreiben(eins, EINS));
         QVERIFY(schreiben(zwei, ZWEI));
-        // Line 21: the last session opens at the start.
-        QVERIFY(schreiben(kopie.pfad(QStringLiteral("drelkam.ini")), testumgebung::drelkam_ini({{21, " 1 "}})));
-        QVERIFY(schreiben(kopie.pfad(QStringLiteral("recentlist.ini")),
-                          "---------- SITZUNG VOM 01.02.2026 10:00:00 --------------------\r\n" + eins.toUtf8()
-                              + "\r\n" + zwei.toUtf8() + "\r\n \r\n"));
+        QVERIFY(letzte_sitzung(kopie, {eins, zwei}));
         const QString protokoll = ablage.filePath(QStringLiteral("meldungen.txt"));
 
         fernsteuerung::Programm programm(kopie.pfad(QStringLiteral("drelkam32")), {}, protokoll);
@@ -464,10 +471,7 @@ private slots:
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), null));
         const QString datei = ablage.filePath(QStringLiteral("danach.htm"));
         QVERIFY(schreiben(datei, DOKUMENT));
-        QVERIFY(schreiben(kopie.pfad(QStringLiteral("drelkam.ini")), testumgebung::drelkam_ini({{21, " 1 "}})));
-        QVERIFY(schreiben(kopie.pfad(QStringLiteral("recentlist.ini")),
-                          "---------- SITZUNG VOM 01.02.2026 10:00:00 --------------------\r\n" + null.toUtf8()
-                              + "\r\n" + datei.toUtf8() + "\r\n \r\n"));
+        QVERIFY(letzte_sitzung(kopie, {null, datei}));
         const QString protokoll = ablage.filePath(QStringLiteral("meldungen.txt"));
 
         fernsteuerung::Programm programm(kopie.pfad(QStringLiteral("drelkam32")), {}, protokoll);
