@@ -229,6 +229,8 @@ void Browser::ansicht_anlegen()
         m_ansicht_objekt->setFocus();
     connect(m_ansicht_objekt, SIGNAL(loadStarted()), this, SLOT(ladung_begonnen()));
     connect(m_ansicht_objekt, SIGNAL(loadFinished(bool)), this, SLOT(ladung_beendet(bool)));
+    connect(m_ansicht_objekt, SIGNAL(renderProcessTerminated(QWebEnginePage::RenderProcessTerminationStatus, int)),
+            this, SLOT(anzeige_beendet()));
     if (m_vorschau)
         w->vorschau(m_ansicht);
     w->kodierung(m_ansicht, kodierungsname(m_kodierung));
@@ -250,6 +252,15 @@ void Browser::ladung_beendet(bool gut)
     } else {
         m_geladener_stand.clear();
     }
+}
+
+// The engine's process that drew the page ended (it crashed, was killed or did not start):
+// the view keeps no page, so the next preview loads its page anew instead of keeping one
+// that is gone. It is not loaded again at once: a page that ends the process each time
+// would do so without end.
+void Browser::anzeige_beendet()
+{
+    m_geladener_stand.clear();
 }
 
 QUrl Browser::gezeigte_url() const

@@ -57,6 +57,7 @@ protected:
 private slots:
     void ladung_begonnen();
     void ladung_beendet(bool gut);
+    void anzeige_beendet();
 
 private:
     void ansicht_anlegen();

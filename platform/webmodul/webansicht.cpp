@@ -7,6 +7,8 @@
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 
+#include <unistd.h>
+
 namespace {
 
 // A page's scripts read no file URL: by default the engine lets a page shown from a file
@@ -45,6 +47,11 @@ Q_DECL_EXPORT QWebEngineView *korvane_web_anlegen(QWidget *eltern)
 {
     // Every view of the program shows its pages through the default profile.
     static DateiLesenSperren *sperre = [] {
+        // The engine's sandbox does not run as root: at the first page the engine would
+        // end the whole program. Other users keep it. Set before the engine starts, which
+        // it does with the profile.
+        if ((::getuid() == 0 || ::geteuid() == 0) && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
         auto *s = new DateiLesenSperren;  // lives as long as the engine
         QWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(s);
         return s;

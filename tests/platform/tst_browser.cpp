@@ -1,10 +1,28 @@
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWebEnginePage>
 #include <QWebEngineView>
+
+#include <signal.h>
 
 #include "platform/browser.h"
 #include "testumgebung.h"
+
+namespace {
+
+// The colour of the screen in the middle of the control, as the user sees it.
+QColor farbe_in_der_mitte(QWidget &w)
+{
+    w.raise();
+    QCoreApplication::processEvents();
+    const QPoint p = w.mapToGlobal(QPoint(w.width() / 2, w.height() / 2));
+    return QGuiApplication::primaryScreen()->grabWindow(0, p.x(), p.y(), 1, 1).toImage().pixelColor(0, 0);
+}
+
+}  // namespace
 
 class TstBrowser : public QObject {
     Q_OBJECT
@@ -120,6 +138,40 @@ private slots:
         b.Navigate(dir.filePath(QStringLiteral("seite.htm")));
         QTRY_VERIFY_WITH_TIMEOUT(b.ansicht()->title().startsWith(QLatin1String("bild:")), 20000);
         QCOMPARE(b.ansicht()->title(), QStringLiteral("bild:ja stil:ja skript:ja xhr:neinnein fetch:neinnein rahmen:neinnein"));
+    }
+
+    // The engine's process that draws the page ends (killed, as a crash would end it): the
+    // control stays and shows its page again the next time, instead of keeping the page
+    // that went with the process.
+    void a_page_comes_back_after_its_process_ended()
+    {
+        QTemporaryDir dir;
+        const QString seite = dir.filePath(QStringLiteral("farbe.htm"));
+        QFile f(seite);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<html><body style='margin:0;background:rgb(0, 200, 0)'>x</body></html>");
+        f.close();
+        Browser b;
+        b.als_vorschau();
+        b.resize(300, 200);
+        b.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&b));
+        QVERIFY(b.aktuell_zeigen(seite));
+        QTRY_VERIFY_WITH_TIMEOUT(b.hat_ansicht(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(farbe_in_der_mitte(b), QColor(0, 200, 0), 20000);
+        // Shown as it was loaded: coming back keeps it.
+        QVERIFY(!b.aktuell_zeigen(seite));
+
+        bool beendet = false;
+        connect(b.ansicht()->page(), &QWebEnginePage::renderProcessTerminated, this, [&beendet] { beendet = true; });
+        const qint64 prozess = b.ansicht()->page()->renderProcessPid();
+        QVERIFY(prozess > 0);
+        QCOMPARE(::kill(pid_t(prozess), SIGKILL), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(beendet, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(farbe_in_der_mitte(b) != QColor(0, 200, 0), 10000);
+
+        QVERIFY(b.aktuell_zeigen(seite));
+        QTRY_COMPARE_WITH_TIMEOUT(farbe_in_der_mitte(b), QColor(0, 200, 0), 20000);
     }
 };
 
