@@ -364,9 +364,8 @@ private slots:
         QTest::addColumn<bool>("seite_erwartet");    // the green page shows on the screen after the steps
         QTest::addColumn<QStringList>("meldungen");  // a line ending in "…" gives its start
         QTest::addColumn<QByteArray>("danach");
-        // The first web view makes the main window anew on the display (a window of another
-        // kind for the engine's drawing): it is looked up again once the page shows, and the
-        // keys go to it as a keyboard's do, without a new activation.
+        // The main window is looked up again once the page shows, and the keys go to it as a
+        // keyboard's do, without a new activation.
         const QStringList tippen_im_vorschau{HAUPTFENSTER,
                                              "tasten Delete Delete Delete Delete Delete Delete BackSpace Return",
                                              "tippen xy"};
@@ -472,9 +471,15 @@ private slots:
         QTest::addColumn<QStringList>("schritte");
         QTest::addColumn<QByteArray>("danach");
         QTest::newRow("as root: a letter, Alt+V shows the page, Alt+C, Alt+S")
-            << QStringList{HAUPTFENSTER, "fokus", "tippen z", "tasten alt+v", "%GRUEN%", HAUPTFENSTER,
-                           "tasten alt+c", "tasten alt+s", "schliessen"}
+            << QStringList{HAUPTFENSTER, "fokus", "tippen z", "tasten alt+v", "%GRUEN%", "tasten alt+c",
+                           "tasten alt+s", "schliessen"}
             << QByteArray("z") + GRUENE_SEITE;
+        // The tag preview's view is made with the first tag clicked: the double click on a
+        // tag right after the panel shows, and the letters after it, reach the window.
+        QTest::newRow("first tag preview: a double click on a tag at once, letters, Alt+S")
+            << QStringList{HAUPTFENSTER, "fokus", "tasten alt+t", "pause 1000", "doppelklick 968 214", "tippen xy",
+                           "tasten alt+s", "schliessen"}
+            << QByteArray("<!DOCTYPE html>xy") + GRUENE_SEITE;
     }
     void web_views_from_outside()
     {
