@@ -23,7 +23,7 @@ namespace {
 
 // The browser engine draws through a GL context shared with the toolkit's. Made here, just
 // before the engine is loaded, rather than when the application starts: at every start it
-// would load the GL driver for windows that mostly never show a web view.
+// would make a GL context for windows that mostly never show a web view.
 void gemeinsamen_gl_kontext_anlegen()
 {
     if (QOpenGLContext::globalShareContext())
