@@ -12,7 +12,7 @@
 source cmake/pakete.sh
 source cmake/qscintilla.sh
 
-BAU_PAKETE=(qt6-base-dev qt6-base-private-dev qt6-declarative-dev qt6-webengine-dev
+BAU_PAKETE=(qt6-base-dev qt6-declarative-dev qt6-webengine-dev
             qt6-translations-l10n libx11-dev
             xvfb xauth xdotool cmake ninja-build g++ pkg-config xdg-utils tidy php-cli ccache
             dpkg-dev patch binutils)

@@ -10,7 +10,7 @@ namespace anwendung {
 void vorbereiten()
 {
     // Nothing for now. The web views' shared GL context is made with the first of them
-    // (platform/browser.cpp), not here: a start without one makes no GL context.
+    // (platform/browser.cpp), not here: a start without one loads no GL driver.
 }
 
 void einrichten(QApplication &app, const QString &name)

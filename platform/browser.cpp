@@ -1,17 +1,13 @@
 #include "platform/browser.h"
 
-#include <QBackingStore>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLibrary>
 #include <QOpenGLContext>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QWindow>
-#include <qpa/qplatformbackingstore.h>
 
 #include "platform/webmodul/webansicht.h"
 
@@ -23,7 +19,7 @@ namespace {
 
 // The browser engine draws through a GL context shared with the toolkit's. Made here, just
 // before the engine is loaded, rather than when the application starts: at every start it
-// would make a GL context for windows that mostly never show a web view.
+// would load the GL driver for windows that mostly never show a web view.
 void gemeinsamen_gl_kontext_anlegen()
 {
     if (QOpenGLContext::globalShareContext())
@@ -94,22 +90,6 @@ const Webmodul *webmodul()
     return m.anlegen ? &m : nullptr;
 }
 
-// The engine's view draws into a texture, and the toolkit then composes the whole window it
-// lies in with OpenGL. A window whose native window was made for plain drawing is destroyed
-// and made anew for that when the first such view joins it: keys and clicks on their way
-// to the old one are lost, and the focus leaves the window. So a window prepared for web
-// views (Browser::fenster_vorbereiten) has a native window fit for OpenGL from the start,
-// and its composing with OpenGL is set up here, just before its first web view, so that a
-// start without one makes no OpenGL context and draws as before.
-void zusammensetzen_vorbereiten(QWidget *fenster)
-{
-    QWindow *w = fenster->windowHandle();
-    QBackingStore *b = fenster->backingStore();
-    if (!w || w->surfaceType() != QSurface::OpenGLSurface || !b || !b->handle() || b->handle()->rhi())
-        return;
-    b->handle()->setRhiConfig(QPlatformBackingStoreRhiConfig(QPlatformBackingStoreRhiConfig::OpenGL));
-}
-
 void befehl(QWebEngineView *ansicht, int b)
 {
     if (ansicht)
@@ -139,15 +119,6 @@ const char *kodierungsname(textdatei::Kodierung k)
 void Browser::webmodul_setzen(const QString &datei)
 {
     webmodul_datei() = datei;
-}
-
-void Browser::fenster_vorbereiten(QWidget *fenster)
-{
-    // The desktop's X display; elsewhere the window is left as the toolkit makes it.
-    if (fenster->testAttribute(Qt::WA_WState_Created) || QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
-    fenster->setAttribute(Qt::WA_NativeWindow);  // makes the window object, not yet the native window
-    fenster->windowHandle()->setSurfaceType(QSurface::OpenGLSurface);
 }
 
 void Browser::projektordner_setzen(const QString &ordner)
@@ -268,7 +239,6 @@ void Browser::ansicht_anlegen()
     const Webmodul *w = webmodul();
     if (!w)
         return;  // without the engine the pane stays empty
-    zusammensetzen_vorbereiten(window());
     m_ansicht = w->anlegen(this);
     // The view is this control's one child widget; only its signals and its address are
     // needed here, so the engine's headers stay in its module.

@@ -48,9 +48,6 @@ public:
 
     // How an address or path is handed to the engine.
     static QUrl url_aus_adresse(const QString &adresse);
-    // Before a window that will hold web views is first shown: its native window is made fit
-    // for them from the start (see browser.cpp). Does nothing for a window already shown.
-    static void fenster_vorbereiten(QWidget *fenster);
     // Tests only: load the engine's module from this file instead of beside the program.
     static void webmodul_setzen(const QString &datei);
     // The project folder of the settings (empty: none). A page shown from a file loads

@@ -20,7 +20,6 @@
 #include "editor/frmhaupt.h"
 #include "explorer/frmprojekt.h"
 #include "explorer/projekt_oeffnen.h"
-#include "platform/browser.h"
 #include "platform/einzelform.h"
 #include "platform/masse.h"
 #include "platform/dialogdienst.h"
@@ -45,8 +44,6 @@ KORVANE_EINZELFORM(FrmMDIMain, frmMDIMain)
 
 FrmMDIMain::FrmMDIMain()
 {
-    // The editor windows' previews, internet panes and tag previews lie in this window.
-    Browser::fenster_vorbereiten(this);
     setWindowTitle(QStringLiteral("Korvane HTML Editor"));
     setAcceptDrops(true);
     auto *mitte = new QWidget(this);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLayout>
+#include <QQuickWindow>
 #include <QUrl>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
@@ -105,6 +106,11 @@ Q_DECL_EXPORT QWebEngineView *korvane_web_anlegen(QWidget *eltern)
         // it does with the profile.
         if ((::getuid() == 0 || ::geteuid() == 0) && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
             qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        // The engine's view draws through the toolkit's software renderer. Drawing into a
+        // texture would make the toolkit compose the whole window with OpenGL, which it can
+        // do only by destroying the window's native window and making it anew when the
+        // first view joins it: keys and clicks on their way to the old one would be lost.
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         auto *s = new DateiLesenSperren;  // lives as long as the engine
         QWebEngineProfile *profil = QWebEngineProfile::defaultProfile();
         profil->setUrlRequestInterceptor(s);
