@@ -22,7 +22,6 @@ else
 fi
 cmake --build "$BUILD" -j "${JOBS:-$(nproc)}"
 
-export QTWEBENGINE_DISABLE_SANDBOX=1
 case "${1:-run}" in
   run)
     shift || true

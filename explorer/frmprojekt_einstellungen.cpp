@@ -10,6 +10,7 @@
 #include <QTabWidget>
 
 #include "explorer/frmprojekt.h"
+#include "platform/browser.h"
 #include "platform/dialogdienst.h"
 #include "platform/masse.h"
 #include "platform/programmordner.h"
@@ -106,6 +107,8 @@ void FrmProjekt::einstellungsseiten_aufbauen()
             this->*e.haken = new QCheckBox(this);
     }
     txtRecentanzahl->setText(QStringLiteral("5"));
+    // Pages shown from files in the project folder may load files from all of it.
+    connect(txtProjektpfad, &QLineEdit::textChanged, this, &Browser::projektordner_setzen);
     cboBenutzerdefiniert = new QComboBox(this);
     txtBenutzerEdit = new QLineEdit(this);
     cboSyntax = new QComboBox(this);

@@ -37,6 +37,13 @@ QString &webmodul_datei()
     return datei;
 }
 
+// The project folder of the settings, handed to the engine's module once it is loaded.
+QString &projektordner()
+{
+    static QString ordner;
+    return ordner;
+}
+
 // The engine's module, loaded on first use: beside the program, or one folder up for the
 // programs in a folder of their own (struktur/zendrik, syntax/lumbrat).
 struct Webmodul {
@@ -45,7 +52,10 @@ struct Webmodul {
     decltype(&korvane_web_befehl) befehl = nullptr;
     decltype(&korvane_web_vorschau) vorschau = nullptr;
     decltype(&korvane_web_kodierung) kodierung = nullptr;
+    decltype(&korvane_web_projektordner) projektordner = nullptr;
 };
+
+bool webmodul_geladen = false;
 
 const Webmodul *webmodul()
 {
@@ -67,8 +77,13 @@ const Webmodul *webmodul()
             m.befehl = reinterpret_cast<decltype(m.befehl)>(lib.resolve("korvane_web_befehl"));
             m.vorschau = reinterpret_cast<decltype(m.vorschau)>(lib.resolve("korvane_web_vorschau"));
             m.kodierung = reinterpret_cast<decltype(m.kodierung)>(lib.resolve("korvane_web_kodierung"));
-            if (m.anlegen && m.laden && m.befehl && m.vorschau && m.kodierung)
+            m.projektordner =
+                reinterpret_cast<decltype(m.projektordner)>(lib.resolve("korvane_web_projektordner"));
+            if (m.anlegen && m.laden && m.befehl && m.vorschau && m.kodierung && m.projektordner) {
+                m.projektordner(projektordner());
+                webmodul_geladen = true;
                 break;
+            }
             m = Webmodul();
         }
     }
@@ -104,6 +119,13 @@ const char *kodierungsname(textdatei::Kodierung k)
 void Browser::webmodul_setzen(const QString &datei)
 {
     webmodul_datei() = datei;
+}
+
+void Browser::projektordner_setzen(const QString &ordner)
+{
+    projektordner() = ordner;
+    if (webmodul_geladen)
+        webmodul()->projektordner(ordner);
 }
 
 Browser::Browser(QWidget *parent) : QWidget(parent)
@@ -229,6 +251,8 @@ void Browser::ansicht_anlegen()
         m_ansicht_objekt->setFocus();
     connect(m_ansicht_objekt, SIGNAL(loadStarted()), this, SLOT(ladung_begonnen()));
     connect(m_ansicht_objekt, SIGNAL(loadFinished(bool)), this, SLOT(ladung_beendet(bool)));
+    connect(m_ansicht_objekt, SIGNAL(renderProcessTerminated(QWebEnginePage::RenderProcessTerminationStatus, int)),
+            this, SLOT(anzeige_beendet()));
     if (m_vorschau)
         w->vorschau(m_ansicht);
     w->kodierung(m_ansicht, kodierungsname(m_kodierung));
@@ -250,6 +274,15 @@ void Browser::ladung_beendet(bool gut)
     } else {
         m_geladener_stand.clear();
     }
+}
+
+// The engine's process that drew the page ended (it crashed, was killed or did not start):
+// the view keeps no page, so the next preview loads its page anew instead of keeping one
+// that is gone. It is not loaded again at once: a page that ends the process each time
+// would do so without end.
+void Browser::anzeige_beendet()
+{
+    m_geladener_stand.clear();
 }
 
 QUrl Browser::gezeigte_url() const

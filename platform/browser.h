@@ -50,6 +50,10 @@ public:
     static QUrl url_aus_adresse(const QString &adresse);
     // Tests only: load the engine's module from this file instead of beside the program.
     static void webmodul_setzen(const QString &datei);
+    // The project folder of the settings (empty: none). A page shown from a file loads
+    // files only from its own folder and below it, or from the whole project folder when
+    // it lies in that.
+    static void projektordner_setzen(const QString &ordner);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -57,6 +61,7 @@ protected:
 private slots:
     void ladung_begonnen();
     void ladung_beendet(bool gut);
+    void anzeige_beendet();
 
 private:
     void ansicht_anlegen();

@@ -2,6 +2,7 @@
 // The entry points of the web module: the browser engine lives in a library of its own
 // that is loaded when the first web view is made, so that starting a program does not
 // load the engine. The names are looked up at run time.
+class QString;
 class QUrl;
 class QWebEngineView;
 class QWidget;
@@ -16,4 +17,7 @@ void korvane_web_befehl(QWebEngineView *ansicht, int befehl);
 void korvane_web_vorschau(QWebEngineView *ansicht);
 // The encoding of pages that declare none (for example "utf-8", "windows-1252").
 void korvane_web_kodierung(QWebEngineView *ansicht, const char *kodierung);
+// The project folder of the settings (empty: none): a page inside it may load files from
+// all of it, not only from its own folder.
+void korvane_web_projektordner(const QString &ordner);
 }

@@ -48,7 +48,6 @@ void ordner_kopieren(const QString &quelle, const QString &ziel)
 void vor_der_anwendung()
 {
     anwendung::vorbereiten();
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     // Test programs lie outside the program folder.
     Browser::webmodul_setzen(QStringLiteral(KORVANE_PROGRAMM_ORDNER "/webansicht.so"));
 }

@@ -1,4 +1,6 @@
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +10,8 @@
 #include <QWebEngineHistory>
 #include <QWebEngineView>
 
+#include "codetools/codemanager.h"
+#include "codetools/tagliste.h"
 #include "editor/frmhaupt.h"
 #include "explorer/frmprojekt.h"
 #include "platform/browser.h"
@@ -33,6 +37,15 @@ QUrl url(Browser *b)
 bool geladen(Browser *b, const QUrl &u)
 {
     return QTest::qWaitFor([&] { return url(b) == u && b->ansicht()->history()->currentItem().url() == u; }, 20000);
+}
+
+// The colour of the screen in the middle of the browser, as the user sees it.
+QColor farbe_in_der_mitte(Browser *b)
+{
+    b->window()->raise();
+    QCoreApplication::processEvents();
+    const QPoint p = b->mapToGlobal(QPoint(b->width() / 2, b->height() / 2));
+    return QGuiApplication::primaryScreen()->grabWindow(0, p.x(), p.y(), 1, 1).toImage().pixelColor(0, 0);
 }
 
 }  // namespace
@@ -257,6 +270,55 @@ private slots:
         frmProjekt()->txtStartdatei->setText("start.htm");
         f->WebsiteRun();
         QVERIFY(geladen(f->WebBrowser, start));
+    }
+
+    // A page in the project folder of the settings names its style sheet one folder up, as
+    // a site's pages do: each web view of the window shows it coloured while the settings
+    // name the project, and without the project the page's own folder is all it may read.
+    void pages_in_the_project_folder_read_all_of_it_data()
+    {
+        QTest::addColumn<QString>("ansicht");
+        QTest::addColumn<bool>("mit_projekt");
+        for (const char *ansicht : {"vorschau", "internet", "tagvorschau"}) {
+            QTest::addRow("%s, the project named", ansicht) << QString::fromLatin1(ansicht) << true;
+            QTest::addRow("%s, no project", ansicht) << QString::fromLatin1(ansicht) << false;
+        }
+    }
+    void pages_in_the_project_folder_read_all_of_it()
+    {
+        QFETCH(QString, ansicht);
+        QFETCH(bool, mit_projekt);
+        m_u->datei("projekt/css/site.css", "body { background: rgb(0, 200, 0) }\n");
+        const QString seite = m_u->datei("projekt/seiten/index.htm",
+                                         "<html><head><link rel='stylesheet' href='../css/site.css'></head>"
+                                         "<body style='margin:0'><div style='height:2000px'>x</div></body></html>\n");
+        frmProjekt()->txtProjektpfad->setText(mit_projekt ? m_u->pfad("projekt") : QString());
+        FrmHaupt *f = neues_dokument();
+        Browser *b = nullptr;
+        if (ansicht == QLatin1String("vorschau")) {
+            waehlen(f, "vorschau");
+            b = f->WebBrowser;
+            b->Navigate(seite);
+        } else if (ansicht == QLatin1String("internet")) {
+            f->cboAdresse->setEditText(seite);
+            waehlen(f, "internet");
+            b = f->InternetBrowser;
+        } else {
+            f->code_manager();
+            b = f->codemanager()->tagliste->Vorschau;
+            b->Navigate(seite);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(b->hat_ansicht(), 10000);
+        QVERIFY(geladen(b, QUrl::fromLocalFile(seite)));
+        const QColor gruen(0, 200, 0);
+        if (mit_projekt) {
+            QTRY_COMPARE_WITH_TIMEOUT(farbe_in_der_mitte(b), gruen, 20000);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(farbe_in_der_mitte(b), QColor(Qt::white), 20000);
+            QTest::qWait(500);
+            QCOMPARE(farbe_in_der_mitte(b), QColor(Qt::white));
+        }
+        frmProjekt()->txtProjektpfad->clear();
     }
 };
 

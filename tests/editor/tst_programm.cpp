@@ -49,6 +49,8 @@ const QString HAUPTFENSTER = QStringLiteral("fenster Korvane HTML Editor 1");
 const QString EXPLORER = QStringLiteral("fenster Projekt-Explorer");
 
 const QByteArray DOKUMENT("Grüße\r\nzweite Zeile: äöü\r\n\tdritte\r\n");
+// A page that shows as a green area.
+const QByteArray GRUENE_SEITE("<html><body style=\"background:#12ab34\">gr\xc3\xbcn</body></html>\r\n");
 
 const QString SAVE_QUESTION = QStringLiteral("0|Speicherabfrage|Code-Editor: %1 noch nicht gespeichert !\\n"
                                              "Änderungen jetzt speichern ?");
@@ -362,9 +364,8 @@ private slots:
         QTest::addColumn<bool>("seite_erwartet");    // the green page shows on the screen after the steps
         QTest::addColumn<QStringList>("meldungen");  // a line ending in "…" gives its start
         QTest::addColumn<QByteArray>("danach");
-        // The first web view makes the main window anew on the display (a window of another
-        // kind for the engine's drawing): it is looked up again once the page shows, and the
-        // keys go to it as a keyboard's do, without a new activation.
+        // The main window is looked up again once the page shows, and the keys go to it as a
+        // keyboard's do, without a new activation.
         const QStringList tippen_im_vorschau{HAUPTFENSTER,
                                              "tasten Delete Delete Delete Delete Delete Delete BackSpace Return",
                                              "tippen xy"};
@@ -458,6 +459,65 @@ private slots:
         QCOMPARE(programm.status(), 0);
         QCOMPARE(fernsteuerung::lesen(datei), danach);
         QCOMPARE(gezeigte_meldungen(protokoll, meldungen), meldungen);
+    }
+
+    // The web views from outside, started as the user the tests run as (root here) and
+    // without any variable that would switch off the engine's sandbox, as a copied folder
+    // is started directly: the engine may not take the program down, and the first web view
+    // may not take the keys and clicks that come right after it. "%GRUEN%" waits until the
+    // green page shows, with the program still running.
+    void web_views_from_outside_data()
+    {
+        QTest::addColumn<QStringList>("schritte");
+        QTest::addColumn<QByteArray>("danach");
+        QTest::newRow("as root: a letter, Alt+V shows the page, Alt+C, Alt+S")
+            << QStringList{HAUPTFENSTER, "fokus", "tippen z", "tasten alt+v", "%GRUEN%", "tasten alt+c",
+                           "tasten alt+s", "schliessen"}
+            << QByteArray("z") + GRUENE_SEITE;
+        // The tag preview's view is made with the first tag clicked: the double click on a
+        // tag right after the panel shows, and the letters after it, reach the window.
+        QTest::newRow("first tag preview: a double click on a tag at once, letters, Alt+S")
+            << QStringList{HAUPTFENSTER, "fokus", "tasten alt+t", "pause 1000", "doppelklick 968 214", "tippen xy",
+                           "tasten alt+s", "schliessen"}
+            << QByteArray("<!DOCTYPE html>xy") + GRUENE_SEITE;
+    }
+    void web_views_from_outside()
+    {
+        QFETCH(QStringList, schritte);
+        QFETCH(QByteArray, danach);
+        testumgebung::ProgrammKopie kopie;
+        QVERIFY(schreiben(kopie.pfad(QStringLiteral("drelkam.ini")), testumgebung::drelkam_ini()));
+        QTemporaryDir ablage;
+        const QString datei = ablage.filePath(QStringLiteral("seite.htm"));
+        QVERIFY(schreiben(datei, GRUENE_SEITE));
+        const QString protokoll = ablage.filePath(QStringLiteral("meldungen.txt"));
+
+        const QByteArray sandbox = qgetenv("QTWEBENGINE_DISABLE_SANDBOX");
+        qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+        fernsteuerung::Programm programm(kopie.pfad(QStringLiteral("drelkam32")), {datei}, protokoll);
+        if (!sandbox.isNull())
+            qputenv("QTWEBENGINE_DISABLE_SANDBOX", sandbox);
+        fernsteuerung::Ablauf ablauf(programm);
+        QString fehler;
+        for (int marke; (marke = schritte.indexOf(QStringLiteral("%GRUEN%"))) >= 0;) {
+            QVERIFY2(ablauf.ausfuehren(schritte.mid(0, marke), &fehler), qPrintable(fehler));
+            const QRgb gruen = qRgb(0x12, 0xab, 0x34);
+            const bool gezeigt = fernsteuerung::warten(
+                [&] {
+                    const QImage b = fernsteuerung::bildschirm().convertToFormat(QImage::Format_RGB32);
+                    return programm.endet(0) || (!b.isNull() && anzahl(b, b.rect(), gruen) > 100000);
+                },
+                30000);
+            QVERIFY2(!programm.endet(0), qPrintable(QStringLiteral("the program ended with status %1 when the page was to show")
+                                                        .arg(programm.status())));
+            QVERIFY2(gezeigt, "the page does not show");
+            schritte = schritte.mid(marke + 1);
+        }
+        QVERIFY2(ablauf.ausfuehren(schritte, &fehler), qPrintable(fehler));
+        QVERIFY2(programm.endet(20000), "the program did not end");
+        QCOMPARE(programm.status(), 0);
+        QCOMPARE(fernsteuerung::lesen(datei), danach);
+        QCOMPARE(fernsteuerung::meldungen(protokoll), QStringList());
     }
 
     // A session log that names a link to /dev/zero: the start does not read it without end
