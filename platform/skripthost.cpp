@@ -162,6 +162,17 @@ const char kEigeneEingebaute[] = R"((function () {
     setzen(getypt, "forEach", forEachGetypt);
 }))";
 
+// What a message shows of a text that a script made: a readable length, the cut marked
+// (a message of megabytes took minutes to lay out).
+QString lesbar(QString text)
+{
+    constexpr int kLesbar = 500;
+    if (text.size() <= kLesbar)
+        return text;
+    text.truncate(text.at(kLesbar - 1).isHighSurrogate() ? kLesbar - 1 : kLesbar);
+    return text + QChar(0x2026);
+}
+
 int nummer_der_art(const QString &name)
 {
     if (name == QLatin1String("SyntaxError"))
@@ -384,7 +395,7 @@ SkriptHost::Fehler SkriptHost::fehler_aus(const QJSValue &geworfen)
     if (ganze_zahl(geworfen, &zahl))
         return {QStringLiteral("Vom Script ausgelöster Fehler"), zahl};
     if (!geworfen.isObject()) {
-        const QString text = geworfen.toString();
+        const QString text = lesbar(geworfen.toString());
         return {text.isEmpty() ? QStringLiteral("Vom Script ausgelöster Fehler") : text, Sonstiger};
     }
     const QString art = geworfen.property(QStringLiteral("name")).toString();
@@ -401,6 +412,7 @@ SkriptHost::Fehler SkriptHost::fehler_aus(const QJSValue &geworfen)
         f.beschreibung = meldung.toString();
     else
         f.beschreibung = geworfen.toString();
+    f.beschreibung = lesbar(f.beschreibung);
     if (ganze_zahl(geworfen.property(QStringLiteral("lineNumber")), &zahl) && zahl > 0)
         f.beschreibung += QStringLiteral(" (Zeile %1)").arg(zahl);
     return f;

@@ -59,7 +59,8 @@ public:
     void setze_zeitlimit(int ms) { m_zeitlimit = ms; }
     int zeitlimit() const { return m_zeitlimit; }
 
-    // The number and description of a value that a script threw.
+    // The number and description of a value that a script threw; what the script wrote is
+    // cut to a readable length.
     static Fehler fehler_aus(const QJSValue &geworfen);
 
 private:

@@ -68,6 +68,19 @@ class TstScripting : public QObject {
         QVERIFY2(z, qPrintable(name));
         p->lstvScript->setCurrentItem(z);
     }
+    // A double click on the script's name in the shown list.
+    static void doppelklicken(FrmProjekt *p, const QString &name)
+    {
+        QTreeWidgetItem *z = zeile(p, name);
+        QVERIFY2(z, qPrintable(name));
+        p->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p));
+        QTreeWidget *l = p->lstvScript;
+        // On the name: the row is wider than the list.
+        const QPoint punkt(10, l->visualItemRect(z).center().y());
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, punkt);
+        QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, punkt);
+    }
 
 private slots:
     void init() { m_t = std::make_unique<testumgebung::Formtest>(); }
@@ -153,18 +166,25 @@ private slots:
         FrmProjekt *p = starten();
         FrmHaupt *f = dokument("abc", von, bis);
         QVERIFY(f);
-        QTreeWidgetItem *z = zeile(p, datei);
-        QVERIFY(z);
-        p->show();
-        QVERIFY(QTest::qWaitForWindowExposed(p));
-        QTreeWidget *l = p->lstvScript;
-        // On the name: the row is wider than the list.
-        const QPoint punkt(10, l->visualItemRect(z).center().y());
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, punkt);
-        QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, punkt);
+        doppelklicken(p, datei);
         QCOMPARE(f->txtEdit->Text(), ergebnis);
         QCOMPARE(m_t->dialoge.texte(), QStringList());
         QVERIFY(!frmScriptkonsole_geladen());
+    }
+
+    // An error whose text holds a large array's: the message shows a readable start, cut.
+    void lange_meldung_gekuerzt()
+    {
+        script(QStringLiteral("feld.js"), "function Main(wert, mode) {\n  var b = new Array(2000000).fill(7);\n"
+                                          "  b.nope();\n}\n");
+        FrmProjekt *p = starten();
+        FrmHaupt *f = dokument("abc", 0, 3);
+        QVERIFY(f);
+        doppelklicken(p, QStringLiteral("feld.js"));
+        const QString beschreibung =
+            (QStringLiteral("TypeError: Property 'nope' of object ") + QStringLiteral("7,").repeated(300)).left(500);
+        QCOMPARE(m_t->dialoge.texte(),
+                 QStringList{kMeldungAnfang + beschreibung + QChar(0x2026) + " (Zeile 3)\r\nFehler-Nr: 13"});
     }
 
     void in_die_konsole_data()

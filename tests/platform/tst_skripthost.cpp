@@ -71,6 +71,19 @@ private slots:
         QTest::newRow("fehler-auf-oberster-ebene")
             << "function Main(wert, mode) { Ziel.Wert = 'lief'; }\nthrow 7;" << "Main" << QStringList{"a", "0"}
             << false << 7 << "Vom Script ausgelöster Fehler" << QString();
+        // What a script wrote shows up to a readable length, the cut marked; the line stays.
+        const QString gross = QStringLiteral("function Main(wert, mode) {\n  throw %1;\n}");
+        QTest::newRow("langer-text-gekuerzt") << gross.arg("'x'.repeat(100000)") << "Main" << QStringList{"a", "0"}
+                                              << false << 1000 << QString(500, 'x') + QChar(0x2026) << QString();
+        QTest::newRow("lesbare-laenge-bleibt") << gross.arg("'x'.repeat(500)") << "Main" << QStringList{"a", "0"}
+                                               << false << 1000 << QString(500, 'x') << QString();
+        QTest::newRow("lange-meldung-mit-zeile")
+            << gross.arg("new Error('y'.repeat(100000))") << "Main" << QStringList{"a", "0"} << false << 1000
+            << "Error: " + QString(493, 'y') + QChar(0x2026) + " (Zeile 2)" << QString();
+        // A character of two halves is not cut in two.
+        QTest::newRow("schnitt-vor-zeichenpaar")
+            << gross.arg("{description: 'x'.repeat(499) + '\\uD83D\\uDE00'.repeat(3)}") << "Main"
+            << QStringList{"a", "0"} << false << 1000 << QString(499, 'x') + QChar(0x2026) << QString();
         QTest::newRow("andere-prozedur") << "function Zwei(a, b) { Ziel.Wert = a + b; }" << "Zwei"
                                          << QStringList{"x", "y"} << true << 0 << QString() << "xy";
     }
