@@ -464,7 +464,7 @@ void FrmScriptkonsole::SC_run_allgemein()
     SC_compile_allgemein(ScriptEdit->Text());
     // The boxes are filled from the left; each goes in as itself, read and written
     // through its text.
-    QJSValueList argumente;
+    QVariantList argumente;
     const int anzahl = p3 ? 3 : p2 ? 2 : p1 ? 1 : 0;
     QLineEdit *felder[] = {txtParameter1, txtParameter2, txtParameter3};
     for (int i = 0; i < anzahl; ++i)

@@ -15,6 +15,7 @@
 #include "explorer/frmscriptkonsole.h"
 #include "platform/codeeditor/codeeditor.h"
 #include "shell/register.h"
+#include "totmann.h"
 
 namespace {
 
@@ -170,6 +171,45 @@ private slots:
         QCOMPARE(f->txtEdit->Text(), ergebnis);
         QCOMPARE(m_t->dialoge.texte(), QStringList());
         QVERIFY(!frmScriptkonsole_geladen());
+    }
+
+    // Scripts that held the editor for good, double-clicked: each is stopped at the limit and
+    // reported, nothing of it runs later, the document stays, and the next script runs.
+    void lauf_ueber_dem_zeitlimit_data()
+    {
+        QTest::addColumn<QByteArray>("code");
+        QTest::newRow("geworfen-tostring")
+            << QByteArray("function Main(wert, mode) { throw {toString: function () { while (true) {} }}; }");
+        QTest::newRow("promise-nach-main")
+            << QByteArray("function Main(wert, mode) { Promise.resolve().then(function () { while (true) {} }); }");
+        QTest::newRow("promise-beim-vorbereiten")
+            << QByteArray("Promise.resolve().then(function () { while (true) {} });\nfunction Main(wert, mode) {}");
+        QTest::newRow("ueberlauf-gefangen")
+            << QByteArray("function f() { try { f(); } catch (e) { f(); } }\nfunction Main(wert, mode) { f(); }");
+    }
+    void lauf_ueber_dem_zeitlimit()
+    {
+        QFETCH(QByteArray, code);
+        const Totmann totmann(QTest::currentDataTag(), 60000);
+        script(QStringLiteral("haengt.js"), code);
+        FrmProjekt *p = starten();
+        p->SC.setze_zeitlimit(300);
+        FrmHaupt *f = dokument("abc", 0, 3);
+        QVERIFY(f);
+        QElapsedTimer uhr;
+        uhr.start();
+        doppelklicken(p, QStringLiteral("haengt.js"));
+        QCOMPARE(m_t->dialoge.texte(),
+                 QStringList{kMeldungAnfang
+                             + "Das Script wurde nach 0,3 Sekunden abgebrochen, weil es nicht zurückkehrte.\r\n"
+                               "Fehler-Nr: 1001"});
+        QVERIFY2(uhr.elapsed() < 5000, qPrintable(QString::number(uhr.elapsed())));
+        // What the script queued is gone with it: the event loop turns freely.
+        QTest::qWait(50);
+        QCOMPARE(f->txtEdit->Text(), QStringLiteral("abc"));
+        doppelklicken(p, QStringLiteral("grossbuchstaben.js"));
+        QCOMPARE(f->txtEdit->Text(), QStringLiteral("ABC"));
+        QCOMPARE(m_t->dialoge.texte().size(), 1);
     }
 
     // An error whose text holds a large array's: the message shows a readable start, cut.
