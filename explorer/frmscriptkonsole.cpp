@@ -464,7 +464,7 @@ void FrmScriptkonsole::SC_run_allgemein()
     SC_compile_allgemein(ScriptEdit->Text());
     // The boxes are filled from the left; each goes in as itself, read and written
     // through its text.
-    QJSValueList argumente;
+    QVariantList argumente;
     const int anzahl = p3 ? 3 : p2 ? 2 : p1 ? 1 : 0;
     QLineEdit *felder[] = {txtParameter1, txtParameter2, txtParameter3};
     for (int i = 0; i < anzahl; ++i)
@@ -561,9 +561,10 @@ void FrmScriptkonsole::Form_Resize()
     } else {
         const int oben = splitter_begrenzt(m_splitter_oben > 0 ? m_splitter_oben : h - kAusgabeHoehe);
         // Until the window shows, its area has no size of its own: the bar's first place is
-        // taken from the area as it shows, not kept from before (where the limits would
-        // leave the editor a sliver that no later resize gives back).
-        if (isVisible())
+        // taken from the area as it shows. After that the bar keeps the place it was given
+        // and only shows within the limits: kept from a window shrunk to a strip, the limits
+        // would leave the editor a sliver that no later resize gives back.
+        if (isVisible() && m_splitter_oben <= 0)
             m_splitter_oben = oben;
         masse::platzieren(ScriptEdit, 0, 0, b, oben);
         masse::platzieren(picSplitterDebug, 0, oben, b, kBalken);

@@ -32,7 +32,7 @@ bool main_starten(SkriptHost &host, const QString &ziel, SkriptHost::Fehler *f)
     }
     const QString wert = fenster->txtEdit->SelText();
     const int mode = ziel == CODEEDITOR ? 0 : 1;
-    return host.Run(QStringLiteral("Main"), {QJSValue(wert), QJSValue(mode)}, f);
+    return host.Run(QStringLiteral("Main"), {wert, mode}, f);
 }
 
 QString fehlermeldung(const SkriptHost::Fehler &f)

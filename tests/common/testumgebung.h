@@ -11,11 +11,15 @@
 #include <functional>
 
 #include "platform/dialogdienst.h"
+#include "platform/skriptprozess.h"
 
-// Test main with what the programs set before the application object exists.
+// Test main with what the programs set before the application object exists; started
+// again to run scripts, it is the script process.
 #define KORVANE_TEST_MAIN(Klasse)                                   \
     int main(int argc, char **argv)                                 \
     {                                                               \
+        if (skriptprozess::gerufen(argc, argv))                     \
+            return skriptprozess::ausfuehren(argc, argv);           \
         testumgebung::vor_der_anwendung();                          \
         QApplication app(argc, argv);                               \
         app.setApplicationName(QStringLiteral("drelkam32"));        \

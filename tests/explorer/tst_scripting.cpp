@@ -15,6 +15,7 @@
 #include "explorer/frmscriptkonsole.h"
 #include "platform/codeeditor/codeeditor.h"
 #include "shell/register.h"
+#include "totmann.h"
 
 namespace {
 
@@ -67,6 +68,19 @@ class TstScripting : public QObject {
         QTreeWidgetItem *z = zeile(p, name);
         QVERIFY2(z, qPrintable(name));
         p->lstvScript->setCurrentItem(z);
+    }
+    // A double click on the script's name in the shown list.
+    static void doppelklicken(FrmProjekt *p, const QString &name)
+    {
+        QTreeWidgetItem *z = zeile(p, name);
+        QVERIFY2(z, qPrintable(name));
+        p->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p));
+        QTreeWidget *l = p->lstvScript;
+        // On the name: the row is wider than the list.
+        const QPoint punkt(10, l->visualItemRect(z).center().y());
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, punkt);
+        QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, punkt);
     }
 
 private slots:
@@ -153,18 +167,64 @@ private slots:
         FrmProjekt *p = starten();
         FrmHaupt *f = dokument("abc", von, bis);
         QVERIFY(f);
-        QTreeWidgetItem *z = zeile(p, datei);
-        QVERIFY(z);
-        p->show();
-        QVERIFY(QTest::qWaitForWindowExposed(p));
-        QTreeWidget *l = p->lstvScript;
-        // On the name: the row is wider than the list.
-        const QPoint punkt(10, l->visualItemRect(z).center().y());
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, punkt);
-        QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, punkt);
+        doppelklicken(p, datei);
         QCOMPARE(f->txtEdit->Text(), ergebnis);
         QCOMPARE(m_t->dialoge.texte(), QStringList());
         QVERIFY(!frmScriptkonsole_geladen());
+    }
+
+    // Scripts that held the editor for good, double-clicked: each is stopped at the limit and
+    // reported, nothing of it runs later, the document stays, and the next script runs.
+    void lauf_ueber_dem_zeitlimit_data()
+    {
+        QTest::addColumn<QByteArray>("code");
+        QTest::newRow("geworfen-tostring")
+            << QByteArray("function Main(wert, mode) { throw {toString: function () { while (true) {} }}; }");
+        QTest::newRow("promise-nach-main")
+            << QByteArray("function Main(wert, mode) { Promise.resolve().then(function () { while (true) {} }); }");
+        QTest::newRow("promise-beim-vorbereiten")
+            << QByteArray("Promise.resolve().then(function () { while (true) {} });\nfunction Main(wert, mode) {}");
+        QTest::newRow("ueberlauf-gefangen")
+            << QByteArray("function f() { try { f(); } catch (e) { f(); } }\nfunction Main(wert, mode) { f(); }");
+    }
+    void lauf_ueber_dem_zeitlimit()
+    {
+        QFETCH(QByteArray, code);
+        const Totmann totmann(QTest::currentDataTag(), 60000);
+        script(QStringLiteral("haengt.js"), code);
+        FrmProjekt *p = starten();
+        p->SC.setze_zeitlimit(300);
+        FrmHaupt *f = dokument("abc", 0, 3);
+        QVERIFY(f);
+        QElapsedTimer uhr;
+        uhr.start();
+        doppelklicken(p, QStringLiteral("haengt.js"));
+        QCOMPARE(m_t->dialoge.texte(),
+                 QStringList{kMeldungAnfang
+                             + "Das Script wurde nach 0,3 Sekunden abgebrochen, weil es nicht zurückkehrte.\r\n"
+                               "Fehler-Nr: 1001"});
+        QVERIFY2(uhr.elapsed() < 5000, qPrintable(QString::number(uhr.elapsed())));
+        // What the script queued is gone with it: the event loop turns freely.
+        QTest::qWait(50);
+        QCOMPARE(f->txtEdit->Text(), QStringLiteral("abc"));
+        doppelklicken(p, QStringLiteral("grossbuchstaben.js"));
+        QCOMPARE(f->txtEdit->Text(), QStringLiteral("ABC"));
+        QCOMPARE(m_t->dialoge.texte().size(), 1);
+    }
+
+    // An error whose text holds a large array's: the message shows a readable start, cut.
+    void lange_meldung_gekuerzt()
+    {
+        script(QStringLiteral("feld.js"), "function Main(wert, mode) {\n  var b = new Array(2000000).fill(7);\n"
+                                          "  b.nope();\n}\n");
+        FrmProjekt *p = starten();
+        FrmHaupt *f = dokument("abc", 0, 3);
+        QVERIFY(f);
+        doppelklicken(p, QStringLiteral("feld.js"));
+        const QString beschreibung =
+            (QStringLiteral("TypeError: Property 'nope' of object ") + QStringLiteral("7,").repeated(300)).left(500);
+        QCOMPARE(m_t->dialoge.texte(),
+                 QStringList{kMeldungAnfang + beschreibung + QChar(0x2026) + " (Zeile 3)\r\nFehler-Nr: 13"});
     }
 
     void in_die_konsole_data()

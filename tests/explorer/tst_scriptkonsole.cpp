@@ -423,6 +423,41 @@ private slots:
         QCOMPARE(k->ScriptEdit->height(), s->y());
     }
 
+    // Shrunk to a strip and grown again, the console gives both panes their room back: the
+    // bar returns to where it stood, at its first place or where it was dragged.
+    void verkleinert_und_wieder_vergroessert_data()
+    {
+        QTest::addColumn<int>("gezogen");  // where the bar was dragged to (pixels); 0: not dragged
+        QTest::newRow("erster-platz") << 0;
+        QTest::newRow("gezogen") << 150;
+    }
+    void verkleinert_und_wieder_vergroessert()
+    {
+        QFETCH(int, gezogen);
+        FrmScriptkonsole *k = konsole();
+        QVERIFY(QTest::qWaitForWindowExposed(k));
+        k->mnuFensterAusgabe->trigger();
+        Ziehleiste *s = k->picSplitterDebug;
+        if (gezogen) {
+            emit s->gedrueckt(s->geometry().topLeft());
+            emit s->losgelassen(QPoint(10, gezogen));
+            QCOMPARE(s->y(), gezogen);
+        }
+        const int platz = s->y();
+        k->resize(700, 130);
+        // The limits push the bar up with the lower edge.
+        QTRY_VERIFY(s->y() < platz);
+        k->resize(700, 700);
+        QTRY_COMPARE(k->height(), 700);
+        QCOMPARE(s->y(), platz);
+        QCOMPARE(k->ScriptEdit->height(), platz);
+        QCOMPARE(k->ScriptDebug->y() + k->ScriptDebug->height(), k->centralWidget()->height());
+        // Both usable: several lines each.
+        const int zeile = k->ScriptDebug->fontMetrics().height();
+        QVERIFY2(k->ScriptEdit->height() > 5 * zeile, qPrintable(QString::number(k->ScriptEdit->height())));
+        QVERIFY2(k->ScriptDebug->height() > 5 * zeile, qPrintable(QString::number(k->ScriptDebug->height())));
+    }
+
     // --- Files ----------------------------------------------------------------------------
 
     void oeffnen_und_speichern()

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "platform/skripthost.h"
+#include "totmann.h"
 
 namespace {
 
@@ -12,7 +13,9 @@ namespace {
 class Ziel : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString Wert READ wert WRITE setze_wert)
+    Q_PROPERTY(QString Fest READ fest CONSTANT)
 public:
+    QString fest() const { return QStringLiteral("fest"); }
     QString wert() const { return m_wert; }
     void setze_wert(const QString &w) { m_wert = w; }
     Q_INVOKABLE void Zaehlen() { ++aufrufe; }
@@ -71,6 +74,22 @@ private slots:
         QTest::newRow("fehler-auf-oberster-ebene")
             << "function Main(wert, mode) { Ziel.Wert = 'lief'; }\nthrow 7;" << "Main" << QStringList{"a", "0"}
             << false << 7 << "Vom Script ausgelöster Fehler" << QString();
+        // What a script wrote shows up to a readable length, the cut marked; the line stays.
+        const QString gross = QStringLiteral("function Main(wert, mode) {\n  throw %1;\n}");
+        QTest::newRow("langer-text-gekuerzt") << gross.arg("'x'.repeat(100000)") << "Main" << QStringList{"a", "0"}
+                                              << false << 1000 << QString(500, 'x') + QChar(0x2026) << QString();
+        QTest::newRow("lesbare-laenge-bleibt") << gross.arg("'x'.repeat(500)") << "Main" << QStringList{"a", "0"}
+                                               << false << 1000 << QString(500, 'x') << QString();
+        QTest::newRow("lange-meldung-mit-zeile")
+            << gross.arg("new Error('y'.repeat(100000))") << "Main" << QStringList{"a", "0"} << false << 1000
+            << "Error: " + QString(493, 'y') + QChar(0x2026) + " (Zeile 2)" << QString();
+        // A character of two halves is not cut in two.
+        QTest::newRow("schnitt-vor-zeichenpaar")
+            << gross.arg("{description: 'x'.repeat(499) + '\\uD83D\\uDE00'.repeat(3)}") << "Main"
+            << QStringList{"a", "0"} << false << 1000 << QString(499, 'x') + QChar(0x2026) << QString();
+        QTest::newRow("nur-lesbar") << "function Main(wert, mode) {\n  Ziel.Wert = Ziel.Fest;\n  Ziel.Fest = 'x';\n}"
+                                    << "Main" << QStringList{"a", "0"} << false << 13
+                                    << "TypeError: Cannot assign to read-only property \"Fest\" (Zeile 3)" << "fest";
         QTest::newRow("andere-prozedur") << "function Zwei(a, b) { Ziel.Wert = a + b; }" << "Zwei"
                                          << QStringList{"x", "y"} << true << 0 << QString() << "xy";
     }
@@ -87,11 +106,11 @@ private slots:
         Ziel ziel;
         host.AddObject(QStringLiteral("Ziel"), &ziel, false);
         host.AddCode(code);
-        QJSValueList args;
+        QVariantList args;
         for (const QString &a : argumente) {
             bool zahl = false;
             const int n = a.toInt(&zahl);
-            args << (zahl ? QJSValue(n) : QJSValue(a));
+            args << (zahl ? QVariant(n) : QVariant(a));
         }
         SkriptHost::Fehler f;
         QCOMPARE(host.Run(prozedur, args, &f), ok);
@@ -180,17 +199,42 @@ private slots:
         QTest::newRow("sortieren-ohne-vergleich")
             << "function Main() { var a = []; for (var i = 0; i < 1000000; i++) a.push((i * 7919) % 1000003);\n"
                "  a.sort(); }";
+        // What the host makes of a thrown value: its text and the members it reads.
+        QTest::newRow("geworfen-tostring") << "function Main() { throw {toString: function () { while (true) {} }}; }";
+        QTest::newRow("error-tostring")
+            << "function Main() { var e = new TypeError('x'); e.toString = function () { while (true) {} }; throw e; }";
+        for (const char *name : {"name", "number", "description", "message", "lineNumber"})
+            QTest::addRow("geworfen-%s-lesen", name)
+                << QStringLiteral("function Main() { throw {get %1() { while (true) {} }}; }").arg(QLatin1String(name));
+        QTest::newRow("beim-vorbereiten-geworfen")
+            << "function Main() {}\nthrow {toString: function () { while (true) {} }};";
+        // Finding the procedure and handing over its arguments.
+        QTest::newRow("main-mit-getter") << "Object.defineProperty(this, 'Main', {get: function () { while (true) {} }});";
+        QTest::newRow("argument-mit-setter")
+            << "Object.defineProperty(Array.prototype, '0', {set: function () { while (true) {} }});\n"
+               "function Main() {}";
+        // Work queued to run after the script returned.
+        QTest::newRow("promise-nach-main") << "function Main() { Promise.resolve().then(function () { while (true) {} }); }";
+        QTest::newRow("thenable") << "function Main() { Promise.resolve({then: function () { while (true) {} }}); }";
+        QTest::newRow("endlose-kette") << "function Main() { (function g() { Promise.resolve().then(g); })(); }";
+        QTest::newRow("promise-beim-vorbereiten")
+            << "Promise.resolve().then(function () { while (true) {} });\nfunction Main() {}";
+        // Each stack overflow caught and tried again: the calls double with every level, and
+        // the engine's interrupt does not reach them.
+        QTest::newRow("ueberlauf-gefangen") << "function Main() { try { Main(); } catch (e) { Main(); } }";
     }
     void endlosschleife_wird_abgebrochen()
     {
         QFETCH(QString, code);
+        const Totmann totmann(QTest::currentDataTag(), 30000);
         SkriptHost host;
         host.setze_zeitlimit(300);
         QElapsedTimer uhr;
         uhr.start();
         host.AddCode(code);
         SkriptHost::Fehler f;
-        QVERIFY(!host.Run(QStringLiteral("Main"), {}, &f));
+        // Two arguments, as the editor's run passes them.
+        QVERIFY(!host.Run(QStringLiteral("Main"), {QString(), 0}, &f));
         QVERIFY2(uhr.elapsed() < 5000, qPrintable(QString::number(uhr.elapsed())));
         QCOMPARE(f.nummer, 1001);
         QCOMPARE(f.beschreibung,
@@ -323,6 +367,22 @@ private slots:
         QTest::newRow("vergleich") << "p.text = (p == ' a ') ? 'gleich' : 'anders';" << " a " << "gleich";
         QTest::newRow("zahl-wird-text") << "p.text = 5 * 2;" << "" << "10";
     }
+    // The boxes become objects after the script's code has run: a setter it put in their way
+    // is stopped at the limit like the script itself.
+    void textobjekt_unter_dem_zeitlimit()
+    {
+        const Totmann totmann("Textobjekt", 30000);
+        SkriptHost host;
+        host.setze_zeitlimit(300);
+        QLineEdit box(QStringLiteral("x"));
+        QVERIFY(host.AddCode(QStringLiteral("Object.defineProperty(Object.prototype, 'toString',\n"
+                                            "  {set: function () { while (true) {} }});\nfunction F(p) {}")));
+        const QVariant t = host.Textobjekt(&box, "text");
+        SkriptHost::Fehler f;
+        QVERIFY(!host.Run(QStringLiteral("F"), {t}, &f));
+        QCOMPARE(f.nummer, 1001);
+    }
+
     void textobjekt_liest_und_schreibt_seine_quelle()
     {
         QFETCH(QString, code);
