@@ -463,7 +463,9 @@ private slots:
     // Keys that land where the user types, after a control of another window or of a panel
     // had them: the explorer's insertion of a plug-in answer brings the document's window
     // forward with the keys in its text ("tastatur": the keys go where the display's input
-    // focus lies, as a keyboard's do).
+    // focus lies, as a keyboard's do); the macro buttons leave the keys with the text, so
+    // that a recording takes what is typed and Ctrl+1 plays it without a click into the
+    // text. Buttons are clicked where they sit in the main window at its default size.
     void keys_land_in_the_text_from_outside_data()
     {
         QTest::addColumn<QStringList>("schritte");
@@ -476,6 +478,11 @@ private slots:
                            "neues-bild", "tasten Down Up", "doppelklick-geaendert", "pause 1000", "tastatur",
                            "tippen z", "tasten alt+s", HAUPTFENSTER, "schliessen"}
             << QByteArray("z<i>Antwort</i>") + DOKUMENT;
+        // Alt+T opens the code manager; its page "Code-Makros", then "Neues Makro" twice.
+        QTest::newRow("Neues Makro, keys, Neues Makro, Ctrl+1 and Alt+S without a click into the text")
+            << QStringList{HAUPTFENSTER, "fokus", "tasten alt+t", "pause 500", "klick 1131 130", "pause 300",
+                           "klick 993 433", "tippen ab", "klick 993 433", "tasten ctrl+1", "tasten alt+s", "schliessen"}
+            << QByteArray("abab") + DOKUMENT;
     }
     void keys_land_in_the_text_from_outside()
     {
