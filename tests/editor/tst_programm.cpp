@@ -472,10 +472,10 @@ private slots:
         QTest::addColumn<QByteArray>("danach");  // the document's bytes, saved by Alt+S
         // The plug-ins tab by its access key, its page "Plugin-Toolbox" one to the right, the
         // list of answers three tab stops on; its first row selected by keys and double
-        // clicked where the selection shows.
+        // clicked where the selection shows; the keys once the answer shows in the text.
         QTest::newRow("a plug-in answer inserted from the explorer, then letters and Alt+S")
             << QStringList{HAUPTFENSTER, "fokus", EXPLORER, "fokus", "merken", "tasten alt+l Tab Right Tab Tab Tab",
-                           "neues-bild", "tasten Down Up", "doppelklick-geaendert", "pause 1000", "tastatur",
+                           "neues-bild", "tasten Down Up", "doppelklick-geaendert", "neues-bild", "tastatur",
                            "tippen z", "tasten alt+s", HAUPTFENSTER, "schliessen"}
             << QByteArray("z<i>Antwort</i>") + DOKUMENT;
         // Alt+T opens the code manager; its page "Code-Makros", then "Neues Makro" twice.
