@@ -388,16 +388,21 @@ bool FrmHaupt::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void FrmHaupt::txtEdit_Change()
+void FrmHaupt::tasten_zum_text()
 {
-    // A route that changed the text from a control of the window (an insertion button, a
-    // tag, a snippet, a colour, a macro) hands the keys back to the text, so that typing
-    // goes on there and the window's keys act as in the text.
     if (txtEdit->isVisible() && fokus_im_fenster()) {
         QWidget *fokus = window()->focusWidget();
         if (fokus != txtEdit && !txtEdit->isAncestorOf(fokus))
             txtEdit->SetFocus();
     }
+}
+
+void FrmHaupt::txtEdit_Change()
+{
+    // A route that changed the text from a control of the window (an insertion button, a
+    // tag, a snippet, a colour, a macro) hands the keys back to the text, so that typing
+    // goes on there and the window's keys act as in the text.
+    tasten_zum_text();
     geaendert = true;
     save_icon_enable_disable();
     codebrowser_veraltet = true;

@@ -172,6 +172,10 @@ public:
     static FrmHaupt *fenster_von(QWidget *w);
     // Whether the keyboard focus of the main window lies inside this editor window.
     bool fokus_im_fenster() const;
+    // When another control of the window (a panel's button, list or field) holds its keys,
+    // they go back to the text where it shows, so that typing and the text's own keys
+    // (Ctrl+1 ... Ctrl+0) go on there.
+    void tasten_zum_text();
 
     // --- Toolbars and popup menus (frmhaupt_leisten.cpp) --------------------------------
     void IconsCodeeditor();

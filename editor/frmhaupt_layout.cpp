@@ -44,6 +44,22 @@ Ziehleiste *splitter(QWidget *eltern, const char *name, Qt::Orientation richtung
     return w;
 }
 
+// The caret's line and column: never narrower than designed, nor than its text, so that
+// the strip shrinks its toolbar rather than cut a number of six or more digits.
+class Positionsanzeige : public QLabel {
+public:
+    Positionsanzeige(int mindestbreite, QWidget *eltern) : QLabel(eltern), m_mindestbreite(mindestbreite) {}
+    QSize sizeHint() const override
+    {
+        const QSize s = QLabel::sizeHint();
+        return {qMax(s.width(), m_mindestbreite), s.height()};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+private:
+    int m_mindestbreite;
+};
+
 }  // namespace
 
 void FrmHaupt::steuerelemente_anlegen()
@@ -181,9 +197,8 @@ void FrmHaupt::steuerelemente_anlegen()
     lblSprache = new QLabel(picCodeleiste);
     lblSprache->setObjectName(QStringLiteral("lblSprache"));
     lblSprache->setMinimumWidth(masse::twips_zu_pixel(900));
-    lblPositionCursor = new QLabel(picCodeleiste);
+    lblPositionCursor = new Positionsanzeige(masse::twips_zu_pixel(2100), picCodeleiste);
     lblPositionCursor->setObjectName(QStringLiteral("lblPositionCursor"));
-    lblPositionCursor->setMinimumWidth(masse::twips_zu_pixel(2100));
 
     for (auto it = m_platz.cbegin(); it != m_platz.cend(); ++it)
         if (QWidget *w = m_platziert.value(it.key()))

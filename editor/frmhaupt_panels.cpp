@@ -115,7 +115,13 @@ Codemanager *FrmHaupt::codemanager()
         tags->addWidget(m_codemanager);
         m_codemanager->setze_editor(txtEdit);
         m_codemanager->codelisten->code_dateien_einlesen();
-        m_codemanager->codemakros->makro_dateien_einlesen();
+        Codemakros *makros = m_codemanager->codemakros;
+        makros->makro_dateien_einlesen();
+        // The macro buttons change no text, yet what follows them happens in the text: the
+        // recording they start or end, Ctrl+1 after it.
+        for (QPushButton *b : {makros->btnMakroNeu, makros->btnMakroSave, makros->btnMakroRun, makros->btnMakroClean,
+                               makros->btnMakroReload})
+            connect(b, &QPushButton::clicked, this, &FrmHaupt::tasten_zum_text);
     }
     return m_codemanager;
 }

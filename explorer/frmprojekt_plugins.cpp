@@ -19,6 +19,7 @@
 #include "platform/masse.h"
 #include "platform/programmordner.h"
 #include "platform/werkzeugleiste.h"
+#include "shell/frmmdimain.h"
 #include "shell/gemeinsam.h"
 
 namespace {
@@ -129,6 +130,9 @@ void FrmProjekt::lstvPlugins_DblClick()
         dialoge::hinweis(meldung);
         return;
     }
+    // The explorer is a window of its own: the focus in the text alone would leave the
+    // keys with the explorer.
+    frmMDIMain()->editor_aktivieren(f);
     f->txtEdit->SetFocus();
 }
 

@@ -2,7 +2,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
+#include <QWindow>
 #include <Qsci/qsciscintilla.h>
 #include <Qsci/qsciscintillabase.h>
 
@@ -32,6 +34,13 @@ void klick_auf(QListWidget *l, const QString &eintrag)
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(treffer.first()).center());
 }
 
+// A click on a panel's button as the mouse gives it: the button takes the keys first.
+void klicken_mit_fokus(QPushButton *b)
+{
+    b->setFocus(Qt::MouseFocusReason);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
 QColor namensfarbe(Codemakros *m)
 {
     return m->txtMakroname->palette().color(QPalette::Base);
@@ -47,6 +56,18 @@ class TstCodemakros : public QObject {
     {
         f->code_manager();
         return f->codemanager()->codemakros;
+    }
+    // The panel with its page "Code-Makros" in front, as the user sees it, in the active
+    // main window.
+    Codemakros *makroseite_zeigen(FrmHaupt *f)
+    {
+        Codemakros *m = makros(f);
+        QTabWidget *seiten = f->codemanager()->tabCode;
+        seiten->setCurrentIndex(seiten->indexOf(m->parentWidget()));
+        frmMDIMain()->activateWindow();
+        if (!QTest::qWaitForWindowActive(frmMDIMain()))
+            return nullptr;
+        return m->isVisible() ? m : nullptr;
     }
 
 private slots:
@@ -290,6 +311,54 @@ private slots:
         QCOMPARE(m_u->dialoge.texte(), QStringList{"Makro konnte nicht gespeichert werden !"});
         QVERIFY(makro_neu);
         QVERIFY(!QFileInfo::exists(m_u->ordner.pfad("makros/voll.mkr")));
+    }
+
+    // After any button of the panel the keys that reach the main window, as a keyboard
+    // sends them, land in the text: the button never keeps them.
+    void the_buttons_leave_the_keys_with_the_text_data()
+    {
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<QString>("text");  // the document after the button and a typed "q"
+        QTest::newRow("Neues Makro") << "btnMakroNeu" << "q";
+        QTest::newRow("Speichern") << "btnMakroSave" << "q";
+        QTest::newRow("Makro ausführen") << "btnMakroRun" << "vq";
+        QTest::newRow("Makro löschen") << "btnMakroClean" << "q";
+        QTest::newRow("Liste aktualisieren") << "btnMakroReload" << "q";
+    }
+    void the_buttons_leave_the_keys_with_the_text()
+    {
+        QFETCH(QString, knopf);
+        QFETCH(QString, text);
+        m_u->ordner.schreiben("makros/da.mkr", makro_tippt("v"));
+        FrmHaupt *f = neues_dokument();
+        Codemakros *m = makroseite_zeigen(f);
+        QVERIFY(m);
+        klick_auf(m->lstMakros, QStringLiteral("da.mkr"));
+        m->txtMakroname->setText(QStringLiteral("neu"));
+        auto *b = m->findChild<QPushButton *>(knopf);
+        QVERIFY(b);
+        klicken_mit_fokus(b);
+        QCOMPARE(frmMDIMain()->focusWidget(), f->txtEdit->scintilla());
+        QTest::keyClick(frmMDIMain()->windowHandle(), Qt::Key_Q);
+        QCOMPARE(f->txtEdit->Text(), text);
+    }
+
+    // The help's steps by the keyboard alone: "Neues Makro", keys, "Neues Makro" again,
+    // and Ctrl+1 plays the recording at once, without a click into the text.
+    void a_recording_ended_by_the_button_plays_with_ctrl_1()
+    {
+        FrmHaupt *f = neues_dokument();
+        Codemakros *m = makroseite_zeigen(f);
+        QVERIFY(m);
+        QWindow *tastatur = frmMDIMain()->windowHandle();
+        klicken_mit_fokus(m->btnMakroNeu);
+        QTest::keyClick(tastatur, 'a');
+        QTest::keyClick(tastatur, 'b');
+        klicken_mit_fokus(m->btnMakroNeu);
+        QVERIFY(!EditorGlobals().IsRecording());
+        QTest::keyClick(tastatur, Qt::Key_1, Qt::ControlModifier);
+        QCOMPARE(f->txtEdit->Text(), QStringLiteral("abab"));
+        QVERIFY(m_u->dialoge.meldungen().isEmpty());
     }
 
     void every_window_reads_the_macro_list_and_binds_the_keys_at_load()

@@ -395,6 +395,9 @@ bool Ablauf::ausfuehren(const QStringList &schritte, QString *fehler)
             ok = !m_fenster.isEmpty();
         } else if (wort == QLatin1String("fokus")) {
             ok = fokus(m_fenster);
+        } else if (wort == QLatin1String("tastatur")) {
+            m_fenster = xdotool({QStringLiteral("getwindowfocus")}).trimmed();
+            ok = !m_fenster.isEmpty();
         } else if (wort == QLatin1String("tasten")) {
             ok = tasten(m_fenster, rest.split(QLatin1Char(' '), Qt::SkipEmptyParts));
         } else if (wort == QLatin1String("tippen")) {

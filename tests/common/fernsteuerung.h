@@ -106,6 +106,8 @@ QStringList meldungen(const QString &protokoll);
 // A whole-program case as a list of steps, each a word and its argument:
 //   "fenster <title start>"  wait for the window and make it the one the next steps use
 //   "fokus"                   give that window the input focus
+//   "tastatur"                make the window that holds the display's input focus the one
+//                             the next steps use: keys then go where a keyboard's would
 //   "tasten <keys ...>"       xdotool key names, separated by blanks
 //   "tippen <text>"           type the text
 //   "klick <x> <y> [button]"  click at the point of the window (1 left, 3 right)

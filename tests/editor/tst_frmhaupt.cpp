@@ -239,6 +239,44 @@ private slots:
         QCOMPARE(lesen(f->MeCaption->text()), QByteArray("äöalt\n"));
     }
 
+    // The caret label shows both of its numbers whole, however many digits they take, in
+    // the main window at its default size and at the test's smaller one: the toolbar
+    // before it gives way, not the label.
+    void the_caret_label_shows_both_numbers_whole_data()
+    {
+        QTest::addColumn<QSize>("hauptfenster");
+        QTest::addColumn<int>("zeilen");
+        QTest::addColumn<int>("letzte_zeile");  // characters of the last line
+        QTest::addColumn<QString>("anzeige");
+        const QSize standard(1200, 720);
+        QTest::newRow("a short document") << standard << 3 << 4 << "Zeile: 3   Spalte: 5";
+        QTest::newRow("1,300,000 lines, at the end") << standard << 1300000 << 0 << "Zeile: 1300000   Spalte: 1";
+        QTest::newRow("1,300,000 lines, a long last line")
+            << standard << 1300000 << 123456 << "Zeile: 1300000   Spalte: 123457";
+        QTest::newRow("1,300,000 lines in a smaller main window")
+            << QSize(1000, 700) << 1300000 << 123456 << "Zeile: 1300000   Spalte: 123457";
+    }
+    void the_caret_label_shows_both_numbers_whole()
+    {
+        QFETCH(QSize, hauptfenster);
+        QFETCH(int, zeilen);
+        QFETCH(int, letzte_zeile);
+        QFETCH(QString, anzeige);
+        frmMDIMain()->resize(hauptfenster);
+        FrmHaupt *f = neues_dokument();
+        f->txtEdit->SetText(QStringLiteral("x\r\n").repeated(zeilen - 1) + QString(letzte_zeile, QLatin1Char('y')));
+        QTest::keyClick(f->txtEdit->scintilla(), Qt::Key_End, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        QLabel *l = f->lblPositionCursor;
+        QCOMPARE(l->text(), anzeige);
+        QVERIFY(l->isVisible());
+        QVERIFY2(l->contentsRect().width() >= l->fontMetrics().horizontalAdvance(anzeige),
+                 qPrintable(QStringLiteral("%1 pixels for %2").arg(l->contentsRect().width())
+                                .arg(l->fontMetrics().horizontalAdvance(anzeige))));
+        // Within the window, not cut off at its edge either.
+        QVERIFY(l->mapTo(f, QPoint(l->width(), 0)).x() <= f->width());
+    }
+
     void closing_asks_the_save_question_data()
     {
         QTest::addColumn<bool>("unbenannt");

@@ -520,6 +520,55 @@ private slots:
         QCOMPARE(fernsteuerung::meldungen(protokoll), QStringList());
     }
 
+    // Keys that land where the user types, after a control of another window or of a panel
+    // had them: the explorer's insertion of a plug-in answer brings the document's window
+    // forward with the keys in its text ("tastatur": the keys go where the display's input
+    // focus lies, as a keyboard's do); the macro buttons leave the keys with the text, so
+    // that a recording takes what is typed and Ctrl+1 plays it without a click into the
+    // text. Buttons are clicked where they sit in the main window at its default size.
+    void keys_land_in_the_text_from_outside_data()
+    {
+        QTest::addColumn<QStringList>("schritte");
+        QTest::addColumn<QByteArray>("danach");  // the document's bytes, saved by Alt+S
+        // The plug-ins tab by its access key, its page "Plugin-Toolbox" one to the right, the
+        // list of answers three tab stops on; its first row selected by keys and double
+        // clicked where the selection shows; the keys once the answer shows in the text.
+        QTest::newRow("a plug-in answer inserted from the explorer, then letters and Alt+S")
+            << QStringList{HAUPTFENSTER, "fokus", EXPLORER, "fokus", "merken", "tasten alt+l Tab Right Tab Tab Tab",
+                           "neues-bild", "tasten Down Up", "doppelklick-geaendert", "neues-bild", "tastatur",
+                           "tippen z", "tasten alt+s", HAUPTFENSTER, "schliessen"}
+            << QByteArray("z<i>Antwort</i>") + DOKUMENT;
+        // Alt+T opens the code manager; its page "Code-Makros", then "Neues Makro" twice.
+        QTest::newRow("Neues Makro, keys, Neues Makro, Ctrl+1 and Alt+S without a click into the text")
+            << QStringList{HAUPTFENSTER, "fokus", "tasten alt+t", "pause 500", "klick 1131 130", "pause 300",
+                           "klick 993 433", "tippen ab", "klick 993 433", "tasten ctrl+1", "tasten alt+s", "schliessen"}
+            << QByteArray("abab") + DOKUMENT;
+    }
+    void keys_land_in_the_text_from_outside()
+    {
+        QFETCH(QStringList, schritte);
+        QFETCH(QByteArray, danach);
+
+        testumgebung::ProgrammKopie kopie;
+        QVERIFY(schreiben(kopie.pfad(QStringLiteral("drelkam.ini")), testumgebung::drelkam_ini()));
+        QVERIFY(QDir().mkpath(kopie.pfad(QStringLiteral("pluginausgabe"))));
+        QVERIFY(schreiben(kopie.pfad(QStringLiteral("pluginausgabe/antwort.plg")), "<i>Antwort</i>"));
+        QVERIFY(schreiben(kopie.pfad(QStringLiteral("pluginausgabe/zweite.plg")), "<b>zwei</b>"));
+        QTemporaryDir ablage;
+        const QString datei = ablage.filePath(QStringLiteral("seite.htm"));
+        QVERIFY(schreiben(datei, DOKUMENT));
+        const QString protokoll = ablage.filePath(QStringLiteral("meldungen.txt"));
+
+        fernsteuerung::Programm programm(kopie.pfad(QStringLiteral("drelkam32")), {datei}, protokoll);
+        fernsteuerung::Ablauf ablauf(programm);
+        QString fehler;
+        QVERIFY2(ablauf.ausfuehren(schritte, &fehler), qPrintable(fehler));
+        QVERIFY2(programm.endet(20000), "the program did not end");
+        QCOMPARE(programm.status(), 0);
+        QCOMPARE(fernsteuerung::lesen(datei), danach);
+        QCOMPARE(fernsteuerung::meldungen(protokoll), QStringList());
+    }
+
     // A session log that names a link to /dev/zero: the start does not read it without end
     // (which ran out of memory at every start), says once that it cannot be opened, opens
     // the next document of the session, and the program ends normally.

@@ -3,12 +3,15 @@
 #include "tabhilfen.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <Qsci/qsciscintilla.h>
 
 #include "editor/frmhaupt.h"
 #include "explorer/frmprojekt.h"
@@ -188,6 +191,40 @@ private slots:
         QCOMPARE(f->txtEdit->SelText(), QString("XYZ"));
         QCOMPARE(plugin_pfad, ausgabe(t.ordner, "ergebnis.plg"));
         plugin_pfad.clear();
+    }
+
+    // The insertion is made in the explorer, a window of its own: afterwards the active
+    // editor's window is the one in front, and what a keyboard types lands in its text.
+    void einfuegen_gibt_die_tasten_dem_text_data()
+    {
+        QTest::addColumn<bool>("per_taste");
+        QTest::newRow("doppelklick") << false;
+        QTest::newRow("taste") << true;
+    }
+    void einfuegen_gibt_die_tasten_dem_text()
+    {
+        QFETCH(bool, per_taste);
+        testumgebung::Formtest t;
+        t.ordner.schreiben("pluginausgabe/antwort.plg", "<i>A</i>");
+        FrmProjekt *p = t.starten(testumgebung::drelkam_ini());
+        FrmHaupt *f = neues_dokument();
+        f->txtEdit->SetText("Text");
+        p->show();
+        seite_zeigen(p, p->tabToolbox);
+        p->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(p));
+        p->lstvPlugins->setFocus();
+        if (per_taste) {
+            p->lstvPlugins->setCurrentItem(p->lstvPlugins->topLevelItem(0));
+            taste(p, "script_editor");
+        } else {
+            klicken(p->lstvPlugins, 0, true);
+        }
+        QTRY_COMPARE(QGuiApplication::focusWindow(), frmMDIMain()->windowHandle());
+        QCOMPARE(QApplication::focusWidget(), f->txtEdit->scintilla());
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Q);
+        QCOMPARE(f->txtEdit->Text(), QString("q<i>A</i>Text"));
+        QVERIFY(t.dialoge.texte().isEmpty());
     }
 
     // What the insertion cannot do it reports, and what it did before stays done; with no
