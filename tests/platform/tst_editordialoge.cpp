@@ -104,6 +104,11 @@ private slots:
         // Replace-all searches once per match: each search stays near its match.
         QTest::newRow("wort;-200000-mal") << "\\w+;" << "wort; " << 200000 << "" << 0 << 5 << 200000;
         QTest::newRow("x-am-ende-von-4mb") << "x" << "a" << 4 * mb << "x" << 4 * mb << 1 << 1;
+        // A long line is matched a stretch at a time: ends of line and of words are where
+        // the line has them, not where a stretch ends.
+        QTest::newRow("ä$-1000") << "ä$" << "ä" << 1000 << "" << 999 << 1 << 1;
+        QTest::newRow("a\\b-1000") << "a\\b" << "a" << 1000 << " a" << 999 << 1 << 2;
+        QTest::newRow("(?<=a)b-1000") << "(?<=a)b" << "ab" << 500 << "" << 1 << 1 << 500;
         // Exponential backtracking, and quadratic work between two steps of backtracking.
         QTest::newRow("(a*)*b-5000-mit-b-dahinter") << "(a*)*b" << "a" << 5000 << "cb" << kAbbruch << 0 << kAbbruch;
         QTest::newRow("(a|aa)+$-40") << "(a|aa)+$" << "a" << 40 << "b" << kAbbruch << 0 << kAbbruch;
