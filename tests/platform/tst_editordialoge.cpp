@@ -57,6 +57,8 @@ private slots:
         QTest::newRow("regulaer-zeichen-statt-bytes") << "x€y z" << 0 << "x.y" << 4 << 0 << 3;
         QTest::newRow("regulaer-unicode-escape") << "a € b" << 0 << "\\u20ac" << 4 << 2 << 1;
         QTest::newRow("regulaer-ungueltig") << "a(b" << 0 << "(b" << 4 << -1 << 0;
+        QTest::newRow("regulaer-zwoelf-gruppen") << "xabcdefghijklm" << 0 << "(a)(b)(c)(d)(e)(f)(g)(h)(i)(j)(k)(l)" << 4
+                                                 << 1 << 12;
     }
     void finden()
     {
