@@ -15,7 +15,7 @@ source cmake/qscintilla.sh
 BAU_PAKETE=(qt6-base-dev qt6-declarative-dev qt6-webengine-dev
             qt6-translations-l10n libx11-dev
             xvfb xauth xdotool cmake ninja-build g++ pkg-config xdg-utils tidy php-cli ccache
-            dpkg-dev patch binutils)
+            dpkg-dev patch binutils libpcre2-dev)
 
 bau_vorbereiten() {
   local art=$1 ordner=$2 quelle optionen=()

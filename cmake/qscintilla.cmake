@@ -26,6 +26,10 @@ if(KORVANE_QSCINTILLA_QUELLE)
     PUBLIC ${q}/src
     PRIVATE ${q}/scintilla/include ${q}/scintilla/lexlib ${q}/scintilla/src)
   target_link_libraries(qscintilla2_korvane PUBLIC Qt6::Widgets Qt6::PrintSupport)
+  # Its searches with regular expressions run on PCRE2 (regulaere_ausdruecke.patch).
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-8)
+  target_link_libraries(qscintilla2_korvane PRIVATE PkgConfig::PCRE2)
   # Foreign code: its warnings are not ours to read.
   target_compile_options(qscintilla2_korvane PRIVATE -w)
   set_target_properties(qscintilla2_korvane PROPERTIES

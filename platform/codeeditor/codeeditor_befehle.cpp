@@ -5,6 +5,7 @@
 #include <Qsci/qsciprinter.h>
 #include <Qsci/qsciscintilla.h>
 
+#include <QElapsedTimer>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -254,12 +255,36 @@ void CodeEditor::makro_abspielen(int slot)
         return;
     if (EditorRegister::instanz().aufnehmender == this)
         return;  // playing into the recording would record the macro into itself
+    // A search the control gave up ends the macro, whose next steps would act where it did
+    // not find; so do searches that took too long together, each just short of that.
+    QElapsedTimer uhr;
+    qint64 gesucht = 0;
+    const QByteArray *abgebrochen = nullptr;  // the term of the search given up
     m_sci->SendScintilla(S::SCI_BEGINUNDOACTION);
-    for (const auto &s : std::as_const(schritte))
+    for (const auto &s : std::as_const(schritte)) {
+        const bool suche = s.nachricht == S::SCI_SEARCHNEXT || s.nachricht == S::SCI_SEARCHPREV;
+        if (suche) {
+            if (gesucht > editordialoge::kSuchzeit_ms) {
+                abgebrochen = &s.text;
+                break;
+            }
+            m_sci->SendScintilla(S::SCI_SETSTATUS, S::SC_STATUS_OK);
+            uhr.start();
+        }
         if (!makro_schritt(s))
             break;
+        if (suche) {
+            gesucht += uhr.elapsed();
+            if (m_sci->SendScintilla(S::SCI_GETSTATUS) == editordialoge::kSucheAufgegeben) {
+                abgebrochen = &s.text;
+                break;
+            }
+        }
+    }
     m_sci->SendScintilla(S::SCI_ENDUNDOACTION);
     selektion_pruefen();
+    if (abgebrochen)
+        editordialoge::abbruch_melden(QString::fromUtf8(*abgebrochen));
 }
 
 // ---------------------------------------------------------------------------------------

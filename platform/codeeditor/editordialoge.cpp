@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,7 @@ namespace editordialoge {
 namespace {
 
 const QString kNichtGefunden = QStringLiteral("Der Suchbegriff \"%1\" wurde nicht gefunden.");
+const QString kAbgebrochen = QStringLiteral("Die Suche nach \"%1\" wurde abgebrochen: sie war zu aufwendig.");
 
 long flags(const Suche &s)
 {
@@ -36,11 +38,25 @@ long flags(const Suche &s)
     return f;
 }
 
-// Searches [von, bis) (backwards when von > bis); sets the target to the match.
-long suchen_in(QsciScintilla *sci, const QByteArray &muster, long von, long bis)
+// Searches [von, bis) (backwards when von > bis); sets the target to the match. A search
+// the control gave up sets *abgebrochen.
+long suchen_in(QsciScintilla *sci, const QByteArray &muster, long von, long bis, bool *abgebrochen)
 {
+    sci->SendScintilla(S::SCI_SETSTATUS, S::SC_STATUS_OK);
     sci->SendScintilla(S::SCI_SETTARGETRANGE, von, bis);
-    return sci->SendScintilla(S::SCI_SEARCHINTARGET, uintptr_t(muster.size()), muster.constData());
+    const long treffer = sci->SendScintilla(S::SCI_SEARCHINTARGET, uintptr_t(muster.size()), muster.constData());
+    if (sci->SendScintilla(S::SCI_GETSTATUS) == kSucheAufgegeben)
+        *abgebrochen = true;
+    return treffer;
+}
+
+// Tells that the search found nothing, or that it was given up.
+void nichts_melden(const QString &begriff, bool abgebrochen)
+{
+    if (abgebrochen)
+        abbruch_melden(begriff);
+    else
+        dialoge::hinweis(kNichtGefunden.arg(begriff), dialoge::Symbol::Information);
 }
 
 // The find and replace dialog; one per control, non-modal.
@@ -83,21 +99,28 @@ public:
         auto *weiter = knoepfe->addButton(QStringLiteral("&Weitersuchen"), QDialogButtonBox::ActionRole);
         weiter->setDefault(true);
         connect(weiter, &QPushButton::clicked, this, [this] {
-            if (m_editor && !finden(m_editor, uebernehmen()))
-                dialoge::hinweis(kNichtGefunden.arg(letzte_suche().begriff), dialoge::Symbol::Information);
+            bool abgebrochen = false;
+            if (m_editor && !finden(m_editor, uebernehmen(), &abgebrochen))
+                nichts_melden(letzte_suche().begriff, abgebrochen);
         });
         if (mit_ersetzen) {
             auto *ers = knoepfe->addButton(QStringLiteral("&Ersetzen"), QDialogButtonBox::ActionRole);
             connect(ers, &QPushButton::clicked, this, [this] {
-                if (m_editor && !ersetzen(m_editor, uebernehmen()))
-                    dialoge::hinweis(kNichtGefunden.arg(letzte_suche().begriff), dialoge::Symbol::Information);
+                bool abgebrochen = false;
+                if (m_editor && !ersetzen(m_editor, uebernehmen(), &abgebrochen))
+                    nichts_melden(letzte_suche().begriff, abgebrochen);
             });
             auto *alle = knoepfe->addButton(QStringLiteral("A&lle ersetzen"), QDialogButtonBox::ActionRole);
             connect(alle, &QPushButton::clicked, this, [this] {
                 if (!m_editor)
                     return;
-                const int n = alle_ersetzen(m_editor, uebernehmen());
-                dialoge::hinweis(QStringLiteral("%1 Stelle(n) ersetzt.").arg(n), dialoge::Symbol::Information);
+                bool abgebrochen = false;
+                const int n = alle_ersetzen(m_editor, uebernehmen(), &abgebrochen);
+                const QString ersetzt = QStringLiteral("%1 Stelle(n) ersetzt.").arg(n);
+                // What was replaced before the search gave up stays, as one undo step.
+                dialoge::hinweis(abgebrochen ? kAbgebrochen.arg(letzte_suche().begriff) + QLatin1Char(' ') + ersetzt
+                                             : ersetzt,
+                                 dialoge::Symbol::Information);
             });
         }
         auto *zu = knoepfe->addButton(QStringLiteral("Schließen"), QDialogButtonBox::RejectRole);
@@ -154,8 +177,12 @@ Suche &letzte_suche()
     return s;
 }
 
-bool finden(CodeEditor *editor, const Suche &suche)
+bool finden(CodeEditor *editor, const Suche &suche, bool *abgebrochen)
 {
+    bool aufgegeben = false;
+    if (!abgebrochen)
+        abgebrochen = &aufgegeben;
+    *abgebrochen = false;
     if (suche.begriff.isEmpty())
         return false;
     QsciScintilla *sci = editor->scintilla();
@@ -164,18 +191,19 @@ bool finden(CodeEditor *editor, const Suche &suche)
     const long laenge = sci->SendScintilla(S::SCI_GETLENGTH);
     const long von = sci->SendScintilla(S::SCI_GETSELECTIONSTART);
     const long bis = sci->SendScintilla(S::SCI_GETSELECTIONEND);
+    // A search given up ends it: the part after it would take as long again.
     long treffer;
     if (suche.rueckwaerts) {
-        treffer = suchen_in(sci, muster, von, 0);
-        if (treffer < 0)
-            treffer = suchen_in(sci, muster, laenge, von);
+        treffer = suchen_in(sci, muster, von, 0, abgebrochen);
+        if (treffer < 0 && !*abgebrochen)
+            treffer = suchen_in(sci, muster, laenge, von, abgebrochen);
     } else {
-        treffer = suchen_in(sci, muster, bis, laenge);
+        treffer = suchen_in(sci, muster, bis, laenge, abgebrochen);
         if (treffer >= 0 && sci->SendScintilla(S::SCI_GETTARGETEND) == bis && treffer == bis && von == bis
             && bis < laenge)
-            treffer = suchen_in(sci, muster, bis + 1, laenge);  // an empty match at the caret
-        if (treffer < 0)
-            treffer = suchen_in(sci, muster, 0, bis);
+            treffer = suchen_in(sci, muster, bis + 1, laenge, abgebrochen);  // an empty match at the caret
+        if (treffer < 0 && !*abgebrochen)
+            treffer = suchen_in(sci, muster, 0, bis, abgebrochen);
     }
     if (treffer < 0)
         return false;
@@ -185,8 +213,12 @@ bool finden(CodeEditor *editor, const Suche &suche)
     return true;
 }
 
-bool ersetzen(CodeEditor *editor, const Suche &suche)
+bool ersetzen(CodeEditor *editor, const Suche &suche, bool *abgebrochen)
 {
+    bool aufgegeben = false;
+    if (!abgebrochen)
+        abgebrochen = &aufgegeben;
+    *abgebrochen = false;
     if (suche.begriff.isEmpty())
         return false;
     QsciScintilla *sci = editor->scintilla();
@@ -194,18 +226,25 @@ bool ersetzen(CodeEditor *editor, const Suche &suche)
     const long von = sci->SendScintilla(S::SCI_GETSELECTIONSTART);
     const long bis = sci->SendScintilla(S::SCI_GETSELECTIONEND);
     sci->SendScintilla(S::SCI_SETSEARCHFLAGS, flags(suche));
-    if (von != bis && suchen_in(sci, muster, von, bis) == von && sci->SendScintilla(S::SCI_GETTARGETEND) == bis) {
+    if (von != bis && suchen_in(sci, muster, von, bis, abgebrochen) == von
+        && sci->SendScintilla(S::SCI_GETTARGETEND) == bis) {
         const QByteArray ersatz = suche.ersatz.toUtf8();
         sci->SendScintilla(suche.regulaer ? S::SCI_REPLACETARGETRE : S::SCI_REPLACETARGET,
                            uintptr_t(ersatz.size()), ersatz.constData());
         const long neu_ende = sci->SendScintilla(S::SCI_GETTARGETEND);
         sci->SendScintilla(S::SCI_SETEMPTYSELECTION, suche.rueckwaerts ? von : neu_ende);
     }
-    return finden(editor, suche);
+    if (*abgebrochen)
+        return false;
+    return finden(editor, suche, abgebrochen);
 }
 
-int alle_ersetzen(CodeEditor *editor, const Suche &suche)
+int alle_ersetzen(CodeEditor *editor, const Suche &suche, bool *abgebrochen)
 {
+    bool aufgegeben = false;
+    if (!abgebrochen)
+        abgebrochen = &aufgegeben;
+    *abgebrochen = false;
     if (suche.begriff.isEmpty())
         return 0;
     QsciScintilla *sci = editor->scintilla();
@@ -214,12 +253,22 @@ int alle_ersetzen(CodeEditor *editor, const Suche &suche)
     sci->SendScintilla(S::SCI_SETSEARCHFLAGS, flags(suche));
     int anzahl = 0;
     long pos = 0;
+    // Each search is bounded by the control; so many of them, one per match, by the time
+    // they take together.
+    QElapsedTimer uhr;
+    qint64 gesucht = 0;
     sci->SendScintilla(S::SCI_BEGINUNDOACTION);
     for (;;) {
         const long laenge = sci->SendScintilla(S::SCI_GETLENGTH);
         if (pos > laenge)
             break;
-        const long treffer = suchen_in(sci, muster, pos, laenge);
+        if (gesucht > kSuchzeit_ms) {
+            *abgebrochen = true;
+            break;
+        }
+        uhr.start();
+        const long treffer = suchen_in(sci, muster, pos, laenge, abgebrochen);
+        gesucht += uhr.elapsed();
         if (treffer < 0)
             break;
         const long alt_ende = sci->SendScintilla(S::SCI_GETTARGETEND);
@@ -241,8 +290,14 @@ void weitersuchen(CodeEditor *editor)
         suchen_zeigen(editor, false);
         return;
     }
-    if (!finden(editor, s))
-        dialoge::hinweis(kNichtGefunden.arg(s.begriff), dialoge::Symbol::Information);
+    bool abgebrochen = false;
+    if (!finden(editor, s, &abgebrochen))
+        nichts_melden(s.begriff, abgebrochen);
+}
+
+void abbruch_melden(const QString &begriff)
+{
+    dialoge::hinweis(kAbgebrochen.arg(begriff), dialoge::Symbol::Information);
 }
 
 void suchen_zeigen(CodeEditor *editor, bool mit_ersetzen)

@@ -301,6 +301,50 @@ private slots:
         QCOMPARE(fernsteuerung::meldungen(protokoll), QStringList());
     }
 
+    // Searches with a regular expression over a long line, through the find and replace
+    // dialogs: the answer is logged, the program runs on, and typing and Alt+S still save.
+    void searches_on_a_long_line_from_outside_data()
+    {
+        QTest::addColumn<QByteArray>("dokument");
+        QTest::addColumn<QStringList>("schritte");   // with the dialog shown and the search field focused
+        QTest::addColumn<QStringList>("meldungen");
+        QTest::newRow("Ctrl+F, Regulärer Ausdruck, a.*x on 20,000 a, Weitersuchen: not found")
+            << QByteArray(20000, 'a') + "\r\n"
+            << QStringList{"tasten ctrl+f", "fenster Suchen", "fokus", "tippen a.*x", "tasten alt+g alt+w"}
+            << QStringList{QStringLiteral("64|drelkam32|Der Suchbegriff \"a.*x\" wurde nicht gefunden.")};
+        QTest::newRow("Ctrl+H, Regulärer Ausdruck, (a|b)*c on 5,000 a, Alle ersetzen: none replaced")
+            << QByteArray(5000, 'a') + "\r\n"
+            << QStringList{"tasten ctrl+h", "fenster Ersetzen", "fokus", "tippen (a|b)*c", "tasten alt+g alt+l"}
+            << QStringList{QStringLiteral("64|drelkam32|0 Stelle(n) ersetzt.")};
+    }
+    void searches_on_a_long_line_from_outside()
+    {
+        QFETCH(QByteArray, dokument);
+        QFETCH(QStringList, schritte);
+        QFETCH(QStringList, meldungen);
+        testumgebung::ProgrammKopie kopie;
+        QVERIFY(schreiben(kopie.pfad(QStringLiteral("drelkam.ini")), testumgebung::drelkam_ini()));
+        QTemporaryDir ablage;
+        const QString datei = ablage.filePath(QStringLiteral("lang.txt"));
+        QVERIFY(schreiben(datei, dokument));
+        const QString protokoll = ablage.filePath(QStringLiteral("meldungen.txt"));
+
+        fernsteuerung::Programm programm(kopie.pfad(QStringLiteral("drelkam32")), {datei}, protokoll);
+        fernsteuerung::Ablauf ablauf(programm);
+        QString fehler;
+        QVERIFY2(ablauf.ausfuehren(QStringList{HAUPTFENSTER, "fokus"} + schritte
+                                       + QStringList{"meldungen " + QString::number(meldungen.size())},
+                                   &fehler),
+                 qPrintable(fehler));
+        QVERIFY2(programm.laeuft(), "the program ended with the search");
+        QCOMPARE(fernsteuerung::meldungen(protokoll), meldungen);
+        QVERIFY2(ablauf.ausfuehren({HAUPTFENSTER, "fokus", "tippen z", "tasten alt+s", "schliessen"}, &fehler),
+                 qPrintable(fehler));
+        QVERIFY2(programm.endet(20000), "the program did not end");
+        QCOMPARE(programm.status(), 0);
+        QCOMPARE(fernsteuerung::lesen(datei), QByteArray("z") + dokument);
+    }
+
     // The last session reopens its two documents (the option set, the session log written
     // here); Alt+1 and Alt+2 move between them, and what is typed then and saved with Alt+S
     // goes into the document they chose and no other.

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QFontComboBox>
 #include <QSpinBox>
 
@@ -13,6 +14,12 @@
 #include "platform/codeeditor/editoreigenschaften.h"
 
 using editordialoge::Suche;
+
+namespace {
+// What a search came to, beside a match's offset.
+constexpr int kNichts = -1;
+constexpr int kAbbruch = -2;
+}  // namespace
 
 class TstEditorDialoge : public QObject {
     Q_OBJECT
@@ -33,6 +40,25 @@ private slots:
         QTest::newRow("aufwaerts") << "ab ab ab" << 5 << "ab" << 8 << 3 << 2;
         QTest::newRow("nicht-da") << "abc" << 0 << "z" << 0 << -1 << 0;
         QTest::newRow("umlaute-offsets") << "äöü x äöü" << 1 << "äöü" << 0 << 6 << 3;
+        // Regular expressions: the syntax of ECMAScript, line by line, by character.
+        QTest::newRow("regulaer-gruppe-und-rueckbezug") << "ab abab x" << 0 << "(ab)\\1" << 4 << 3 << 4;
+        QTest::newRow("regulaer-rueckwaerts") << "a1 a2 a3 a4" << 7 << "a\\d" << 12 << 3 << 2;
+        QTest::newRow("regulaer-rueckwaerts-umbruch") << "a1 b a2" << 1 << "a\\d" << 12 << 5 << 2;
+        QTest::newRow("regulaer-gross-klein") << "ABC abc" << 0 << "abc" << 5 << 4 << 3;
+        QTest::newRow("regulaer-ohne-gross-klein") << "xABC abc" << 0 << "abc" << 4 << 1 << 3;
+        QTest::newRow("regulaer-umlaut-ohne-gross-klein") << "x ÄRGER" << 0 << "ärger" << 4 << 2 << 5;
+        // "Nur ganze Wörter" does not narrow a regular expression; \b does.
+        QTest::newRow("regulaer-ganzes-wort-ohne-wirkung") << "Baumhaus Baum" << 0 << "Baum" << 6 << 0 << 4;
+        QTest::newRow("regulaer-wortgrenze") << "Baumhaus Baum" << 0 << "Baum\\b" << 4 << 9 << 4;
+        QTest::newRow("regulaer-zeilenanfang") << "xab\nab" << 0 << "^ab" << 4 << 4 << 2;
+        QTest::newRow("regulaer-zeilenanfang-nicht-am-caret") << "ab ab\nx" << 2 << "^ab" << 4 << 0 << 2;
+        QTest::newRow("regulaer-zeilenende") << "ab x\nab" << 0 << "ab$" << 4 << 5 << 2;
+        QTest::newRow("regulaer-keine-zeile-uebergreifend") << "a\nb" << 0 << "a.b" << 4 << -1 << 0;
+        QTest::newRow("regulaer-zeichen-statt-bytes") << "x€y z" << 0 << "x.y" << 4 << 0 << 3;
+        QTest::newRow("regulaer-unicode-escape") << "a € b" << 0 << "\\u20ac" << 4 << 2 << 1;
+        QTest::newRow("regulaer-ungueltig") << "a(b" << 0 << "(b" << 4 << -1 << 0;
+        QTest::newRow("regulaer-zwoelf-gruppen") << "xabcdefghijklm" << 0 << "(a)(b)(c)(d)(e)(f)(g)(h)(i)(j)(k)(l)" << 4
+                                                 << 1 << 12;
     }
     void finden()
     {
@@ -56,6 +82,93 @@ private slots:
             QCOMPARE(ed.SelStart(), treffer);
             QCOMPARE(ed.SelLength(), laenge);
         }
+    }
+
+    // Regular expressions over long lines, and patterns that backtrack without end: find,
+    // replace and replace-all each end in bounded time, with the answer or with the word
+    // that the search was given up, never with a claim that it did not make.
+    void suchen_endet_data()
+    {
+        QTest::addColumn<QString>("muster");
+        QTest::addColumn<QString>("einheit");  // the text: einheit so many times, then anhang
+        QTest::addColumn<int>("anzahl");
+        QTest::addColumn<QString>("anhang");
+        QTest::addColumn<int>("von");          // the first match, kNichts, kAbbruch
+        QTest::addColumn<int>("laenge");
+        QTest::addColumn<int>("alle");         // the matches replace-all replaces, kAbbruch
+        const int mb = 1024 * 1024;
+        QTest::newRow("a.*x-20000") << "a.*x" << "a" << 20000 << "" << kNichts << 0 << 0;
+        QTest::newRow("(a|b)*c-5000") << "(a|b)*c" << "a" << 5000 << "" << kNichts << 0 << 0;
+        QTest::newRow("(a|b)*c-5000-treffer") << "(a|b)*c" << "ab" << 2500 << "c" << 0 << 5001 << 1;
+        QTest::newRow("a.*x-4mb") << "a.*x" << "a" << 4 * mb << "" << kNichts << 0 << 0;
+        QTest::newRow("a.*x-4mb-treffer") << "a.*x" << "a" << 4 * mb << "x" << 0 << 4 * mb + 1 << 1;
+        QTest::newRow("(a*)*b-5000") << "(a*)*b" << "a" << 5000 << "" << kNichts << 0 << 0;
+        // Replace-all searches once per match: each search stays near its match.
+        QTest::newRow("wort;-200000-mal") << "\\w+;" << "wort; " << 200000 << "" << 0 << 5 << 200000;
+        QTest::newRow("x-am-ende-von-4mb") << "x" << "a" << 4 * mb << "x" << 4 * mb << 1 << 1;
+        // A long line is matched a stretch at a time: ends of line and of words are where
+        // the line has them, not where a stretch ends.
+        QTest::newRow("ä$-1000") << "ä$" << "ä" << 1000 << "" << 999 << 1 << 1;
+        QTest::newRow("a\\b-1000") << "a\\b" << "a" << 1000 << " a" << 999 << 1 << 2;
+        QTest::newRow("(?<=a)b-1000") << "(?<=a)b" << "ab" << 500 << "" << 1 << 1 << 500;
+        // Exponential backtracking, and quadratic work between two steps of backtracking.
+        QTest::newRow("(a*)*b-5000-mit-b-dahinter") << "(a*)*b" << "a" << 5000 << "cb" << kAbbruch << 0 << kAbbruch;
+        QTest::newRow("(a|aa)+$-40") << "(a|aa)+$" << "a" << 40 << "b" << kAbbruch << 0 << kAbbruch;
+        QTest::newRow("(?:a*b|a)*c-1mb") << "(?:a*b|a)*c" << "a" << mb << "c" << kAbbruch << 0 << kAbbruch;
+        // Each search ends in time, but there are many: replace-all's together are bounded.
+        QTest::newRow("(a|aa)+c|b-viele-zeilen")
+            << "(a|aa)+c|b" << QString(24, QLatin1Char('a')) + "b\n" << 2000 << "" << 24 << 1 << kAbbruch;
+    }
+    void suchen_endet()
+    {
+        QFETCH(QString, muster);
+        QFETCH(QString, einheit);
+        QFETCH(int, anzahl);
+        QFETCH(QString, anhang);
+        QFETCH(int, von);
+        QFETCH(int, laenge);
+        QFETCH(int, alle);
+        const QString text = einheit.repeated(anzahl) + anhang;
+        Suche s;
+        s.begriff = muster;
+        s.ersatz = QStringLiteral("X");
+        s.regulaer = true;
+        // A hang fails here within the test's time; a crash fails at once.
+        const qint64 grenze = 4 * editordialoge::kSuchzeit_ms;
+        QElapsedTimer uhr;
+
+        CodeEditor ed;
+        ed.SetText(text);
+        for (int weg = 0; weg < 2; ++weg) {  // finden, then ersetzen from the same place
+            ed.SetSelStart(0);
+            bool abgebrochen = false;
+            uhr.start();
+            const bool gefunden = weg == 0 ? editordialoge::finden(&ed, s, &abgebrochen)
+                                           : editordialoge::ersetzen(&ed, s, &abgebrochen);
+            QVERIFY2(uhr.elapsed() < grenze, qPrintable(QString::number(uhr.elapsed())));
+            QCOMPARE(gefunden, von >= 0);
+            QCOMPARE(abgebrochen, von == kAbbruch);
+            if (von >= 0) {
+                QCOMPARE(ed.SelStart(), von);
+                QCOMPARE(ed.SelLength(), laenge);
+            }
+        }
+        QCOMPARE(ed.Text(), text);
+        if (von >= 0) {
+            // The selected match is replaced; the search goes on after it.
+            editordialoge::ersetzen(&ed, s);
+            QCOMPARE(ed.Text(), text.left(von) + QLatin1Char('X') + text.mid(von + laenge));
+            ed.SetText(text);
+        }
+
+        bool abgebrochen = false;
+        uhr.start();
+        const int n = editordialoge::alle_ersetzen(&ed, s, &abgebrochen);
+        QVERIFY2(uhr.elapsed() < grenze, qPrintable(QString::number(uhr.elapsed())));
+        QCOMPARE(abgebrochen, alle == kAbbruch);
+        if (alle != kAbbruch)
+            QCOMPARE(n, alle);
+        QCOMPARE(ed.Text().count(QLatin1Char('X')), n);  // what it says it replaced, no more, no less
     }
 
     void ersetzen_und_alle_ersetzen()

@@ -2,7 +2,10 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QElapsedTimer>
+
 #include "platform/codeeditor/codeeditor.h"
+#include "platform/codeeditor/editordialoge.h"
 #include "platform/codeeditor/editormakro.h"
 #include "platform/textdatei.h"
 
@@ -183,6 +186,85 @@ private slots:
                                ed.scintilla()->SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
         QVERIFY2(textdatei::ist_utf8(bytes), bytes.toHex().constData());
         QCOMPARE(ed.Text(), ergebnis);
+    }
+
+    // A macro's search step with the flags a recording or a foreign file may give: the
+    // ECMAScript-like search and the older one (regular expression alone), over long lines
+    // and with patterns that backtrack without end. The next step types "X": over the match,
+    // at the caret when nothing was found; a search given up ends the macro with a message.
+    void suche_im_makro_endet_data()
+    {
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<QByteArray>("muster");
+        QTest::addColumn<QString>("einheit");  // the text: einheit so many times, then anhang
+        QTest::addColumn<int>("anzahl");
+        QTest::addColumn<QString>("anhang");
+        QTest::addColumn<int>("von");          // the match, -1 none, -2 given up
+        QTest::addColumn<int>("laenge");
+        const int ecma = 0x00A00000;  // regular expression, ECMAScript-like
+        const int alt = 0x00200000;   // regular expression alone
+        QTest::newRow("a.*x-20000") << ecma << QByteArray("a.*x") << "a" << 20000 << "" << -1 << 0;
+        QTest::newRow("(a|b)*c-5000") << ecma << QByteArray("(a|b)*c") << "ab" << 2500 << "c" << 0 << 5001;
+        QTest::newRow("(a|aa)+$-40") << ecma << QByteArray("(a|aa)+$") << "a" << 40 << "b" << -2 << 0;
+        QTest::newRow("(?:a*b|a)*c-1mb") << ecma << QByteArray("(?:a*b|a)*c") << "a" << (1 << 20) << "c" << -2 << 0;
+        QTest::newRow("alt-treffer") << alt << QByteArray("ba*") << "x" << 2 << "baaay" << 2 << 4;
+        QTest::newRow("alt-.*x-1mb") << alt << QByteArray(".*x") << "a" << (1 << 20) << "" << -2 << 0;
+        QTest::newRow("alt-a*a*a*a*c-3000") << alt << QByteArray("a*a*a*a*c") << "a" << 3000 << "" << -2 << 0;
+    }
+    void suche_im_makro_endet()
+    {
+        QFETCH(int, flags);
+        QFETCH(QByteArray, muster);
+        QFETCH(QString, einheit);
+        QFETCH(int, anzahl);
+        QFETCH(QString, anhang);
+        QFETCH(int, von);
+        QFETCH(int, laenge);
+        const QString text = einheit.repeated(anzahl) + anhang;
+        testumgebung::SkriptDialoge dialoge;
+        EditorGlobals g;
+        QVERIFY(g.WriteMacroSlot(6, "KMAKRO1\n2367\t" + QByteArray::number(flags) + '\t' + muster.toHex()
+                                        + "\n2170\t0\t58\n"));
+        CodeEditor ed;
+        ed.SetText(text);
+        QElapsedTimer uhr;
+        uhr.start();
+        ed.RunEditorCommand(cmdPlayMacro + 6);
+        QVERIFY2(uhr.elapsed() < 4 * editordialoge::kSuchzeit_ms, qPrintable(QString::number(uhr.elapsed())));
+        if (von == -2) {
+            QCOMPARE(ed.Text(), text);
+            QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("Die Suche nach \"%1\" wurde abgebrochen: sie war "
+                                                                 "zu aufwendig.").arg(QString::fromUtf8(muster))});
+        } else {
+            QCOMPARE(ed.Text(), von < 0 ? QLatin1Char('X') + text
+                                        : text.left(von) + QLatin1Char('X') + text.mid(von + laenge));
+            QCOMPARE(dialoge.texte(), QStringList());
+        }
+    }
+
+    // Searches that each end in time, one after another in a long macro, end it once they
+    // have taken as long together as one search may.
+    void viele_suchen_im_makro_enden()
+    {
+        testumgebung::SkriptDialoge dialoge;
+        const QString zeile = QString(24, QLatin1Char('a')) + QStringLiteral("b\n");
+        // Find (the b after many ways to split the a), type X over it, anchor the next search.
+        QByteArray makro = "KMAKRO1\n";
+        for (int i = 0; i < 2000; ++i)
+            makro += "2367\t10485760\t" + QByteArray("(a|aa)+c|b").toHex() + "\n2170\t0\t58\n2366\t0\t\n";
+        EditorGlobals g;
+        QVERIFY(g.WriteMacroSlot(7, makro));
+        CodeEditor ed;
+        ed.SetText(zeile.repeated(2000));
+        QElapsedTimer uhr;
+        uhr.start();
+        ed.RunEditorCommand(cmdPlayMacro + 7);
+        QVERIFY2(uhr.elapsed() < 4 * editordialoge::kSuchzeit_ms, qPrintable(QString::number(uhr.elapsed())));
+        const int ersetzt = ed.Text().count(QLatin1Char('X'));
+        QVERIFY2(ersetzt > 0 && ersetzt < 2000, qPrintable(QString::number(ersetzt)));
+        QCOMPARE(ed.Text().count(QLatin1Char('b')), 2000 - ersetzt);
+        QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("Die Suche nach \"(a|aa)+c|b\" wurde abgebrochen: sie war "
+                                                             "zu aufwendig.")});
     }
 
     void falscher_slot()
