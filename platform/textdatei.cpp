@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -375,10 +376,29 @@ void eigentuemer_uebernehmen(const QString &pfad, int handle)
     ::fchmod(handle, alt.st_mode & 07777);
 }
 
+const QString kKeineDatei = QStringLiteral("Das Ziel ist keine reguläre Datei.");
+
+// A save renames its new file onto the old one, through links onto where they lead: a
+// FIFO, a socket or a device there would be replaced by a regular file (through a link,
+// the device node itself). So a save goes only where nothing is yet (a link that leads
+// nowhere included: the file is made where it leads) or where a regular file is.
+bool schreibziel_erlaubt(const QString &pfad)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(pfad).constData(), &st) == 0)
+        return S_ISREG(st.st_mode);
+    return errno == ENOENT;  // a loop of links, for one, is no place for a file
+}
+
 }  // namespace
 
 bool bytes_schreiben(const QString &pfad, const QByteArray &bytes, QString *fehler)
 {
+    if (!schreibziel_erlaubt(pfad)) {
+        if (fehler)
+            *fehler = kKeineDatei;
+        return false;
+    }
     QSaveFile f(pfad);
     const auto scheitern = [&] {
         if (fehler)
@@ -397,6 +417,13 @@ bool bytes_schreiben(const QString &pfad, const QByteArray &bytes, QString *fehl
     if (f.write(bytes) != bytes.size() || !f.flush() || f.error() != QFileDevice::NoError)
         return scheitern();
     eigentuemer_uebernehmen(pfad, f.handle());
+    // Whatever took the file's place while the bytes were written stays as well.
+    if (!schreibziel_erlaubt(pfad)) {
+        f.cancelWriting();
+        if (fehler)
+            *fehler = kKeineDatei;
+        return false;
+    }
     if (!f.commit()) {
         if (fehler)
             *fehler = f.errorString();

@@ -11,7 +11,8 @@ class QFile;
 // without an end; bytes that are not valid UTF-8 are read as Windows-1252. They read
 // regular files only (after following links): a device, FIFO or socket is refused before
 // a byte is read, so that no reader waits for a writer or reads without end. Writers go
-// through QSaveFile, so that a failed write leaves the old file as it was.
+// through QSaveFile, so that a failed write leaves the old file as it was, and write only
+// over a regular file: a FIFO, socket, device or folder in the way stays as it is.
 namespace textdatei {
 
 // Opens a file (whose name is set) for reading when it is a regular file after following
@@ -85,7 +86,9 @@ QString lesen(const QString &pfad, bool *ok = nullptr, Kodierung *kodierung = nu
 // Reads a whole file as lines (see zeilen_teilen). *ok false when it cannot be opened.
 QStringList zeilen_lesen(const QString &pfad, bool *ok = nullptr);
 
-// Writes bytes whole through QSaveFile. Returns false (old file untouched) on failure.
+// Writes bytes whole through QSaveFile, where nothing is yet or over a regular file (through
+// links, which stay links). Returns false (old file untouched) on failure, and for a path
+// that is something else.
 bool bytes_schreiben(const QString &pfad, const QByteArray &bytes, QString *fehler = nullptr);
 
 // Writes lines as UTF-8, each ended by CR LF, replacing the file.

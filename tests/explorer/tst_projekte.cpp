@@ -151,6 +151,38 @@ private slots:
         p->projekt_geaendert = false;
     }
 
+    // The project, or its notes beside it, saved onto what is no regular file: the save
+    // says so, the project stays unnamed and changed, and the FIFO, socket or folder (or
+    // the link and the FIFO it leads to, as to a device) stays as it was.
+    void speichern_auf_keine_regulaere_datei_data()
+    {
+        QTest::addColumn<QString>("name");  // which of the two files it is
+        QTest::addColumn<QString>("art");   // a kind of testumgebung::Sonderdatei
+        for (const char *name : {"p.hpj", "p.ntz"})
+            for (const char *art : {"fifo", "socket", "ordner", "link-fifo"})
+                QTest::addRow("%s: %s", name, art) << QString::fromLatin1(name) << QString::fromLatin1(art);
+    }
+    void speichern_auf_keine_regulaere_datei()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, art);
+        testumgebung::Sonderdatei sonder(pfad(name), art);
+        QVERIFY(sonder.bereit());
+        FrmProjekt *p = starten();
+        p->txtGruppe->setText(QStringLiteral("Web"));
+        p->btnGruppe_Click();
+        p->txtTodo->setPlainText(QStringLiteral("prüfen"));
+        m_d->leeren();
+        m_d->datei_antwort(pfad(QStringLiteral("p.hpj")));
+        QVERIFY(!p->mnuProjektSpeichernAls_Click());
+        QCOMPARE(m_d->meldungen().size(), 2);  // the file dialog, then the message
+        QCOMPARE(m_d->texte().last(), QStringLiteral("Projektdatei konnte nicht gespeichert werden !"));
+        QCOMPARE(p->lblProjekt->text(), QStringLiteral("unbenannt"));
+        QVERIFY(p->projekt_geaendert);
+        QVERIFY(sonder.unversehrt());
+        p->projekt_geaendert = false;
+    }
+
     // A name with a line break would shift every later line of the project file: it is
     // refused when added, and the project saves and loads with all its nodes.
     void name_mit_zeilenumbruch_data()

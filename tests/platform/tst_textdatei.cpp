@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <future>
+#include <memory>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -348,6 +349,58 @@ private slots:
         QCOMPARE(textdatei::keine_regulaere_datei(pfad), keine_datei);
         if (lesbar)
             QCOMPARE(textdatei::zeilen_lesen(pfad), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    }
+
+    // A save writes only where nothing is yet or over a regular file, through a link too,
+    // which stays a link. A FIFO, a socket, a folder, a link to a FIFO (as to a device: the
+    // new file renamed onto where it leads would replace that) or a loop of links stays as
+    // it was, no file is left beside it, and the writer says why.
+    void schreibt_nur_ueber_regulaere_dateien_data()
+    {
+        // a kind of testumgebung::Sonderdatei, or "datei", "link-datei", "link-ins-leere", "fehlt"
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<bool>("geschrieben");
+        for (const char *art : {"fifo", "socket", "ordner", "link-fifo", "link-schleife"})
+            QTest::newRow(art) << QString::fromLatin1(art) << false;
+        QTest::newRow("a regular file") << "datei" << true;
+        QTest::newRow("a link to a regular file") << "link-datei" << true;
+        QTest::newRow("a link leading nowhere: the file is made where it leads") << "link-ins-leere" << true;
+        QTest::newRow("nothing there") << "fehlt" << true;
+    }
+    void schreibt_nur_ueber_regulaere_dateien()
+    {
+        QFETCH(QString, art);
+        QFETCH(bool, geschrieben);
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath(QStringLiteral("ziel.htm"));
+        const QString echt = dir.filePath(QStringLiteral("echt.htm"));
+        std::unique_ptr<testumgebung::Sonderdatei> sonder;
+        if (art == QLatin1String("datei")) {
+            QVERIFY(textdatei::bytes_schreiben(pfad, "alt"));
+        } else if (art == QLatin1String("link-datei") || art == QLatin1String("link-ins-leere")) {
+            if (art == QLatin1String("link-datei"))
+                QVERIFY(textdatei::bytes_schreiben(echt, "alt"));
+            QVERIFY(QFile::link(echt, pfad));
+        } else if (art != QLatin1String("fehlt")) {
+            sonder = std::make_unique<testumgebung::Sonderdatei>(pfad, art);
+            QVERIFY(sonder->bereit());
+        }
+        const QStringList vorher = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+
+        QString fehler_bytes, fehler_zeilen;
+        QCOMPARE(textdatei::bytes_schreiben(pfad, "neu", &fehler_bytes), geschrieben);
+        QCOMPARE(textdatei::zeilen_schreiben(pfad, {QStringLiteral("neu")}, &fehler_zeilen), geschrieben);
+        if (!geschrieben) {
+            QVERIFY(!fehler_bytes.isEmpty() && !fehler_zeilen.isEmpty());
+            QVERIFY(sonder->unversehrt());
+            QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), vorher);
+            return;
+        }
+        QCOMPARE(textdatei::roh_lesen(pfad).bytes, QByteArray("neu\r\n"));
+        if (art.startsWith(QLatin1String("link-"))) {
+            QVERIFY(QFileInfo(pfad).isSymLink());
+            QCOMPARE(textdatei::roh_lesen(echt).bytes, QByteArray("neu\r\n"));
+        }
     }
 };
 
