@@ -19,9 +19,13 @@ namespace textdatei {
 // links; anything else is refused without waiting on it. The one gate of every reader.
 bool lesend_oeffnen(QFile &datei, QIODevice::OpenMode modus = QIODevice::ReadOnly);
 
+// The most bytes a reader takes from a file that lesend_oeffnen opened: somewhat more than
+// the size it reported at the opening. A file that reads on beyond is refused, as some
+// files of /proc report no size and never end.
+qint64 lesegrenze(const QFile &datei);
+
 // Whether the path names something that exists but is no regular file (a device, FIFO,
-// socket or folder, also through a link): what the open routes report where a missing
-// file passes silently.
+// socket or folder, also through a link).
 bool keine_regulaere_datei(const QString &pfad);
 
 enum class Kodierung { Utf8, Utf8MitBom, Windows1252 };
