@@ -473,12 +473,10 @@ void FrmProjekt::mnuProjektStruktur_Click()
         return;
     }
     // A structure file left from an earlier entry keeps its content.
-    QFile datei(pfad);
-    if (!datei.exists() && !datei.open(QIODevice::WriteOnly)) {
+    if (!QFileInfo::exists(pfad) && !textdatei::bytes_schreiben(pfad, QByteArray())) {
         meldung("Strukturdatei schon im Projekt vorhanden !");
         return;
     }
-    datei.close();
     trvProjekt->hinzufuegen(schluessel, pfad, ProjektBaum::Struktur);
     projekt_geaendert = true;
     if (!struktureditor_starten(pfad))

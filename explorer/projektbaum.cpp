@@ -67,7 +67,7 @@ ProjektBaum::ProjektBaum(QWidget *parent) : QTreeWidget(parent)
     setColumnCount(1);
     setRootIsDecorated(true);
     setUniformRowHeights(true);
-    connect(this, &QTreeWidget::itemExpanded, this, &ProjektBaum::symbol_erneuern);
+    connect(this, &QTreeWidget::itemExpanded, this, &ProjektBaum::aufgeklappt);
     connect(this, &QTreeWidget::itemCollapsed, this, &ProjektBaum::symbol_erneuern);
 }
 
@@ -102,6 +102,25 @@ void ProjektBaum::symbol_erneuern(QTreeWidgetItem *item)
 {
     const int offen = offenbild(item);
     item->setIcon(0, symbol(item->isExpanded() && offen > 0 ? offen : bild(item)));
+}
+
+// The view lays out its rows by calling itself once for every open level, when a node
+// opens and at every full layout after (a resize, a change of the tree, shutting and
+// opening a node again): a chain of tens of thousands of open groups, opened at once by
+// keypad "*", overflowed the stack. So no node below the first kOffeneEbenen levels stays
+// open, whatever opened it (a key, a click, scrolling to a node). The view's own code
+// (uninstrumented in the sanitizer build too) takes some 300 bytes of stack a level, and
+// 8 MB ran out near 28,000 levels: a thousand take a thirtieth of that, and are more than
+// any project a person reads.
+void ProjektBaum::aufgeklappt(QTreeWidgetItem *item)
+{
+    int ebene = 0;
+    for (const QTreeWidgetItem *p = item->parent(); p && ebene < kOffeneEbenen; p = p->parent())
+        ++ebene;
+    if (ebene >= kOffeneEbenen)
+        collapseItem(item);  // its picture follows through itemCollapsed
+    else
+        symbol_erneuern(item);
 }
 
 int ProjektBaum::bild_fuer_schluessel(const QString &s)

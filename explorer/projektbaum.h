@@ -50,9 +50,13 @@ public:
     // The picture of a top-level node read from a project file, told by its key.
     static int bild_fuer_schluessel(const QString &schluessel);
 
+    // How many levels from the top may be open at once: a node below them stays shut.
+    static constexpr int kOffeneEbenen = 1000;
+
 private:
     QTreeWidgetItem *neuer_knoten(const QString &schluessel, const QString &text, int bild);
     void symbol_erneuern(QTreeWidgetItem *item);
+    void aufgeklappt(QTreeWidgetItem *item);
 
     QHash<QString, QTreeWidgetItem *> m_schluessel;
     QList<QTreeWidgetItem *> m_reihenfolge;

@@ -3,7 +3,10 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <new>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -100,13 +103,61 @@ bool keine_regulaere_datei(const QString &pfad)
 
 namespace {
 
+// The size a file opened for reading reported at its opening.
+qint64 gemeldete_groesse(const QFile &datei)
+{
+    struct stat st {};
+    return datei.handle() >= 0 && ::fstat(datei.handle(), &st) == 0 ? qint64(st.st_size) : 0;
+}
+
+}  // namespace
+
+qint64 lesegrenze(const QFile &datei)
+{
+    // Text files of /proc and /sys report 0 or a page and hold a few kilobytes (cpuinfo of
+    // a large machine about a megabyte), and a file being written grows while it is read,
+    // the more the longer the reading takes; but some report 0 and never end
+    // (/proc/self/pagemap reads on for hundreds of gigabytes). 16 MB and an eighth beyond
+    // the reported size leave room for all of these and are read in a fraction of a second.
+    const qint64 groesse = gemeldete_groesse(datei);
+    return groesse + 16 * 1024 * 1024 + groesse / 8;
+}
+
+namespace {
+
 bool alles_lesen(const QString &pfad, QByteArray *bytes)
 {
     QFile f(pfad);
-    if (!lesend_oeffnen(f))
+    if (!lesend_oeffnen(f, QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
-    *bytes = f.readAll();
-    return f.error() == QFileDevice::NoError;
+    const qint64 groesse = gemeldete_groesse(f);
+    const qint64 grenze = lesegrenze(f);
+    QByteArray b;
+    qint64 n = 0;
+    try {
+        for (;;) {
+            if (n == b.size()) {
+                // Room for the reported size and one byte more, so that the end shows
+                // without growing; then doubling, up to one byte past the bound.
+                if (n > grenze)
+                    return false;
+                b.resize(std::min(grenze + 1, std::max({2 * n, groesse + 1, qint64(64 * 1024)})));
+            }
+            const qint64 gelesen = f.read(b.data() + n, b.size() - n);
+            if (gelesen < 0)
+                return false;
+            if (gelesen == 0)
+                break;
+            n += gelesen;
+        }
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
+    b.resize(n);
+    if (b.capacity() - n > n / 4 + 4096)
+        b.squeeze();  // what a file reporting too little left unused is given back
+    *bytes = std::move(b);
+    return true;
 }
 
 }  // namespace
@@ -375,10 +426,29 @@ void eigentuemer_uebernehmen(const QString &pfad, int handle)
     ::fchmod(handle, alt.st_mode & 07777);
 }
 
+const QString kKeineDatei = QStringLiteral("Das Ziel ist keine reguläre Datei.");
+
+// A save renames its new file onto the old one, through links onto where they lead: a
+// FIFO, a socket or a device there would be replaced by a regular file (through a link,
+// the device node itself). So a save goes only where nothing is yet (a link that leads
+// nowhere included: the file is made where it leads) or where a regular file is.
+bool schreibziel_erlaubt(const QString &pfad)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(pfad).constData(), &st) == 0)
+        return S_ISREG(st.st_mode);
+    return errno == ENOENT;  // a loop of links, for one, is no place for a file
+}
+
 }  // namespace
 
 bool bytes_schreiben(const QString &pfad, const QByteArray &bytes, QString *fehler)
 {
+    if (!schreibziel_erlaubt(pfad)) {
+        if (fehler)
+            *fehler = kKeineDatei;
+        return false;
+    }
     QSaveFile f(pfad);
     const auto scheitern = [&] {
         if (fehler)
@@ -397,6 +467,13 @@ bool bytes_schreiben(const QString &pfad, const QByteArray &bytes, QString *fehl
     if (f.write(bytes) != bytes.size() || !f.flush() || f.error() != QFileDevice::NoError)
         return scheitern();
     eigentuemer_uebernehmen(pfad, f.handle());
+    // Whatever took the file's place while the bytes were written stays as well.
+    if (!schreibziel_erlaubt(pfad)) {
+        f.cancelWriting();
+        if (fehler)
+            *fehler = kKeineDatei;
+        return false;
+    }
     if (!f.commit()) {
         if (fehler)
             *fehler = f.errorString();

@@ -11,16 +11,21 @@ class QFile;
 // without an end; bytes that are not valid UTF-8 are read as Windows-1252. They read
 // regular files only (after following links): a device, FIFO or socket is refused before
 // a byte is read, so that no reader waits for a writer or reads without end. Writers go
-// through QSaveFile, so that a failed write leaves the old file as it was.
+// through QSaveFile, so that a failed write leaves the old file as it was, and write only
+// over a regular file: a FIFO, socket, device or folder in the way stays as it is.
 namespace textdatei {
 
 // Opens a file (whose name is set) for reading when it is a regular file after following
 // links; anything else is refused without waiting on it. The one gate of every reader.
 bool lesend_oeffnen(QFile &datei, QIODevice::OpenMode modus = QIODevice::ReadOnly);
 
+// The most bytes a reader takes from a file that lesend_oeffnen opened: somewhat more than
+// the size it reported at the opening. A file that reads on beyond is refused, as some
+// files of /proc report no size and never end.
+qint64 lesegrenze(const QFile &datei);
+
 // Whether the path names something that exists but is no regular file (a device, FIFO,
-// socket or folder, also through a link): what the open routes report where a missing
-// file passes silently.
+// socket or folder, also through a link).
 bool keine_regulaere_datei(const QString &pfad);
 
 enum class Kodierung { Utf8, Utf8MitBom, Windows1252 };
@@ -85,7 +90,9 @@ QString lesen(const QString &pfad, bool *ok = nullptr, Kodierung *kodierung = nu
 // Reads a whole file as lines (see zeilen_teilen). *ok false when it cannot be opened.
 QStringList zeilen_lesen(const QString &pfad, bool *ok = nullptr);
 
-// Writes bytes whole through QSaveFile. Returns false (old file untouched) on failure.
+// Writes bytes whole through QSaveFile, where nothing is yet or over a regular file (through
+// links, which stay links). Returns false (old file untouched) on failure, and for a path
+// that is something else.
 bool bytes_schreiben(const QString &pfad, const QByteArray &bytes, QString *fehler = nullptr);
 
 // Writes lines as UTF-8, each ended by CR LF, replacing the file.

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -24,7 +25,6 @@
 #include "platform/masse.h"
 #include "platform/dialogdienst.h"
 #include "platform/tabstreifen.h"
-#include "platform/textdatei.h"
 #include "platform/ziehleiste.h"
 #include "shell/allgemein.h"
 #include "shell/frmrecent.h"
@@ -212,11 +212,12 @@ void FrmMDIMain::dropEvent(QDropEvent *e)
 
 void FrmMDIMain::dateien_ablegen(const QStringList &pfade)
 {
-    // A failure ends the drop without a word, as a file gone meanwhile does; a device, FIFO
-    // or socket is named, as the other drops do, since nothing else tells why it stays shut.
+    // A failure ends the drop without a word, as a file gone meanwhile does; what is there
+    // and does not open (a device, FIFO or socket, a file that reads on without end) is
+    // named, as the other drops do, since nothing else tells why it stays shut.
     for (const QString &p : pfade)
         if (!dokument_oeffnen(p)) {
-            if (textdatei::keine_regulaere_datei(p)) {
+            if (QFileInfo::exists(p)) {
                 while (QApplication::overrideCursor())
                     QApplication::restoreOverrideCursor();
                 dialoge::hinweis(QStringLiteral("Datei konnte nicht geöffnet werden!"));

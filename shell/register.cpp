@@ -119,7 +119,7 @@ void vor_langem_laden_zeichnen(const QString &path)
 enum class Meldung {
     Immer,       // the command line: every failure, and the window number stays taken
     Gewaehlt,    // a file chosen in a dialog: every failure
-    KeineDatei,  // a missing file passes silently, but a device, FIFO or socket is named
+    KeineDatei,  // a missing file passes silently, but what is there and does not open is named
     Aufrufer,    // the drops, which report with their own message
 };
 
@@ -155,7 +155,7 @@ FrmHaupt *oeffnen(const QString &path, Meldung meldung)
             --fenster_max;
         }
         if (meldung == Meldung::Immer || meldung == Meldung::Gewaehlt ||
-            (meldung == Meldung::KeineDatei && textdatei::keine_regulaere_datei(path)))
+            (meldung == Meldung::KeineDatei && QFileInfo::exists(path)))
             dialoge::hinweis(QStringLiteral("Datei konnte nicht geöffnet werden !"));
         return nullptr;
     }

@@ -157,10 +157,12 @@ Dateiladung::Ergebnis Dateiladung::lesen(const QString &pfad, ILoader *lader)
         char rest[4];
         qsizetype uebrig = 0;  // bytes of a sequence the block before cut off
         bool anfang = true;
+        // A file that reads on far beyond its size (some of /proc never end) is refused.
+        qint64 bleibt = textdatei::lesegrenze(f);
         while (char *p = band.frei()) {
             memcpy(p, rest, size_t(uebrig));
             const qint64 n = f.read(p + uebrig, kBlock);
-            if (n < 0) {
+            if (n < 0 || (bleibt -= n) < 0) {
                 lesefehler = true;
                 break;
             }
@@ -215,10 +217,13 @@ bool Dateiladung::windows1252_lesen(const QString &pfad, ILoader *lader)
     QFile f(pfad);
     if (!textdatei::lesend_oeffnen(f, QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
+    qint64 bleibt = textdatei::lesegrenze(f);
     for (;;) {
         const QByteArray block = f.read(kBlock);
         if (block.isEmpty())
             return f.error() == QFileDevice::NoError;
+        if ((bleibt -= block.size()) < 0)
+            return false;
         // Every byte stands for one character, so a block converts on its own.
         const QByteArray utf8 = textdatei::aus_windows1252(block).toUtf8();
         if (lader->AddData(utf8.constData(), utf8.size()) != 0)

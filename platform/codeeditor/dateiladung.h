@@ -26,7 +26,7 @@ public:
     // Waits for the reading and hands the filled document over once: the core's document
     // pointer with one reference, which the caller gives back (SCI_RELEASEDOCUMENT) after
     // SCI_SETDOCPOINTER. *kodierung tells how the file was read. Null when the file could
-    // not be opened or read whole.
+    // not be opened or read whole, or read on far beyond the size it reported.
     void *dokument(textdatei::Kodierung *kodierung);
 
 private:

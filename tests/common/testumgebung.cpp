@@ -19,6 +19,9 @@
 #include <cerrno>
 #include <cstring>
 #include <sys/mount.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace testumgebung {
@@ -314,6 +317,57 @@ KeinPlatz::~KeinPlatz()
     alt.rlim_max = m_alt_hart;
     setrlimit(RLIMIT_FSIZE, &alt);
     std::signal(SIGXFSZ, m_signal);
+}
+
+Sonderdatei::Sonderdatei(const QString &pfad, const QString &art) : m_pfad(pfad), m_art(art)
+{
+    const QByteArray name = QFile::encodeName(pfad);
+    if (art == QLatin1String("fifo")) {
+        m_bereit = ::mkfifo(name.constData(), 0600) == 0;
+    } else if (art == QLatin1String("link-fifo")) {
+        m_ziel = pfad + QStringLiteral(".rohr");
+        const QByteArray ziel = QFile::encodeName(m_ziel);
+        m_bereit = ::mkfifo(ziel.constData(), 0600) == 0 && ::symlink(ziel.constData(), name.constData()) == 0;
+    } else if (art == QLatin1String("link-schleife")) {
+        m_ziel = pfad;
+        m_bereit = ::symlink(name.constData(), name.constData()) == 0;
+    } else if (art == QLatin1String("ordner")) {
+        m_bereit = QDir().mkpath(pfad);
+    } else if (art == QLatin1String("socket")) {
+        sockaddr_un adresse {};
+        adresse.sun_family = AF_UNIX;
+        m_socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (m_socket >= 0 && size_t(name.size()) < sizeof adresse.sun_path) {
+            std::memcpy(adresse.sun_path, name.constData(), size_t(name.size()));
+            m_bereit = ::bind(m_socket, reinterpret_cast<sockaddr *>(&adresse), sizeof adresse) == 0
+                       && ::listen(m_socket, 1) == 0;
+        }
+    }
+}
+
+Sonderdatei::~Sonderdatei()
+{
+    if (m_socket >= 0)
+        ::close(m_socket);
+}
+
+bool Sonderdatei::unversehrt() const
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(m_pfad).constData(), &st) != 0)
+        return false;
+    if (m_art == QLatin1String("fifo"))
+        return S_ISFIFO(st.st_mode);
+    if (m_art == QLatin1String("socket"))
+        return S_ISSOCK(st.st_mode);
+    if (m_art == QLatin1String("ordner"))
+        return S_ISDIR(st.st_mode) && QDir(m_pfad).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    char ziel[4096];
+    const ssize_t laenge = ::readlink(QFile::encodeName(m_pfad).constData(), ziel, sizeof ziel);
+    if (!S_ISLNK(st.st_mode) || laenge < 0 || QByteArray(ziel, laenge) != QFile::encodeName(m_ziel))
+        return false;
+    return m_art != QLatin1String("link-fifo")
+           || (::lstat(QFile::encodeName(m_ziel).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
 }
 
 }  // namespace testumgebung

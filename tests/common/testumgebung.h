@@ -192,4 +192,26 @@ private:
     dialoge::Dateiwahl m_letzte_wahl;
 };
 
+// Something at a path that is no regular file, for the tests of writers and readers:
+// "fifo", "socket" (listening while the object lives), "ordner" (an empty folder),
+// "link-fifo" (a link to a FIFO beside it; it stands for a link to a device, which a writer
+// reaches the same way), "link-schleife" (a link to itself). Never a real device: saving
+// onto one would replace the machine's own device node.
+class Sonderdatei {
+public:
+    Sonderdatei(const QString &pfad, const QString &art);
+    ~Sonderdatei();
+    Sonderdatei(const Sonderdatei &) = delete;
+    Sonderdatei &operator=(const Sonderdatei &) = delete;
+
+    bool bereit() const { return m_bereit; }
+    // Still what was made: no file in its place, a link still leading where it led.
+    bool unversehrt() const;
+
+private:
+    QString m_pfad, m_art, m_ziel;
+    int m_socket = -1;
+    bool m_bereit = false;
+};
+
 }  // namespace testumgebung

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <memory>
 #include <Qsci/qsciscintilla.h>
 
 #include "codetools/codeeinstellungen.h"
@@ -20,6 +21,7 @@
 #include "explorer/frmprojekt.h"
 #include "platform/browser.h"
 #include "platform/codeeditor/codeeditor.h"
+#include "platform/textdatei.h"
 #include "shell/allgemein.h"
 #include "shell/frmmdimain.h"
 #include "shell/gemeinsam.h"
@@ -401,6 +403,58 @@ private slots:
                 ++meldungen;
             }
         QCOMPARE(meldungen, 3);
+        f->geaendert = false;
+    }
+
+    // "Speichern unter" onto what is no regular file: the message, the document keeps its
+    // name and stays changed, and the FIFO, socket or folder (or the link and the FIFO it
+    // leads to, as to a device) stays as it was; a link to a regular file is written through.
+    void save_as_onto_what_is_no_regular_file_data()
+    {
+        QTest::addColumn<QString>("art");  // a kind of testumgebung::Sonderdatei, or "link-datei"
+        QTest::addColumn<bool>("gespeichert");
+        for (const char *art : {"fifo", "socket", "ordner", "link-fifo", "link-schleife"})
+            QTest::newRow(art) << QString::fromLatin1(art) << false;
+        QTest::newRow("a link to a regular file") << "link-datei" << true;
+    }
+    void save_as_onto_what_is_no_regular_file()
+    {
+        QFETCH(QString, art);
+        QFETCH(bool, gespeichert);
+        QTemporaryDir ordner;
+        const QString ziel = ordner.filePath(QStringLiteral("ziel.htm"));
+        const QString echt = ordner.filePath(QStringLiteral("echt.htm"));
+        std::unique_ptr<testumgebung::Sonderdatei> sonder;
+        if (art == QLatin1String("link-datei")) {
+            QVERIFY(textdatei::bytes_schreiben(echt, "alt"));
+            QVERIFY(QFile::link(echt, ziel));
+        } else {
+            sonder = std::make_unique<testumgebung::Sonderdatei>(ziel, art);
+            QVERIFY(sonder->bereit());
+        }
+        FrmHaupt *f = datei_oeffnen(datei(QStringLiteral("a.htm")));
+        QVERIFY(f);
+        f->txtEdit->SetText(QStringLiteral("neu"));
+        f->geaendert = true;
+        m_dialoge->leeren();
+        m_dialoge->datei_antwort(ziel);
+        QCOMPARE(f->save_file_as(), gespeichert);
+        QCOMPARE(f->geaendert, !gespeichert);
+        QStringList gezeigt;
+        for (const testumgebung::Meldung &m : m_dialoge->meldungen())
+            if (m.art == testumgebung::Meldung::Art::Meldung)
+                gezeigt << m.text;
+        if (gespeichert) {
+            QCOMPARE(f->MeCaption->text(), ziel);
+            QVERIFY(QFileInfo(ziel).isSymLink());
+            QCOMPARE(lesen(echt), QByteArray("neu"));
+            QCOMPARE(gezeigt, QStringList());
+            return;
+        }
+        QCOMPARE(f->MeCaption->text(), m_u->pfad(QStringLiteral("a.htm")));
+        QCOMPARE(gezeigt, QStringList{QStringLiteral("Datei konnte nicht gespeichert werden !")});
+        QVERIFY(sonder->unversehrt());
+        QCOMPARE(lesen(m_u->pfad(QStringLiteral("a.htm"))), QByteArray("alt\n"));
         f->geaendert = false;
     }
 

@@ -841,6 +841,55 @@ private slots:
         QVERIFY(bild_vorher != bild_nachher);
         QVERIFY(fernsteuerung::meldungen(ablage.filePath(QStringLiteral("meldungen.txt"))).isEmpty());
     }
+
+    // "Speichern als ..." from the explorer's menu onto what is no regular file (its name
+    // from the file that answers the dialogs): the message, the FIFO (or the link and the
+    // FIFO it leads to, as to a device) stays as it was; "Beenden" then asks and saves the
+    // document to its own file, and the program ends normally.
+    void saving_onto_what_is_no_regular_file_from_outside_data()
+    {
+        QTest::addColumn<QString>("art");  // a kind of testumgebung::Sonderdatei
+        QTest::newRow("Speichern als onto a FIFO") << "fifo";
+        QTest::newRow("Speichern als onto a link to a FIFO") << "link-fifo";
+    }
+    void saving_onto_what_is_no_regular_file_from_outside()
+    {
+        QFETCH(QString, art);
+        testumgebung::ProgrammKopie kopie;
+        QVERIFY(schreiben(kopie.pfad(QStringLiteral("drelkam.ini")), testumgebung::drelkam_ini()));
+        QTemporaryDir ablage;
+        const QString datei = ablage.filePath(QStringLiteral("seite.htm"));
+        QVERIFY(schreiben(datei, DOKUMENT));
+        const QString ziel = ablage.filePath(QStringLiteral("rohr.htm"));
+        testumgebung::Sonderdatei sonder(ziel, art);
+        QVERIFY(sonder.bereit());
+        const QString wahl = ablage.filePath(QStringLiteral("dateiwahl.txt"));
+        QVERIFY(schreiben(wahl, ziel.toUtf8() + "\r\n"));
+        const QString protokoll = ablage.filePath(QStringLiteral("meldungen.txt"));
+        QString gross = datei;
+        for (QChar &c : gross)
+            c = c.toUpper();
+
+        qputenv("DRELKAM_DATEIWAHL", QFile::encodeName(wahl));
+        fernsteuerung::Programm programm(kopie.pfad(QStringLiteral("drelkam32")), {datei}, protokoll);
+        qunsetenv("DRELKAM_DATEIWAHL");
+        fernsteuerung::Ablauf ablauf(programm);
+        QString fehler;
+        // Datei: the session manager, a separator, a new window, "Öffnen ...", then "Speichern als ...".
+        QVERIFY2(ablauf.ausfuehren({HAUPTFENSTER, "fokus", "tippen x", EXPLORER, "fokus", "tasten alt+d",
+                                    "tasten Down Down Down Return", "meldungen 2", EXPLORER, "fokus", "tasten alt+d",
+                                    "tasten b"},
+                                   &fehler),
+                 qPrintable(fehler));
+        QVERIFY2(programm.endet(20000), "the program did not end");
+        QCOMPARE(programm.status(), 0);
+        const QStringList meldungen{QStringLiteral("speichern||*.html|*.html|*.htm|*.htm|…"),
+                                    QStringLiteral("48|drelkam32|Datei konnte nicht gespeichert werden !"),
+                                    SAVE_QUESTION.arg(gross)};
+        QCOMPARE(gezeigte_meldungen(protokoll, meldungen), meldungen);
+        QVERIFY(sonder.unversehrt());
+        QCOMPARE(fernsteuerung::lesen(datei), QByteArray("x") + DOKUMENT);
+    }
 };
 
 KORVANE_TEST_MAIN(TstProgramm)

@@ -151,6 +151,38 @@ private slots:
         p->projekt_geaendert = false;
     }
 
+    // The project, or its notes beside it, saved onto what is no regular file: the save
+    // says so, the project stays unnamed and changed, and the FIFO, socket or folder (or
+    // the link and the FIFO it leads to, as to a device) stays as it was.
+    void speichern_auf_keine_regulaere_datei_data()
+    {
+        QTest::addColumn<QString>("name");  // which of the two files it is
+        QTest::addColumn<QString>("art");   // a kind of testumgebung::Sonderdatei
+        for (const char *name : {"p.hpj", "p.ntz"})
+            for (const char *art : {"fifo", "socket", "ordner", "link-fifo"})
+                QTest::addRow("%s: %s", name, art) << QString::fromLatin1(name) << QString::fromLatin1(art);
+    }
+    void speichern_auf_keine_regulaere_datei()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, art);
+        testumgebung::Sonderdatei sonder(pfad(name), art);
+        QVERIFY(sonder.bereit());
+        FrmProjekt *p = starten();
+        p->txtGruppe->setText(QStringLiteral("Web"));
+        p->btnGruppe_Click();
+        p->txtTodo->setPlainText(QStringLiteral("prüfen"));
+        m_d->leeren();
+        m_d->datei_antwort(pfad(QStringLiteral("p.hpj")));
+        QVERIFY(!p->mnuProjektSpeichernAls_Click());
+        QCOMPARE(m_d->meldungen().size(), 2);  // the file dialog, then the message
+        QCOMPARE(m_d->texte().last(), QStringLiteral("Projektdatei konnte nicht gespeichert werden !"));
+        QCOMPARE(p->lblProjekt->text(), QStringLiteral("unbenannt"));
+        QVERIFY(p->projekt_geaendert);
+        QVERIFY(sonder.unversehrt());
+        p->projekt_geaendert = false;
+    }
+
     // A name with a line break would shift every later line of the project file: it is
     // refused when added, and the project saves and loads with all its nodes.
     void name_mit_zeilenumbruch_data()
@@ -294,6 +326,77 @@ private slots:
         // The form, and the tree with it, goes while the deep project is loaded.
         p->projekt_laden_pfad(pfad(QStringLiteral("tief.hpj")));
         QCOMPARE(p->trvProjekt->anzahl(), 200000);
+    }
+
+    // A project nested 30,000 groups deep, opened from its top by keypad "*", by adding a
+    // file to its deepest group (the tree scrolls to the new file, opening every group
+    // above it), and then laid out anew (a resize, the top shut and opened again, a node
+    // added): the tree view lays out by calling itself once per open level, which such a
+    // chain overflowed. The first thousand levels open, the ones below stay shut.
+    void tiefes_projekt_aufklappen_data()
+    {
+        QTest::addColumn<QString>("weg");
+        QTest::addColumn<QString>("danach");
+        QTest::newRow("keypad *") << "stern" << "";
+        QTest::newRow("keypad *, then a resize") << "stern" << "groesse";
+        QTest::newRow("keypad *, then - and + on the top") << "stern" << "zu-auf";
+        QTest::newRow("keypad *, then a node added") << "stern" << "knoten";
+        QTest::newRow("a file added to the deepest group") << "datei" << "groesse";
+    }
+    void tiefes_projekt_aufklappen()
+    {
+        QFETCH(QString, weg);
+        QFETCH(QString, danach);
+        const int n = 30000;
+        QByteArray bytes;
+        for (int i = 0; i < n; ++i) {
+            const QByteArray s = "/w/" + QByteArray::number(i);
+            bytes += s + "\r\n" + s + "\r\n" + (i == 0 ? QByteArray() : "/w/" + QByteArray::number(i - 1)) + "\r\n";
+        }
+        m_po->schreiben(QStringLiteral("tief.hpj"), bytes);
+        FrmProjekt *p = starten();
+        p->show();
+        p->projekt_laden_pfad(pfad(QStringLiteral("tief.hpj")));
+        ProjektBaum *baum = p->trvProjekt;
+        QCOMPARE(baum->anzahl(), n);
+        auto knoten = [baum](int i) { return baum->knoten(QStringLiteral("/w/%1").arg(i)); };
+        auto layout = [baum] {
+            QCoreApplication::processEvents();
+            baum->viewport()->repaint();  // lays out whatever is still due
+        };
+
+        if (weg == QLatin1String("stern")) {
+            baum->setCurrentItem(knoten(0));
+            QTest::keyClick(baum, Qt::Key_Asterisk, Qt::KeypadModifier);
+        } else {
+            p->trvProjekt_Click(knoten(n - 1));
+            m_d->datei_antwort(QStringLiteral("/site/tief.htm"));
+            p->mnuProjektDateienHinzu_Click();
+            QVERIFY(baum->enthaelt(QStringLiteral("/site/tief.htm")));
+        }
+        layout();
+        if (danach == QLatin1String("groesse")) {
+            baum->resize(baum->width() + 40, baum->height() + 40);
+            layout();
+        } else if (danach == QLatin1String("zu-auf")) {
+            baum->setCurrentItem(knoten(0));
+            QTest::keyClick(baum, Qt::Key_Minus);
+            layout();
+            QVERIFY(!knoten(0)->isExpanded());
+            QTest::keyClick(baum, Qt::Key_Plus);
+            layout();
+        } else if (danach == QLatin1String("knoten")) {
+            QVERIFY(baum->hinzufuegen(QStringLiteral("/w/500"), ProjektBaum::Kind, QStringLiteral("neu"),
+                                      QStringLiteral("neu"), ProjektBaum::Datei));
+            layout();
+        }
+        const int offen = ProjektBaum::kOffeneEbenen;
+        QVERIFY(knoten(0)->isExpanded());
+        QVERIFY(knoten(offen - 1)->isExpanded());
+        QVERIFY(!knoten(offen)->isExpanded());
+        QVERIFY(!knoten(n - 2)->isExpanded());
+        QVERIFY(baum->visualItemRect(knoten(offen)).height() > 0);  // a row, under the last open level
+        QCOMPARE(baum->visualItemRect(knoten(offen + 1)).height(), 0);
     }
 
     void ordneransicht_beginnt_im_projektordner_data()

@@ -5,19 +5,62 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <future>
+#include <memory>
+#include <thread>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "platform/codeeditor/codeeditor.h"
 #include "platform/programmordner.h"
 #include "platform/textdatei.h"
 
 using textdatei::Kodierung;
+
+namespace {
+
+qint64 belegter_speicher()
+{
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> felder = f.readAll().split(' ');
+    return felder.size() > 1 ? felder.at(1).toLongLong() * ::sysconf(_SC_PAGESIZE) : 0;
+}
+
+// Ends the test program once its memory has grown by more than the limit while the object
+// lives: a reader without a bound would take all the machine has before it failed.
+class Speicherwache {
+public:
+    explicit Speicherwache(qint64 grenze)
+        : m_anfang(belegter_speicher()), m_wache([this, grenze] {
+              while (!m_ende) {
+                  if (belegter_speicher() - m_anfang > grenze)
+                      qFatal("a reader took more than %lld MB", grenze >> 20);
+                  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+              }
+          })
+    {
+    }
+    ~Speicherwache()
+    {
+        m_ende = true;
+        m_wache.join();
+    }
+
+private:
+    const qint64 m_anfang;
+    std::atomic<bool> m_ende = false;
+    std::thread m_wache;
+};
+
+}  // namespace
 
 class TstTextdatei : public QObject {
     Q_OBJECT
@@ -348,6 +391,107 @@ private slots:
         QCOMPARE(textdatei::keine_regulaere_datei(pfad), keine_datei);
         if (lesbar)
             QCOMPARE(textdatei::zeilen_lesen(pfad), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    }
+
+    // Some files of /proc report no size and never end: /proc/self/pagemap reads on for
+    // hundreds of gigabytes. Every reader, the editor's block loader too, stops a little
+    // beyond the size reported at the opening and refuses the file, keeping nothing of it;
+    // the small text files of /proc, which report no size either, are read whole.
+    void dateien_ohne_ende_data()
+    {
+        QTest::addColumn<QString>("ziel");
+        QTest::addColumn<bool>("ueber_link");
+        QTest::addColumn<bool>("lesbar");
+        QTest::newRow("/proc/self/pagemap") << "/proc/self/pagemap" << false << false;
+        QTest::newRow("a link to /proc/self/pagemap") << "/proc/self/pagemap" << true << false;
+        QTest::newRow("/proc/self/status") << "/proc/self/status" << false << true;
+        QTest::newRow("a link to /proc/cpuinfo") << "/proc/cpuinfo" << true << true;
+    }
+    void dateien_ohne_ende()
+    {
+        QFETCH(QString, ziel);
+        QFETCH(bool, ueber_link);
+        QFETCH(bool, lesbar);
+        QTemporaryDir dir;
+        QString pfad = ziel;
+        if (ueber_link) {
+            pfad = dir.filePath(QStringLiteral("seite.htm"));
+            QVERIFY(QFile::link(ziel, pfad));
+        }
+        Speicherwache wache(512 << 20);
+        const textdatei::Rohdatei roh = textdatei::roh_lesen(pfad);
+        bool gelesen = false, zeilen_gelesen = false;
+        const QString text = textdatei::lesen(pfad, &gelesen);
+        const QStringList zeilen = textdatei::zeilen_lesen(pfad, &zeilen_gelesen);
+        CodeEditor ed;
+        ed.SetText(QStringLiteral("bleibt"));
+        const bool geladen = ed.LoadFromFile(pfad);
+        QCOMPARE(roh.gelesen, lesbar);
+        QCOMPARE(gelesen, lesbar);
+        QCOMPARE(zeilen_gelesen, lesbar);
+        QCOMPARE(geladen, lesbar);
+        if (!lesbar) {
+            QVERIFY(roh.bytes.isEmpty() && text.isEmpty() && zeilen.isEmpty());
+            QCOMPARE(ed.Text(), QStringLiteral("bleibt"));
+            return;
+        }
+        // The file's text changes from reading to reading; its first line does not.
+        QVERIFY(!zeilen.isEmpty() && !zeilen.first().isEmpty());
+        QCOMPARE(QString::fromUtf8(roh.bytes.left(roh.bytes.indexOf('\n'))), zeilen.first());
+        QCOMPARE(textdatei::zeilen_teilen(text).first(), zeilen.first());
+        QCOMPARE(ed.Lines(0, 0), QStringList{zeilen.first()});
+    }
+
+    // A save writes only where nothing is yet or over a regular file, through a link too,
+    // which stays a link. A FIFO, a socket, a folder, a link to a FIFO (as to a device: the
+    // new file renamed onto where it leads would replace that) or a loop of links stays as
+    // it was, no file is left beside it, and the writer says why.
+    void schreibt_nur_ueber_regulaere_dateien_data()
+    {
+        // a kind of testumgebung::Sonderdatei, or "datei", "link-datei", "link-ins-leere", "fehlt"
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<bool>("geschrieben");
+        for (const char *art : {"fifo", "socket", "ordner", "link-fifo", "link-schleife"})
+            QTest::newRow(art) << QString::fromLatin1(art) << false;
+        QTest::newRow("a regular file") << "datei" << true;
+        QTest::newRow("a link to a regular file") << "link-datei" << true;
+        QTest::newRow("a link leading nowhere: the file is made where it leads") << "link-ins-leere" << true;
+        QTest::newRow("nothing there") << "fehlt" << true;
+    }
+    void schreibt_nur_ueber_regulaere_dateien()
+    {
+        QFETCH(QString, art);
+        QFETCH(bool, geschrieben);
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath(QStringLiteral("ziel.htm"));
+        const QString echt = dir.filePath(QStringLiteral("echt.htm"));
+        std::unique_ptr<testumgebung::Sonderdatei> sonder;
+        if (art == QLatin1String("datei")) {
+            QVERIFY(textdatei::bytes_schreiben(pfad, "alt"));
+        } else if (art == QLatin1String("link-datei") || art == QLatin1String("link-ins-leere")) {
+            if (art == QLatin1String("link-datei"))
+                QVERIFY(textdatei::bytes_schreiben(echt, "alt"));
+            QVERIFY(QFile::link(echt, pfad));
+        } else if (art != QLatin1String("fehlt")) {
+            sonder = std::make_unique<testumgebung::Sonderdatei>(pfad, art);
+            QVERIFY(sonder->bereit());
+        }
+        const QStringList vorher = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+
+        QString fehler_bytes, fehler_zeilen;
+        QCOMPARE(textdatei::bytes_schreiben(pfad, "neu", &fehler_bytes), geschrieben);
+        QCOMPARE(textdatei::zeilen_schreiben(pfad, {QStringLiteral("neu")}, &fehler_zeilen), geschrieben);
+        if (!geschrieben) {
+            QVERIFY(!fehler_bytes.isEmpty() && !fehler_zeilen.isEmpty());
+            QVERIFY(sonder->unversehrt());
+            QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), vorher);
+            return;
+        }
+        QCOMPARE(textdatei::roh_lesen(pfad).bytes, QByteArray("neu\r\n"));
+        if (art.startsWith(QLatin1String("link-"))) {
+            QVERIFY(QFileInfo(pfad).isSymLink());
+            QCOMPARE(textdatei::roh_lesen(echt).bytes, QByteArray("neu\r\n"));
+        }
     }
 };
 

@@ -472,19 +472,29 @@ private slots:
     }
 
     // The session log at exit: a failed write is reported (it holds no user text, so the
-    // exit goes on), and the old log stays.
+    // exit goes on), and the old log stays. A folder, a FIFO, a socket or a link to a FIFO
+    // (as to a device) in the log's place stays what it is.
+    void sitzung_schreibfehler_wird_gemeldet_data()
+    {
+        QTest::addColumn<QString>("art");  // a kind of testumgebung::Sonderdatei
+        for (const char *art : {"ordner", "fifo", "socket", "link-fifo"})
+            QTest::newRow(art) << QString::fromLatin1(art);
+    }
     void sitzung_schreibfehler_wird_gemeldet()
     {
+        QFETCH(QString, art);
         testumgebung::Programmordner ordner;
         testumgebung::SkriptDialoge d;
-        QDir(ordner.ordner()).mkdir("recentlist.ini");
+        QFile::remove(ordner.pfad("recentlist.ini"));
+        testumgebung::Sonderdatei log(ordner.pfad("recentlist.ini"), art);
+        QVERIFY(log.bereit());
         FrmProjekt p;
         FrmRecent r;
         r.lstDateispeicher->addItem("/p/x.htm");
         QVERIFY(!sitzung_speichern(&p, &r));
         QCOMPARE(d.texte(), QStringList{"Datei: " + QDir::toNativeSeparators(ordner.pfad("recentlist.ini"))
                                         + " konnte nicht gespeichert werden !"});
-        QVERIFY(QFileInfo(ordner.pfad("recentlist.ini")).isDir());
+        QVERIFY(log.unversehrt());
     }
 };
 

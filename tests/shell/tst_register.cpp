@@ -148,8 +148,9 @@ private slots:
     }
 
     // What is no regular file (a FIFO that would make the reader wait for a writer, a link
-    // to /dev/zero that would be read without end) is refused on every opening route with
-    // the route's message, once, and the files after it open as before.
+    // to /dev/zero that would be read without end), and a link to a file that never ends
+    // (/proc/self/pagemap reports no size), is refused on every opening route with the
+    // route's message, once, and the files after it open as before.
     void what_is_no_regular_file_is_refused_on_every_route_data()
     {
         QTest::addColumn<QString>("route");
@@ -159,7 +160,7 @@ private slots:
         const QStringList leer;
         const QStringList offen{QStringLiteral("Datei konnte nicht geöffnet werden !")};
         const QStringList abwurf{QStringLiteral("Datei konnte nicht geöffnet werden!")};
-        for (const char *art : {"fifo", "zero"}) {
+        for (const char *art : {"fifo", "zero", "pagemap"}) {
             const QString a = QString::fromLatin1(art);
             QTest::addRow("%s: opening (file pane, session manager)", art) << "datei_oeffnen" << a << offen << 1;
             QTest::addRow("%s: command line", art) << "kommandozeile" << a << offen << 1;
@@ -186,6 +187,8 @@ private slots:
             QVERIFY(::mkfifo(QFile::encodeName(pfad).constData(), 0600) == 0);
         else if (art == QLatin1String("zero"))
             QVERIFY(QFile::link(QStringLiteral("/dev/zero"), pfad));
+        else if (art == QLatin1String("pagemap"))
+            QVERIFY(QFile::link(QStringLiteral("/proc/self/pagemap"), pfad));
         const QString naechste = datei(QStringLiteral("danach.htm"));
         FrmProjekt *p = frmProjekt();
         p->txtDateiendungen->setText(QStringLiteral(".htm;.php"));

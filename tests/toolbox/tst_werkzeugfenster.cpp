@@ -343,10 +343,30 @@ private slots:
         QCOMPARE(dialoge.meldungen().size(), 1);  // the dialog, no message
     }
 
+    // The answer saved into a missing folder, or onto what is no regular file (a FIFO, a
+    // socket, a folder, a link to a FIFO as to a device): the message, the pane keeps its
+    // text, and what was there stays as it was.
+    void speichern_fehlgeschlagen_wird_gemeldet_data()
+    {
+        QTest::addColumn<QString>("art");  // a kind of testumgebung::Sonderdatei, or "fehlt"
+        QTest::newRow("a missing folder") << "fehlt";
+        for (const char *art : {"fifo", "socket", "ordner", "link-fifo"})
+            QTest::newRow(art) << QString::fromLatin1(art);
+    }
     void speichern_fehlgeschlagen_wird_gemeldet()
     {
+        QFETCH(QString, art);
+        // The folder is shared by every test: a name of the row's own.
+        const QString ziel = m_ordner->pfad(art == QLatin1String("fehlt") ? QStringLiteral("gibt/es/nicht/x.plg")
+                                                                          : QStringLiteral("pluginausgabe/%1.plg").arg(art));
+        std::unique_ptr<testumgebung::Sonderdatei> sonder;
+        if (art != QLatin1String("fehlt")) {
+            QDir().mkpath(m_ordner->pfad(QStringLiteral("pluginausgabe")));
+            sonder = std::make_unique<testumgebung::Sonderdatei>(ziel, art);
+            QVERIFY(sonder->bereit());
+        }
         Speicherdialoge dialoge;
-        dialoge.datei_antwort(m_ordner->pfad(QStringLiteral("gibt/es/nicht/x.plg")));
+        dialoge.datei_antwort(ziel);
         auto f = fenster();
         f->synEdit->setText(QStringLiteral("abc"));
         f->icoSaveAsClick();
@@ -354,7 +374,14 @@ private slots:
         QVERIFY(dialoge.meldungen().at(1).text.startsWith(QStringLiteral("Datei konnte nicht gespeichert werden !")));
         QCOMPARE(dialoge.meldungen().at(1).symbol, dialoge::Symbol::Kritisch);
         QCOMPARE(f->synEdit->text(), QStringLiteral("abc"));
-        QVERIFY(!QFile::exists(m_ordner->pfad(QStringLiteral("gibt/es/nicht/x.plg"))));
+        if (!sonder) {
+            QVERIFY(!QFile::exists(ziel));
+            return;
+        }
+        QVERIFY(sonder->unversehrt());
+        sonder.reset();
+        QVERIFY(QFile::remove(ziel) || QDir().rmdir(ziel));
+        QFile::remove(ziel + QStringLiteral(".rohr"));
     }
 };
 
