@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "platform/codeeditor/lexer/sprachen.h"
 
@@ -172,33 +173,48 @@ void StilBloecke::verwerfen(long pos)
     m_halte.erase(weg, m_halte.end());
 }
 
-// One pass: the text it reads, and how far it has cleared the colours before setting them.
+// One pass: the text it reads, and for each indicator how far it is set anew. Each is
+// cleared only in the gaps between its own runs, so that colours that stay as they were
+// are not taken off and set again (which the view would repaint).
 struct StilBloecke::Lauf {
     StilBloecke *stile;
     Puffer t;
-    long sauber;       // cleared up to here
-    int aktuell = -1;  // the control's current indicator, when ours
+    long gesetzt[kIndikatoren];  // per indicator: set anew up to here
+    int aktuell = -1;            // the control's current indicator
 
-    void saeubern(long bis)
-    {
-        if (bis <= sauber)
-            return;
-        stile->leeren(sauber, bis);
-        sauber = bis;
-        aktuell = -1;
-    }
+    Lauf(StilBloecke *s, Puffer text) : stile(s), t(text) { std::fill(std::begin(gesetzt), std::end(gesetzt), t.anfang); }
 
-    void setzen(long a, long b, int kategorie)
+    void waehlen(int ind)
     {
-        saeubern(b);
-        const int ind = indikator(kategorie);
-        if (ind < 0 || b <= a)
-            return;
         if (ind != aktuell) {
             stile->m_sci->SendScintilla(S::SCI_SETINDICATORCURRENT, ind);
             aktuell = ind;
         }
+    }
+
+    void setzen(long a, long b, int kategorie)
+    {
+        const int ind = indikator(kategorie);
+        if (ind < 0 || b <= a)
+            return;
+        long &bis = gesetzt[ind - kErsterIndikator];
+        waehlen(ind);
+        if (bis < a)
+            stile->m_sci->SendScintilla(S::SCI_INDICATORCLEARRANGE, bis, a - bis);
         stile->m_sci->SendScintilla(S::SCI_INDICATORFILLRANGE, a, b - a);
+        bis = b;
+    }
+
+    // Up to ende nothing else is set: the rest of each indicator is cleared.
+    void abschliessen(long ende)
+    {
+        for (int k = 0; k < kIndikatoren; ++k) {
+            if (gesetzt[k] < ende) {
+                waehlen(kErsterIndikator + k);
+                stile->m_sci->SendScintilla(S::SCI_INDICATORCLEARRANGE, gesetzt[k], ende - gesetzt[k]);
+                gesetzt[k] = ende;
+            }
+        }
     }
 };
 
@@ -214,10 +230,7 @@ void StilBloecke::faerben_bis(long ziel)
         m_sci->SendScintilla(S::SCI_GETRANGEPOINTER, start.pos, lesbar - start.pos));
     if (!p)
         return;
-    Lauf lauf{this, Puffer{p, start.pos, laenge}, start.pos};
-    // What lies from here on is coloured anew: cleared first, and further where the reading
-    // goes past the goal.
-    lauf.saeubern(ziel);
+    Lauf lauf(this, Puffer{p, start.pos, laenge});
     Zustand z = start.zustand;
     long i = start.pos;
     for (;;) {
@@ -250,7 +263,7 @@ void StilBloecke::faerben_bis(long ziel)
             i = ende + 1;
         }
     }
-    lauf.saeubern(i);
+    lauf.abschliessen(i);
     if (i > m_halte.back().pos)
         m_halte.push_back({i, z});
 }
