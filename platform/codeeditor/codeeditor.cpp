@@ -515,6 +515,8 @@ void CodeEditor::dokument_einsetzen(void *dokument)
     m_zeichenindex = false;  // the index of character offsets went with the old document
     if (m_lexer)
         lexer_anbinden();
+    if (m_stile)
+        m_stile->neues_dokument();
 }
 
 void CodeEditor::lexer_anbinden()
@@ -665,9 +667,18 @@ void CodeEditor::sprache_neu_aufbauen()
     // Colouring happens as the text is shown, not here: a hidden buffer never pays for it.
 }
 
-void CodeEditor::ColourPending()
+void CodeEditor::ColourPending(int bis)
 {
-    m_sci->SendScintilla(S::SCI_COLOURISE, 0, -1L);
+    if (bis < 0) {
+        m_sci->SendScintilla(S::SCI_COLOURISE, 0, -1L);
+    } else {
+        // The lexer goes on from the line where it stopped, as before a paint.
+        const long ende = qMin(long(bis), long(m_sci->SendScintilla(S::SCI_GETLENGTH)));
+        const long gestylt = m_sci->SendScintilla(S::SCI_GETENDSTYLED);
+        const long ab = m_sci->SendScintilla(S::SCI_POSITIONFROMLINE, m_sci->SendScintilla(S::SCI_LINEFROMPOSITION, gestylt));
+        if (ende > gestylt)
+            m_sci->SendScintilla(S::SCI_COLOURISE, ab, ende);
+    }
     if (m_stile)
         m_stile->jetzt();
 }

@@ -240,8 +240,10 @@ public:
 
     // The QScintilla widget underneath (for the control's own parts and tests).
     QsciScintilla *scintilla() const { return m_sci; }
-    // Colours pending work at once (tests; otherwise it runs when the program is idle).
-    void ColourPending();
+    // Colours pending work at once (tests; otherwise it runs when the program is idle and
+    // as the view shows text): all of it, or up to the byte bis, going on from where the
+    // colouring stopped as when the view pages on.
+    void ColourPending(int bis = -1);
 
 signals:
     void Change();

@@ -15,6 +15,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include "platform/codeeditor/codeeditor.h"
+#include "platform/codeeditor/lexer/stilbloecke.h"
 
 namespace {
 
@@ -32,6 +33,59 @@ QByteArray inhalt(const QString &pfad)
 {
     QFile f(pfad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+using S = QsciScintillaBase;
+
+// The style-block colours from von to bis, one byte a place, a bit per indicator of ours.
+QByteArray stilfarben(QsciScintilla *sci, long von, long bis)
+{
+    QByteArray f(bis - von, '\0');
+    for (int k = 0; k < StilBloecke::kIndikatoren; ++k) {
+        const long ind = StilBloecke::kErsterIndikator + k;
+        for (long a = von; a < bis;) {
+            const long b = long(sci->SendScintilla(S::SCI_INDICATOREND, ind, a));  // 0: never set
+            if (sci->SendScintilla(S::SCI_INDICATORVALUEAT, ind, a))
+                for (qsizetype i = a - von; i < qMin(b, bis) - von; ++i)
+                    f[i] = char(f[i] | (1 << k));
+            if (b <= a)
+                break;
+            a = b;
+        }
+    }
+    return f;
+}
+
+// The control's text, byte for byte (edits may have left bytes that are no UTF-8).
+QByteArray bytes(QsciScintilla *sci)
+{
+    const long n = sci->SendScintilla(S::SCI_GETLENGTH);
+    return QByteArray(reinterpret_cast<const char *>(sci->SendScintilla(S::SCI_GETCHARACTERPOINTER)), n);
+}
+
+// The style-block colours of the bytes, coloured whole and afresh in an editor of its own.
+QByteArray frisch_gefaerbt(const QByteArray &text)
+{
+    CodeEditor frisch;
+    frisch.SetSyntaxLanguage(QStringLiteral("HTML"));
+    frisch.scintilla()->SendScintilla(S::SCI_SETTEXT, text.constData());
+    frisch.ColourPending();
+    return stilfarben(frisch.scintilla(), 0, long(frisch.scintilla()->SendScintilla(S::SCI_GETLENGTH)));
+}
+
+// Where two colourings first part, and the text there, so that a failure reads.
+QString erster_unterschied(const QByteArray &ist, const QByteArray &soll, const QByteArray &text, long ab)
+{
+    qsizetype i = 0;
+    while (i < ist.size() && i < soll.size() && ist[i] == soll[i])
+        ++i;
+    if (i == ist.size() && i == soll.size())
+        return QString();
+    return QStringLiteral("from byte %1 on: %2, afresh %3, at \"%4\"")
+        .arg(ab + i)
+        .arg(i < ist.size() ? int(ist[i]) : -1)
+        .arg(i < soll.size() ? int(soll[i]) : -1)
+        .arg(QString::fromUtf8(text.mid(ab + i, 40)));
 }
 
 }  // namespace
@@ -545,6 +599,9 @@ private slots:
         QTest::newRow("block without end")
             << QStringLiteral("<p>x</p>\n<style>\np { width: 10px }") << QString() << QString()
             << QStringLiteral("10px") << true;
+        QTest::newRow("block without end, its last rule far after its start")
+            << QStringLiteral("<p>x</p>\n<style>\n%1p { width: 10px }").arg(QStringLiteral("a { b: c }\n").repeated(10000))
+            << QString() << QString() << QStringLiteral("10px") << true;
         QTest::newRow("the word in text")
             << QStringLiteral("<p>a stylesheet: b { width: 10px }</p>") << QString() << QString()
             << QStringLiteral("10px") << false;
@@ -653,6 +710,196 @@ private slots:
         const long stelle = neuer_text.indexOf(stueck);
         QVERIFY(stelle >= 0);
         QCOMPARE(sci->SendScintilla(QsciScintillaBase::SCI_INDICATORALLONFOR, stelle + 1) != 0, gefaerbt);
+    }
+
+    // Edits, undo and colouring in pieces, as the view asks for more of the page when it
+    // pages down, give the colours of the same text coloured whole and afresh, as far as
+    // the pieces reach and, once all is coloured, everywhere. Steps: "i POS TEXT" inserts,
+    // "d POS N" deletes N bytes, "u" undoes, "f POS" colours up to byte POS, "f" colours all.
+    void stilblock_wie_frisch_nach_schritten_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("schritte");
+        const QString ersatz = QString(QChar(0xFFFD));
+        // Edits cut a block's end tag and leave it unfinished, and a start tag put before
+        // everything makes all that follows one block; nothing is coloured in between. The
+        // second deletion cuts U+7FFFF, which the control reads as four single bytes (it is a
+        // noncharacter), so the text holds bytes that are no UTF-8 from there on: compared
+        // with the same bytes coloured afresh, not with the text read back as a string.
+        QTest::newRow("found by fuzzing: edits, then a start tag before all")
+            << QStringLiteral("<?p>x</p>\n<style> ") + ersatz.repeated(14) + QStringLiteral("\U0007FFFF")
+                   + ersatz.repeated(9) + QStringLiteral("\n</st") + ersatz.repeated(15)
+                   + QStringLiteral("///////////") + ersatz
+            << QStringList{QStringLiteral("d 102 48"), QStringLiteral("d 54 8"), QStringLiteral("i 54 </p>"),
+                           QStringLiteral("d 91 12"), QStringLiteral("i 60 a"), QStringLiteral("i 0 <style>"),
+                           QStringLiteral("f")};
+        // A block without end, far longer than a page, paged through.
+        QString ohne_ende = QStringLiteral("<p>x</p>\n<style>\np { a: 1 }\n</head>\n<body>\n");
+        for (int i = 0; ohne_ende.size() < 100000; ++i)
+            ohne_ende += QStringLiteral("<p class=\"k%1\">Absatz %1: <b>Text</b>, 10px.</p>\n").arg(i);
+        QTest::newRow("block without end paged through")
+            << ohne_ende
+            << QStringList{QStringLiteral("f 3000"), QStringLiteral("f 40000"), QStringLiteral("f 70000"),
+                           QStringLiteral("f 99000"), QStringLiteral("f")};
+        // What a piece's end cuts through goes on in the next piece.
+        const QString kopf = QStringLiteral("<p>x</p>\n<style>\np { a: 1 } ");
+        QTest::newRow("comment opened across a piece's end")
+            << kopf + QStringLiteral("/* c */ q { width: 10px }")
+            << QStringList{QStringLiteral("f %1").arg(kopf.size() + 1), QStringLiteral("f")};
+        QTest::newRow("escaped quote across a piece's end")
+            << kopf + QStringLiteral("a { content: \"x\\\" y\"; width: 10px }")
+            << QStringList{QStringLiteral("f %1").arg(kopf.size() + 17), QStringLiteral("f")};
+        QTest::newRow("word across a piece's end")
+            << kopf + QStringLiteral("b { width: 10px }")
+            << QStringList{QStringLiteral("f %1").arg(kopf.size() + 7), QStringLiteral("f")};
+        // An edit after a piece's end decides what lies before it: the start tag's ">" or
+        // the end tag's last letters typed there.
+        const QString titel = QStringLiteral("<p>x</p>\n<style title=\"") + QString(600, QLatin1Char('t'));
+        QTest::newRow("start tag closed after a piece's end")
+            << titel + QStringLiteral("\"\np { width: 10px }\n")
+            << QStringList{QStringLiteral("f 300"), QStringLiteral("i %1 >").arg(titel.size() + 1),
+                           QStringLiteral("f")};
+        const QString anfang = QStringLiteral("<style>\np { width: 10px }\n</sty");
+        QTest::newRow("end tag finished after a piece's end")
+            << anfang + QStringLiteral("\nq { width: 20px }\n")
+            << QStringList{QStringLiteral("f %1").arg(anfang.size() - 2),
+                           QStringLiteral("i %1 le>").arg(anfang.size()), QStringLiteral("f")};
+        QTest::newRow("end tag deleted and the deletion undone")
+            << QStringLiteral("<style>\na { }\n</style>\n<p>b { width: 10px }</p>")
+            << QStringList{QStringLiteral("f"), QStringLiteral("d 14 8"), QStringLiteral("f"), QStringLiteral("u"),
+                           QStringLiteral("f 20"), QStringLiteral("f")};
+    }
+    void stilblock_wie_frisch_nach_schritten()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, schritte);
+        CodeEditor ed;
+        ed.SetSyntaxLanguage(QStringLiteral("HTML"));
+        ed.SetText(text);
+        auto *sci = ed.scintilla();
+        sci->SendScintilla(S::SCI_EMPTYUNDOBUFFER);
+        for (const QString &schritt : schritte) {
+            const QStringList teile = schritt.split(QLatin1Char(' '));
+            const QString art = teile.value(0);
+            const long pos = teile.value(1).toLong();
+            if (art == QLatin1String("i")) {
+                sci->SendScintilla(S::SCI_INSERTTEXT, pos, schritt.section(QLatin1Char(' '), 2).toUtf8().constData());
+            } else if (art == QLatin1String("d")) {
+                sci->SendScintilla(S::SCI_DELETERANGE, pos, teile.value(2).toLong());
+            } else if (art == QLatin1String("u")) {
+                sci->SendScintilla(S::SCI_UNDO);
+            } else {
+                const long n = sci->SendScintilla(S::SCI_GETLENGTH);
+                const long bis = teile.size() > 1 ? pos : n;
+                ed.ColourPending(teile.size() > 1 ? int(pos) : -1);
+                const QByteArray soll = frisch_gefaerbt(bytes(sci)).left(bis);
+                const QString unterschied = erster_unterschied(stilfarben(sci, 0, bis), soll, bytes(sci), 0);
+                QVERIFY2(unterschied.isEmpty(), qPrintable(QStringLiteral("after \"%1\": %2").arg(schritt, unterschied)));
+            }
+        }
+    }
+
+    // The view shows the colours of the text coloured afresh, however it got there: in a
+    // page freshly opened into an editor that showed another, after deleting a block's end
+    // tag, jumping to the end and undoing, and when a block that never ends is paged
+    // through with Page Down or jumped over. Keys: "Entf" deletes the first "</style>",
+    // "Ende" and "Anfang" are Ctrl+End and Ctrl+Home, "Zurueck" is Ctrl+Z, "Blaettern"
+    // pages down to the end.
+    void stilblock_wie_frisch_auf_der_seite_data()
+    {
+        QTest::addColumn<QByteArray>("seite");
+        QTest::addColumn<QStringList>("tasten");
+        QByteArray kopf = "<!DOCTYPE html>\n<html>\n<head>\n<title>Seite</title>\n<style type=\"text/css\">\n";
+        for (int i = 0; i < 40; ++i)
+            kopf += ".k" + QByteArray::number(i) + " { margin: " + QByteArray::number(i) + "px; color: #a0b0c0 }\n";
+        kopf += "</style>\n</head>\n<body>\n";
+        QByteArray seite = kopf;
+        for (int i = 0; seite.size() < 547 * 1024; ++i)
+            seite += "<p class=\"k" + QByteArray::number(i % 40) + "\">Absatz " + QByteArray::number(i)
+                     + " mit <a href=\"s" + QByteArray::number(i) + ".html\">Verweis</a>: Text, Zahl 10px.</p>\n";
+        seite += "</body>\n</html>\n";
+        QTest::newRow("block end deleted, end, undone")
+            << seite << QStringList{QStringLiteral("Entf"), QStringLiteral("Ende"), QStringLiteral("Zurueck"),
+                                    QStringLiteral("Ende")};
+        // The block's end tag was forgotten: all the page after its start tag is style sheet.
+        QByteArray ohne_ende = kopf;
+        ohne_ende.replace("</style>\n", "");
+        for (int i = 0; ohne_ende.size() < 200 * 1024; ++i)
+            ohne_ende += "<p class=\"k" + QByteArray::number(i % 40) + "\">Absatz " + QByteArray::number(i)
+                         + " mit <a href=\"s" + QByteArray::number(i) + ".html\">Verweis</a>: Text, Zahl 10px.</p>\n";
+        ohne_ende += "</body>\n</html>\n";
+        QTest::newRow("block without end paged down, then jumped over")
+            << ohne_ende << QStringList{QStringLiteral("Blaettern"), QStringLiteral("Anfang"), QStringLiteral("Ende")};
+    }
+    void stilblock_wie_frisch_auf_der_seite()
+    {
+        QFETCH(QByteArray, seite);
+        QFETCH(QStringList, tasten);
+        QTemporaryDir dir;
+        CodeEditor ed;
+        ed.resize(800, 600);
+        ed.SetSyntaxLanguage(QStringLiteral("HTML"));
+        ed.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ed));
+        auto *sci = ed.scintilla();
+        // Shown before: another page whose block runs on to its end.
+        ed.SetText(QStringLiteral("<style>\n") + QString(20000, QLatin1Char('a')) + QStringLiteral("\nb { c: d }\n"));
+        ed.ColourPending();
+        QVERIFY(ed.LoadFromFile(datei(dir, QStringLiteral("seite.html"), seite)));
+        sci->setFocus();
+
+        QByteArray text;
+        QByteArray soll;
+        int ansichten = 0;
+        const auto pruefen = [&](const QString &wo) {
+            // The view repaints, then what the paint left for idle time is done.
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            if (text.isEmpty() || bytes(sci) != text) {
+                text = bytes(sci);
+                soll = frisch_gefaerbt(text);
+            }
+            const long oben = sci->SendScintilla(S::SCI_DOCLINEFROMVISIBLE, sci->SendScintilla(S::SCI_GETFIRSTVISIBLELINE));
+            const long unten = sci->SendScintilla(S::SCI_DOCLINEFROMVISIBLE,
+                                                  sci->SendScintilla(S::SCI_GETFIRSTVISIBLELINE)
+                                                      + sci->SendScintilla(S::SCI_LINESONSCREEN) - 1);
+            const long von = sci->SendScintilla(S::SCI_POSITIONFROMLINE, oben);
+            const long bis = sci->SendScintilla(S::SCI_GETLINEENDPOSITION, unten);
+            ++ansichten;
+            const QString unterschied = erster_unterschied(stilfarben(sci, von, bis), soll.mid(von, bis - von), text, von);
+            QVERIFY2(unterschied.isEmpty(), qPrintable(QStringLiteral("%1, lines %2 to %3: %4").arg(wo).arg(oben).arg(unten).arg(unterschied)));
+        };
+        pruefen(QStringLiteral("opened"));
+        if (QTest::currentTestFailed())
+            return;
+        for (const QString &taste : tasten) {
+            if (taste == QLatin1String("Entf")) {
+                const long pos = seite.indexOf("</style>");
+                sci->SendScintilla(S::SCI_SETSEL, pos, pos + 8);
+                QTest::keyClick(sci, Qt::Key_Delete);
+            } else if (taste == QLatin1String("Ende") || taste == QLatin1String("Anfang")) {
+                QTest::keyClick(sci, taste == QLatin1String("Ende") ? Qt::Key_End : Qt::Key_Home, Qt::ControlModifier);
+            } else if (taste == QLatin1String("Zurueck")) {
+                QTest::keyClick(sci, Qt::Key_Z, Qt::ControlModifier);
+            } else {
+                const long letzte = sci->SendScintilla(S::SCI_GETLINECOUNT) - 1;
+                while (sci->SendScintilla(S::SCI_LINEFROMPOSITION, sci->SendScintilla(S::SCI_GETCURRENTPOS)) < letzte) {
+                    QTest::keyClick(sci, Qt::Key_PageDown);
+                    pruefen(taste);
+                    if (QTest::currentTestFailed())
+                        return;
+                }
+            }
+            pruefen(taste);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QVERIFY(ansichten > tasten.size());
+        // Coloured all through, the page is coloured as afresh everywhere.
+        ed.ColourPending();
+        const long n = sci->SendScintilla(S::SCI_GETLENGTH);
+        const QString unterschied = erster_unterschied(stilfarben(sci, 0, n), frisch_gefaerbt(bytes(sci)), bytes(sci), 0);
+        QVERIFY2(unterschied.isEmpty(), qPrintable(unterschied));
     }
 
     // Every character of a run stands where the toolkit's own text layout puts it, in a

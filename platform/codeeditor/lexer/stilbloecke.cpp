@@ -2,9 +2,11 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QEvent>
 #include <QTimer>
+#include <algorithm>
 #include <cstring>
-#include <string>
+#include <iterator>
 
 #include "platform/codeeditor/lexer/sprachen.h"
 
@@ -13,8 +15,14 @@ using namespace editorsprachen;
 
 namespace {
 
-// Style blocks are short: a block that began further back than this is not looked for.
-constexpr long kRueckblick = 64 * 1024;
+// A start tag's ">" is looked for this far from its "<".
+constexpr long kStartTag = 1024;
+// How far past a place the reading may have looked to decide what lies before it: the ">"
+// of a start tag that began before it, the rest of an end tag, the "*" after a "/".
+constexpr long kVorausblick = kStartTag + 8;
+// On a long stretch the reading keeps its state this often: an edit reads again from at
+// most this far (and the look-ahead) before it.
+constexpr long kHaltAbstand = 4096;
 
 // The indicator of a category, or -1 for plain text.
 int indikator(int kategorie)
@@ -38,6 +46,49 @@ bool wortzeichen(char c)
            || static_cast<unsigned char>(c) >= 0x80;
 }
 
+// The text straight from the buffer, read by document position: the control's own search
+// folds case character by character, which took a tenth of a second over some megabytes.
+struct Puffer {
+    const char *p;
+    long anfang;  // the position of p[0]
+    long laenge;  // the document's
+    char operator[](long i) const { return p[i - anfang]; }
+};
+
+// The first place in [von, bis) where the pattern begins whole within the document, its
+// letters in any case (the pattern is lower case ASCII and starts with "<"); -1 when none.
+long finden(const Puffer &t, const char *muster, long von, long bis)
+{
+    const long n = long(strlen(muster));
+    bis = qMin(bis, t.laenge - n + 1);
+    for (long i = von; i < bis; ++i) {
+        const auto *s = static_cast<const char *>(memchr(t.p + (i - t.anfang), '<', size_t(bis - i)));
+        if (!s)
+            return -1;
+        i = t.anfang + long(s - t.p);
+        long k = 1;
+        while (k < n && (s[k] >= 'A' && s[k] <= 'Z' ? char(s[k] - 'A' + 'a') : s[k]) == muster[k])
+            ++k;
+        if (k == n)
+            return i;
+    }
+    return -1;
+}
+
+// The ">" that ends the start tag at a; -1 when a "<" or the end comes first or it lies
+// too far. A start tag holds no other tag: so an end tag always ends a block.
+long tag_ende(const Puffer &t, long a)
+{
+    const long bis = qMin(t.laenge, a + kStartTag);
+    for (long i = a + 1; i < bis; ++i) {
+        if (t[i] == '>')
+            return i;
+        if (t[i] == '<')
+            return -1;
+    }
+    return -1;
+}
+
 }  // namespace
 
 StilBloecke::StilBloecke(QsciScintilla *sci, QObject *parent) : QObject(parent), m_sci(sci)
@@ -46,26 +97,25 @@ StilBloecke::StilBloecke(QsciScintilla *sci, QObject *parent) : QObject(parent),
         m_sci->SendScintilla(S::SCI_INDICSETSTYLE, kErsterIndikator + i, long(S::INDIC_TEXTFORE));
         m_sci->SendScintilla(S::SCI_INDICSETUNDER, kErsterIndikator + i, 1L);
     }
+    m_halte.push_back({0, Zustand{}});
     connect(m_sci, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int pos, int type, const char *, int len, int, int, int, int, int, int) {
-                if (type & S::SC_MOD_CHANGESTYLE) {
-                    vormerken(pos, pos + len);
-                    return;
-                }
-                if (!(type & (S::SC_MOD_INSERTTEXT | S::SC_MOD_DELETETEXT)))
-                    return;
-                const bool eingefuegt = type & S::SC_MOD_INSERTTEXT;
-                verschieben(pos, eingefuegt ? len : -len);
-                // Text typed into a block often keeps the lexer's style, which then reports
-                // no change: the edit itself marks its place. A large insert (a file being
-                // loaded) is left to the styling, which reaches only what is shown.
-                if (len <= kRueckblick)
-                    vormerken(pos, pos + (eingefuegt ? len : 0) + 1);
+            [this](int pos, int type, const char *, int, int, int, int, int, int, int) {
+                if (type & (S::SC_MOD_INSERTTEXT | S::SC_MOD_DELETETEXT))
+                    verwerfen(pos);
+                else if (type & S::SC_MOD_CHANGESTYLE)
+                    planen();
             });
-    vormerken(0, long(m_sci->SendScintilla(S::SCI_GETENDSTYLED)));
+    m_sci->viewport()->installEventFilter(this);
+    planen();
 }
 
-void StilBloecke::entfernen() { leeren(0, m_sci->SendScintilla(S::SCI_GETLENGTH)); }
+void StilBloecke::entfernen()
+{
+    leeren(0, m_sci->SendScintilla(S::SCI_GETLENGTH));
+    neues_dokument();
+}
+
+void StilBloecke::neues_dokument() { m_halte.assign(1, Halt{0, Zustand{}}); }
 
 void StilBloecke::leeren(long von, long bis)
 {
@@ -81,209 +131,249 @@ void StilBloecke::farben_setzen(const QColor *vordergrund)
         m_sci->SendScintilla(S::SCI_INDICSETFORE, kErsterIndikator + i, vordergrund[kKategorien[i]]);
 }
 
-void StilBloecke::vormerken(long von, long bis)
+void StilBloecke::planen()
 {
-    if (bis <= von)
-        return;
-    m_von = m_von < 0 ? von : qMin(m_von, von);
-    m_bis = qMax(m_bis, bis);
     if (!m_geplant) {
         m_geplant = true;
         QTimer::singleShot(0, this, &StilBloecke::jetzt);
     }
 }
 
-void StilBloecke::verschieben(long pos, long aenderung)
-{
-    // Several edits may come before the colouring: what an earlier one noted moves with
-    // the text after a later one.
-    if (m_von < 0)
-        return;
-    auto neu = [pos, aenderung](long p) {
-        if (aenderung >= 0)
-            return p > pos ? p + aenderung : p;
-        return p >= pos - aenderung ? p + aenderung : qMin(p, pos);
-    };
-    m_von = neu(m_von);
-    m_bis = neu(m_bis);
-}
-
 void StilBloecke::jetzt()
 {
     m_geplant = false;
-    if (m_von < 0)
-        return;
-    const long laenge = m_sci->SendScintilla(S::SCI_GETLENGTH);
-    const long von = qMin(m_von, laenge);
-    const long bis = qMin(m_bis, laenge);
-    m_von = m_bis = -1;
-    bereich_faerben(von, bis);
+    faerben_bis(m_sci->SendScintilla(S::SCI_GETENDSTYLED));
 }
 
-long StilBloecke::suchen(const char *muster, long von, long bis) const
+bool StilBloecke::eventFilter(QObject *watched, QEvent *event)
 {
-    // Read straight from the buffer: the control's own search folds case character by
-    // character, which took a tenth of a second over a page of some megabytes.
-    const long n = long(strlen(muster));
-    const long a = qMin(von, bis);
-    const long b = qMax(von, bis);
-    if (n == 0 || b - a < n)
-        return -1;
-    const auto *p = reinterpret_cast<const char *>(m_sci->SendScintilla(S::SCI_GETRANGEPOINTER, a, b - a));
-    if (!p)
-        return -1;
-    // The patterns are lower case; the text matches in any case (ASCII only).
-    auto passt = [&](const char *s) {
-        for (long i = 1; i < n; ++i) {
-            const char c = s[i];
-            if ((c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c) != muster[i])
-                return false;
-        }
-        return true;
-    };
-    const char erstes = muster[0];  // never a letter: "<" or ">"
-    const long letzte = (b - a) - n;  // the last offset a match can start at
-    if (von <= bis) {
-        for (long i = 0; i <= letzte; ++i) {
-            const auto *s = static_cast<const char *>(memchr(p + i, erstes, size_t(letzte - i + 1)));
-            if (!s)
-                return -1;
-            i = long(s - p);
-            if (passt(s))
-                return a + i;
-        }
-    } else {
-        // Backwards: the last match that ends by "von".
-        for (long i = letzte; i >= 0; --i) {
-            const auto *s = static_cast<const char *>(memrchr(p, erstes, size_t(i + 1)));
-            if (!s)
-                return -1;
-            i = long(s - p);
-            if (passt(s))
-                return a + i;
+    // What the view is about to show is coloured first, so that a page jumped or scrolled
+    // to never shows colours of other text.
+    if (event->type() == QEvent::Paint)
+        faerben_bis(sichtbar_bis());
+    return QObject::eventFilter(watched, event);
+}
+
+long StilBloecke::sichtbar_bis() const
+{
+    const long oben = m_sci->SendScintilla(S::SCI_GETFIRSTVISIBLELINE);
+    const long zeilen = m_sci->SendScintilla(S::SCI_LINESONSCREEN);
+    const long letzte = m_sci->SendScintilla(S::SCI_DOCLINEFROMVISIBLE, oben + zeilen + 1);
+    if (letzte + 1 >= m_sci->SendScintilla(S::SCI_GETLINECOUNT))
+        return m_sci->SendScintilla(S::SCI_GETLENGTH);
+    return m_sci->SendScintilla(S::SCI_POSITIONFROMLINE, letzte + 1);
+}
+
+void StilBloecke::verwerfen(long pos)
+{
+    // A state holds as long as nothing it was read from changed: the text before it and up
+    // to the look-ahead after it. The first, at the start, always holds.
+    const auto weg = std::partition_point(m_halte.begin() + 1, m_halte.end(),
+                                          [pos](const Halt &h) { return h.pos + kVorausblick <= pos; });
+    m_halte.erase(weg, m_halte.end());
+}
+
+// One pass: the text it reads, and for each indicator how far it is set anew. Each is
+// cleared only in the gaps between its own runs, so that colours that stay as they were
+// are not taken off and set again (which the view would repaint).
+struct StilBloecke::Lauf {
+    StilBloecke *stile;
+    Puffer t;
+    long gesetzt[kIndikatoren];  // per indicator: set anew up to here
+    int aktuell = -1;            // the control's current indicator
+
+    Lauf(StilBloecke *s, Puffer text) : stile(s), t(text) { std::fill(std::begin(gesetzt), std::end(gesetzt), t.anfang); }
+
+    void waehlen(int ind)
+    {
+        if (ind != aktuell) {
+            stile->m_sci->SendScintilla(S::SCI_SETINDICATORCURRENT, ind);
+            aktuell = ind;
         }
     }
-    return -1;
-}
 
-long StilBloecke::tag_ende(long von, long bis) const
-{
-    // A start tag holds no other tag: so an end tag always ends a block, and the blocks
-    // after the next end tag read the same before and after an edit.
-    if (bis <= von)
-        return -1;
-    const auto *p = reinterpret_cast<const char *>(m_sci->SendScintilla(S::SCI_GETRANGEPOINTER, von, bis - von));
-    if (!p)
-        return -1;
-    for (long i = 1; i < bis - von; ++i) {
-        if (p[i] == '>')
-            return von + i;
-        if (p[i] == '<')
-            return -1;
-    }
-    return -1;
-}
-
-void StilBloecke::bereich_faerben(long von, long bis)
-{
-    const long laenge = m_sci->SendScintilla(S::SCI_GETLENGTH);
-    // An end tag that an edit completed or broke may begin just before it, and so move a
-    // block's end there.
-    von = qMax(0L, von - long(strlen("</style")) + 1);
-    // An edit may have opened or closed a block: the range reaches to the next block end.
-    // Without one, a block opened here runs on and one closed or removed here leaves its
-    // colours further on: the range reaches as far as a block's start is looked for.
-    const long naechstes_ende = suchen("</style", bis, qMin(laenge, bis + kRueckblick));
-    bis = naechstes_ende >= 0 ? naechstes_ende : qMin(laenge, bis + kRueckblick);
-    // Everything from there on is coloured anew: first cleared, then the blocks set.
-    leeren(von, bis);
-    // The blocks are read forward from as far back as a block's start is looked for, as the
-    // whole text is read: a block that holds the range's start is coloured from its own
-    // start, and a start tag that the edit completed, broke or closed may begin before it.
-    long pos = qMax(0L, von - kRueckblick);
-    while (pos < bis) {
-        const long a = suchen("<style", pos, bis);
-        if (a < 0)
-            break;
-        const long gt = tag_ende(a, qMin(laenge, a + 1024));
-        if (gt < 0) {
-            pos = a + 1;
-            continue;
-        }
-        long ende = suchen("</style", gt + 1, qMin(laenge, qMax(bis, gt + 1) + kRueckblick));
-        if (ende < 0)
-            ende = qMin(laenge, qMax(bis, gt + 1));
-        if (ende >= von)
-            block_faerben(gt + 1, ende);
-        pos = ende + 1;
-    }
-}
-
-void StilBloecke::block_faerben(long von, long bis)
-{
-    if (bis <= von)
-        return;
-    leeren(von, bis);
-    const auto *p = reinterpret_cast<const char *>(m_sci->SendScintilla(S::SCI_GETRANGEPOINTER, von, bis - von));
-    if (!p)
-        return;
-    const std::string text(p, size_t(bis - von));
-    const long n = long(text.size());
-    auto setzen = [this, von](long a, long b, int kategorie) {
+    void setzen(long a, long b, int kategorie)
+    {
         const int ind = indikator(kategorie);
         if (ind < 0 || b <= a)
             return;
-        m_sci->SendScintilla(S::SCI_SETINDICATORCURRENT, ind);
-        m_sci->SendScintilla(S::SCI_INDICATORFILLRANGE, von + a, b - a);
-    };
-    int tiefe = 0;       // inside { }
-    bool wert = false;   // after ":" in a declaration
-    long i = 0;
-    while (i < n) {
-        const char c = text[size_t(i)];
-        if (c == '/' && i + 1 < n && text[size_t(i + 1)] == '*') {
-            const size_t e = text.find("*/", size_t(i + 2));
-            const long ende = e == std::string::npos ? n : long(e) + 2;
-            setzen(i, ende, Kommentar);
-            i = ende;
-        } else if (c == '"' || c == '\'') {
-            long j = i + 1;
-            while (j < n && text[size_t(j)] != c && text[size_t(j)] != '\n') {
-                if (text[size_t(j)] == '\\')
-                    ++j;
-                ++j;
+        long &bis = gesetzt[ind - kErsterIndikator];
+        waehlen(ind);
+        if (bis < a)
+            stile->m_sci->SendScintilla(S::SCI_INDICATORCLEARRANGE, bis, a - bis);
+        stile->m_sci->SendScintilla(S::SCI_INDICATORFILLRANGE, a, b - a);
+        bis = b;
+    }
+
+    // Up to ende nothing else is set: the rest of each indicator is cleared.
+    void abschliessen(long ende)
+    {
+        for (int k = 0; k < kIndikatoren; ++k) {
+            if (gesetzt[k] < ende) {
+                waehlen(kErsterIndikator + k);
+                stile->m_sci->SendScintilla(S::SCI_INDICATORCLEARRANGE, gesetzt[k], ende - gesetzt[k]);
+                gesetzt[k] = ende;
             }
-            j = qMin(n, j + 1);
-            setzen(i, j, Zeichenkette);
-            i = j;
-        } else if (c == '{' || c == '}' || c == ':' || c == ';' || c == ',' || c == '>' || c == '+' || c == '~') {
-            if (c == '{')
-                ++tiefe;
-            if (c == '}' && tiefe > 0)
-                --tiefe;
-            if (c == ':' && tiefe > 0)
-                wert = true;
-            if (c == ';' || c == '{' || c == '}')
-                wert = false;
-            setzen(i, i + 1, Operator);
-            ++i;
-        } else if (c == '@' || wortzeichen(c) || c == '#' || c == '.') {
-            long j = i + 1;
-            while (j < n && wortzeichen(text[size_t(j)]))
-                ++j;
-            int kategorie = Text;
-            if (c == '@')
-                kategorie = Schluesselwort;
-            else if (tiefe == 0)
-                kategorie = TagName;  // selectors
-            else if (wert)
-                kategorie = ((c >= '0' && c <= '9') || c == '#' || c == '.') ? Zahl : Text;
-            else
-                kategorie = Schluesselwort;  // property names
-            setzen(i, j, kategorie);
-            i = j;
-        } else {
-            ++i;
         }
     }
+};
+
+void StilBloecke::faerben_bis(long ziel)
+{
+    const long laenge = m_sci->SendScintilla(S::SCI_GETLENGTH);
+    ziel = qMin(ziel, laenge);
+    const Halt start = m_halte.back();
+    if (ziel <= start.pos)
+        return;
+    const long lesbar = qMin(laenge, ziel + kVorausblick);
+    const auto *p = reinterpret_cast<const char *>(
+        m_sci->SendScintilla(S::SCI_GETRANGEPOINTER, start.pos, lesbar - start.pos));
+    if (!p)
+        return;
+    Lauf lauf(this, Puffer{p, start.pos, laenge});
+    Zustand z = start.zustand;
+    long i = start.pos;
+    for (;;) {
+        if (i - m_halte.back().pos >= kHaltAbstand)
+            m_halte.push_back({i, z});
+        if (i >= ziel)
+            break;
+        const long grenze = qMin(ziel, i + kHaltAbstand);
+        if (z.art == Zustand::Draussen) {
+            const long a = finden(lauf.t, "<style", i, grenze);
+            if (a < 0) {
+                i = grenze;
+                continue;
+            }
+            const long gt = tag_ende(lauf.t, a);
+            if (gt < 0) {
+                i = a + 1;
+                continue;
+            }
+            z = Zustand{};
+            z.art = Zustand::Block;
+            i = gt + 1;
+            continue;
+        }
+        // The block ends at its first end tag; a token open there ends with it.
+        const long ende = finden(lauf.t, "</style", i, grenze);
+        i = css_lesen(lauf, i, ende >= 0 ? ende : grenze, z);
+        if (ende >= 0) {
+            z = Zustand{};
+            i = ende + 1;
+        }
+    }
+    lauf.abschliessen(i);
+    if (i > m_halte.back().pos)
+        m_halte.push_back({i, z});
+}
+
+long StilBloecke::css_lesen(Lauf &lauf, long i, long bis, Zustand &z)
+{
+    const Puffer &t = lauf.t;
+    long anfang = i;  // where the token being read began, or this stretch
+    while (i < bis) {
+        switch (z.art) {
+        case Zustand::ImKommentar: {
+            long j = i;
+            bool zu = false;
+            while (j < bis && !zu) {
+                const char c = t[j++];
+                zu = z.stern && c == '/';
+                z.stern = c == '*';
+            }
+            lauf.setzen(anfang, j, Kommentar);
+            if (zu) {
+                z.art = Zustand::Block;
+                z.stern = false;
+            }
+            i = anfang = j;
+            break;
+        }
+        case Zustand::InZeichenkette: {
+            long j = i;
+            bool zu = false;
+            while (j < bis && !zu) {
+                const char c = t[j++];
+                if (z.maskiert)
+                    z.maskiert = false;
+                else if (c == z.zeichen || c == '\n')
+                    zu = true;
+                else if (c == '\\')
+                    z.maskiert = true;
+            }
+            lauf.setzen(anfang, j, Zeichenkette);
+            if (zu) {
+                z.art = Zustand::Block;
+                z.zeichen = 0;
+            }
+            i = anfang = j;
+            break;
+        }
+        case Zustand::ImWort: {
+            long j = i;
+            while (j < bis && wortzeichen(t[j]))
+                ++j;
+            lauf.setzen(anfang, j, z.kategorie);
+            if (j < bis) {
+                z.art = Zustand::Block;
+                z.kategorie = 0;
+            }
+            i = anfang = j;
+            break;
+        }
+        default: {
+            const char c = t[i];
+            anfang = i;
+            if (c == '/' && i + 1 < t.laenge && t[i + 1] == '*') {
+                // "/*/" does not end it: the "*" that opens may not close.
+                z.art = Zustand::ImKommentar;
+                z.stern = false;
+                i += 2;
+            } else if (c == '"' || c == '\'') {
+                z.art = Zustand::InZeichenkette;
+                z.zeichen = c;
+                z.maskiert = false;
+                ++i;
+            } else if (c == '{' || c == '}' || c == ':' || c == ';' || c == ',' || c == '>' || c == '+' || c == '~') {
+                if (c == '{')
+                    ++z.tiefe;
+                if (c == '}' && z.tiefe > 0)
+                    --z.tiefe;
+                if (c == ':' && z.tiefe > 0)
+                    z.wert = true;
+                if (c == ';' || c == '{' || c == '}')
+                    z.wert = false;
+                lauf.setzen(i, i + 1, Operator);
+                anfang = ++i;
+            } else if (c == '@' || wortzeichen(c) || c == '#' || c == '.') {
+                int kategorie = Text;
+                if (c == '@')
+                    kategorie = Schluesselwort;
+                else if (z.tiefe == 0)
+                    kategorie = TagName;  // selectors
+                else if (z.wert)
+                    kategorie = ((c >= '0' && c <= '9') || c == '#' || c == '.') ? Zahl : Text;
+                else
+                    kategorie = Schluesselwort;  // property names
+                z.art = Zustand::ImWort;
+                z.kategorie = static_cast<signed char>(kategorie);
+                ++i;
+            } else {
+                anfang = ++i;
+            }
+            break;
+        }
+        }
+    }
+    // A token begun just before bis is coloured as far as it was read.
+    if (anfang < i) {
+        if (z.art == Zustand::ImKommentar)
+            lauf.setzen(anfang, i, Kommentar);
+        else if (z.art == Zustand::InZeichenkette)
+            lauf.setzen(anfang, i, Zeichenkette);
+        else if (z.art == Zustand::ImWort)
+            lauf.setzen(anfang, i, z.kategorie);
+    }
+    return i;
 }
