@@ -7,7 +7,8 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 
-ZIELE=(textdatei makro projektdatei projektbaum pluginantwort snx codecfg einstellungen werkzeugausgabe stilbloecke)
+# The targets' names: the first word of each line of ziele.txt, which CMake builds from.
+mapfile -t ZIELE < <(awk '!/^#/ && NF { print $1 }' tests/fuzz/ziele.txt)
 if [ "${1:-}" = list ] || [ $# -lt 2 ]; then
   printf '%s\n' "${ZIELE[@]}"
   [ "${1:-}" = list ] && exit 0
@@ -16,6 +17,10 @@ if [ "${1:-}" = list ] || [ $# -lt 2 ]; then
 fi
 ziel=$1
 sekunden=$2
+if ! printf '%s\n' "${ZIELE[@]}" | grep -qxF -- "$ziel"; then
+  echo "$0: no such target: $ziel (see $0 list)" >&2
+  exit 2
+fi
 
 BUILD=${FUZZ_BUILD_DIR:-build-fuzz}
 source cmake/bauen.sh
