@@ -40,5 +40,10 @@ export QT_QPA_PLATFORM=offscreen
 export TMPDIR=${FUZZ_TMPDIR:-/dev/shm}
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-exec "$BUILD/fuzz/fuzz_$ziel" -max_total_time="$sekunden" -print_final_stats=1 -rss_limit_mb=4096 \
-  -max_len=65536 -artifact_prefix="$BUILD/funde/$ziel-" "$korpus" "tests/fuzz/korpus/$ziel"
+# An input that runs longer than 10 seconds counts as a hang and is a finding (libFuzzer
+# would wait 20 minutes): the slowest inputs of every target take about a second.
+# Leaks are not looked for (see ASAN_OPTIONS); libFuzzer would run each input that leaves
+# memory behind a second time to look.
+exec "$BUILD/fuzz/fuzz_$ziel" -max_total_time="$sekunden" -timeout=10 -detect_leaks=0 \
+  -print_final_stats=1 -rss_limit_mb=4096 -max_len=65536 -artifact_prefix="$BUILD/funde/$ziel-" \
+  "$korpus" "tests/fuzz/korpus/$ziel"
