@@ -25,8 +25,6 @@ public:
 
 namespace {
 
-// Blocks small enough to stay in the processor's cache between reading and copying.
-constexpr qsizetype kBlock = 256 * 1024;
 // Room beyond the file's own bytes, so that the first edits do not move the whole text:
 // a sixteenth of it, between 4 and 64 KB (many small documents open at once stay small).
 qint64 spielraum(qint64 groesse)
@@ -54,11 +52,11 @@ ILoader *Dateiladung::neuer_lader(qint64 groesse)
     }
 }
 
-Dateiladung::Dateiladung(const QString &pfad) : m_pfad(pfad)
+Dateiladung::Dateiladung(const QString &pfad, qsizetype block) : m_pfad(pfad), m_block(qMax(block, qsizetype(1)))
 {
     m_lader = neuer_lader(QFileInfo(pfad).size());
     if (m_lader)
-        m_lauf = std::async(std::launch::async, &Dateiladung::lesen, pfad, m_lader);
+        m_lauf = std::async(std::launch::async, &Dateiladung::lesen, pfad, m_lader, m_block);
 }
 
 Dateiladung::~Dateiladung()
@@ -75,10 +73,10 @@ namespace {
 // them into the document: while one block goes in, the next ones are read and checked.
 class Fliessband {
 public:
-    Fliessband()
+    explicit Fliessband(qsizetype block)
     {
         for (QByteArray &p : m_puffer)
-            p.resize(kBlock + 4);  // room in front for a sequence cut off by the block before
+            p.resize(block + 4);  // room in front for a sequence cut off by the block before
     }
 
     // The reader's next buffer to fill; null once the taker gave up.
@@ -143,12 +141,12 @@ private:
 
 }  // namespace
 
-Dateiladung::Ergebnis Dateiladung::lesen(const QString &pfad, ILoader *lader)
+Dateiladung::Ergebnis Dateiladung::lesen(const QString &pfad, ILoader *lader, qsizetype block)
 {
     QFile f(pfad);
     if (!textdatei::lesend_oeffnen(f, QIODevice::ReadOnly | QIODevice::Unbuffered))
         return Ergebnis{};
-    Fliessband band;
+    Fliessband band(block);
     Ergebnis e;
     e.utf8 = true;
     bool lesefehler = false;  // each flag written by one thread, read after both
@@ -161,7 +159,7 @@ Dateiladung::Ergebnis Dateiladung::lesen(const QString &pfad, ILoader *lader)
         qint64 bleibt = textdatei::lesegrenze(f);
         while (char *p = band.frei()) {
             memcpy(p, rest, size_t(uebrig));
-            const qint64 n = f.read(p + uebrig, kBlock);
+            const qint64 n = f.read(p + uebrig, block);
             if (n < 0 || (bleibt -= n) < 0) {
                 lesefehler = true;
                 break;
@@ -212,20 +210,20 @@ Dateiladung::Ergebnis Dateiladung::lesen(const QString &pfad, ILoader *lader)
     return e;
 }
 
-bool Dateiladung::windows1252_lesen(const QString &pfad, ILoader *lader)
+bool Dateiladung::windows1252_lesen(const QString &pfad, ILoader *lader, qsizetype block)
 {
     QFile f(pfad);
     if (!textdatei::lesend_oeffnen(f, QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
     qint64 bleibt = textdatei::lesegrenze(f);
     for (;;) {
-        const QByteArray block = f.read(kBlock);
-        if (block.isEmpty())
+        const QByteArray stueck = f.read(block);
+        if (stueck.isEmpty())
             return f.error() == QFileDevice::NoError;
-        if ((bleibt -= block.size()) < 0)
+        if ((bleibt -= stueck.size()) < 0)
             return false;
         // Every byte stands for one character, so a block converts on its own.
-        const QByteArray utf8 = textdatei::aus_windows1252(block).toUtf8();
+        const QByteArray utf8 = textdatei::aus_windows1252(stueck).toUtf8();
         if (lader->AddData(utf8.constData(), utf8.size()) != 0)
             return false;
     }
@@ -240,7 +238,7 @@ void *Dateiladung::dokument(textdatei::Kodierung *kodierung)
         m_lader->Release();
         // Bytes from 0x80 on become two or three in UTF-8.
         m_lader = neuer_lader(QFileInfo(m_pfad).size() * 5 / 4);
-        if (m_lader && !windows1252_lesen(m_pfad, m_lader)) {
+        if (m_lader && !windows1252_lesen(m_pfad, m_lader, m_block)) {
             m_lader->Release();
             m_lader = nullptr;
         }

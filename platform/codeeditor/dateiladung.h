@@ -16,8 +16,12 @@ class ILoader;
 // document through the byte-exact Windows-1252 table, on the thread that asks for it.
 class Dateiladung {
 public:
-    // Starts reading; on the thread of the controls.
-    explicit Dateiladung(const QString &pfad);
+    // Blocks small enough to stay in the processor's cache between reading and copying.
+    static constexpr qsizetype kBlock = 256 * 1024;
+
+    // Starts reading; on the thread of the controls. Tests read in smaller blocks, so that
+    // small files cross block edges.
+    explicit Dateiladung(const QString &pfad, qsizetype block = kBlock);
     // Waits for the reading; a document nobody took is given back to the core.
     ~Dateiladung();
     Dateiladung(const Dateiladung &) = delete;
@@ -35,11 +39,12 @@ private:
         bool utf8 = false;     // valid UTF-8 throughout: it is all in the document
         bool bom = false;
     };
-    static Ergebnis lesen(const QString &pfad, ILoader *lader);
+    static Ergebnis lesen(const QString &pfad, ILoader *lader, qsizetype block);
     static ILoader *neuer_lader(qint64 groesse);
-    static bool windows1252_lesen(const QString &pfad, ILoader *lader);
+    static bool windows1252_lesen(const QString &pfad, ILoader *lader, qsizetype block);
 
     QString m_pfad;
+    qsizetype m_block;
     ILoader *m_lader = nullptr;  // the core's document, seen through its loading interface
     std::future<Ergebnis> m_lauf;
 };

@@ -7,7 +7,8 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 
-ZIELE=(textdatei makro projektdatei projektbaum pluginantwort snx codecfg einstellungen werkzeugausgabe stilbloecke)
+# The targets' names: the first word of each line of ziele.txt, which CMake builds from.
+mapfile -t ZIELE < <(awk '!/^#/ && NF { print $1 }' tests/fuzz/ziele.txt)
 if [ "${1:-}" = list ] || [ $# -lt 2 ]; then
   printf '%s\n' "${ZIELE[@]}"
   [ "${1:-}" = list ] && exit 0
@@ -16,6 +17,10 @@ if [ "${1:-}" = list ] || [ $# -lt 2 ]; then
 fi
 ziel=$1
 sekunden=$2
+if ! printf '%s\n' "${ZIELE[@]}" | grep -qxF -- "$ziel"; then
+  echo "$0: no such target: $ziel (see $0 list)" >&2
+  exit 2
+fi
 
 BUILD=${FUZZ_BUILD_DIR:-build-fuzz}
 source cmake/bauen.sh
@@ -35,5 +40,10 @@ export QT_QPA_PLATFORM=offscreen
 export TMPDIR=${FUZZ_TMPDIR:-/dev/shm}
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-exec "$BUILD/fuzz/fuzz_$ziel" -max_total_time="$sekunden" -print_final_stats=1 -rss_limit_mb=4096 \
-  -max_len=65536 -artifact_prefix="$BUILD/funde/$ziel-" "$korpus" "tests/fuzz/korpus/$ziel"
+# An input that runs longer than 10 seconds counts as a hang and is a finding (libFuzzer
+# would wait 20 minutes): the slowest inputs of every target take about a second.
+# Leaks are not looked for (see ASAN_OPTIONS); libFuzzer would run each input that leaves
+# memory behind a second time to look.
+exec "$BUILD/fuzz/fuzz_$ziel" -max_total_time="$sekunden" -timeout=10 -detect_leaks=0 \
+  -print_final_stats=1 -rss_limit_mb=4096 -max_len=65536 -artifact_prefix="$BUILD/funde/$ziel-" \
+  "$korpus" "tests/fuzz/korpus/$ziel"
