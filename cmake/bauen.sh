@@ -8,7 +8,9 @@
 #
 # Installs the Debian packages the kind needs, makes sure the control's patched source is
 # unpacked (once per checkout, in build-qscintilla/, shared by all build folders) and
-# configures the folder when it is new or names another source.
+# configures the folder when it is new or names another source. A folder configured for
+# another kind stops it with a message: built on as it is, it would give that other kind
+# (the tests of a normal build under SANITIZER=1, without a word).
 source cmake/pakete.sh
 source cmake/qscintilla.sh
 
@@ -17,8 +19,20 @@ BAU_PAKETE=(qt6-base-dev qt6-declarative-dev qt6-webengine-dev
             xvfb xauth xdotool cmake ninja-build g++ pkg-config xdg-utils tidy php-cli ccache
             dpkg-dev patch binutils libpcre2-dev)
 
+# The kind of build a configured folder holds, read from its cache.
+bau_art() {
+  local cache=$1/CMakeCache.txt
+  if grep -qiE '^KORVANE_FUZZ:BOOL=(ON|1|TRUE|YES|Y)$' "$cache"; then
+    echo fuzz
+  elif grep -qiE '^KORVANE_SANITIZER:BOOL=(ON|1|TRUE|YES|Y)$' "$cache"; then
+    echo sanitizer
+  else
+    echo normal
+  fi
+}
+
 bau_vorbereiten() {
-  local art=$1 ordner=$2 quelle optionen=()
+  local art=$1 ordner=$2 quelle optionen=() vorhanden
   local pakete=("${BAU_PAKETE[@]}")
   case "$art" in
     normal) ;;
@@ -29,6 +43,14 @@ bau_vorbereiten() {
       ;;
     *) echo "bauen.sh: unknown kind of build: $art" >&2; return 2 ;;
   esac
+  if [ -f "$ordner/CMakeCache.txt" ]; then
+    vorhanden=$(bau_art "$ordner")
+    if [ "$vorhanden" != "$art" ]; then
+      echo "bauen.sh: $ordner holds a $vorhanden build, not a $art one: name a folder of its own" \
+        "(BUILD_DIR), or remove this one to build it anew" >&2
+      return 1
+    fi
+  fi
   pakete_installieren "${pakete[@]}"
   quelle=$(qscintilla_quelle build-qscintilla) || return 1
   if [ ! -f "$ordner/build.ninja" ]; then

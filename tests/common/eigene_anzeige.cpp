@@ -4,10 +4,18 @@
 //   eigene_anzeige TEST [ARGUMENTS...]
 // Without a display to begin with the test runs as it is (and skips what needs one); a
 // server that does not come up leaves it on the display it was given, with a warning.
+//
+// The sanitizers' reports of the test and of every program it starts (each inherits the
+// setting) go into a folder of this run's own. A program's report reaches no one when the
+// program ends without its starter judging the end, or when the test passes and its
+// output is not shown: here every report is shown and fails the test.
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -65,6 +74,47 @@ std::string server_starten()
     return nummer.substr(0, ende);
 }
 
+// Appends the setting to the sanitizer's variable, after what it holds (the last wins).
+void anhaengen(const char *variable, const std::string &setzung)
+{
+    const char *alt = std::getenv(variable);
+    const std::string neu = alt && *alt ? std::string(alt) + ":" + setzung : setzung;
+    setenv(variable, neu.c_str(), 1);
+}
+
+// Shows every report in the folder and removes it with the folder; true when there was one.
+bool berichte_zeigen(const std::string &ordner)
+{
+    std::vector<std::string> dateien;
+    if (DIR *d = opendir(ordner.c_str())) {
+        while (const dirent *e = readdir(d))
+            if (e->d_name[0] != '.')
+                dateien.push_back(ordner + "/" + e->d_name);
+        closedir(d);
+    }
+    for (const std::string &datei : dateien) {
+        std::fprintf(stderr, "eigene_anzeige: a sanitizer report (%s):\n", datei.c_str());
+        if (FILE *f = std::fopen(datei.c_str(), "r")) {
+            char puffer[4096];
+            size_t n;
+            while ((n = std::fread(puffer, 1, sizeof puffer, f)) > 0)
+                std::fwrite(puffer, 1, n, stderr);
+            std::fclose(f);
+        }
+        unlink(datei.c_str());
+    }
+    rmdir(ordner.c_str());
+    return !dateien.empty();
+}
+
+pid_t test_pid = 0;
+
+void weitergeben(int signal)
+{
+    if (test_pid > 0)
+        kill(test_pid, signal);
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -83,7 +133,50 @@ int main(int argc, char **argv)
         else
             std::fprintf(stderr, "eigene_anzeige: no X server of its own came up; the test runs on %s\n", anzeige);
     }
-    execv(argv[1], argv + 1);
-    std::fprintf(stderr, "eigene_anzeige: %s: %s\n", argv[1], std::strerror(errno));
-    return 127;
+
+    char vorlage[] = "/tmp/sanitizerberichte.XXXXXX";
+    const char *berichte = mkdtemp(vorlage);
+    if (berichte) {
+        anhaengen("ASAN_OPTIONS", std::string("log_path=") + berichte + "/asan");
+        anhaengen("UBSAN_OPTIONS", std::string("log_path=") + berichte + "/ubsan");
+    } else {
+        std::fprintf(stderr, "eigene_anzeige: no folder for sanitizer reports: %s\n", std::strerror(errno));
+    }
+
+    const pid_t eltern = getpid();
+    test_pid = fork();
+    if (test_pid < 0) {
+        std::fprintf(stderr, "eigene_anzeige: %s\n", std::strerror(errno));
+        return 127;
+    }
+    if (test_pid == 0) {
+        // A test left behind by its runner (ended by a time limit) ends too.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != eltern)
+            _exit(1);
+        execv(argv[1], argv + 1);
+        std::fprintf(stderr, "eigene_anzeige: %s: %s\n", argv[1], std::strerror(errno));
+        _exit(127);
+    }
+    for (int s : {SIGTERM, SIGINT, SIGHUP, SIGQUIT})
+        signal(s, weitergeben);
+    int status = 0;
+    while (waitpid(test_pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    const bool bericht = berichte && berichte_zeigen(berichte);
+    if (WIFSIGNALED(status)) {
+        // Ended as the test ended, so that the runner names the signal (without a core
+        // of this runner).
+        const rlimit kein_abbild{0, 0};
+        setrlimit(RLIMIT_CORE, &kein_abbild);
+        signal(WTERMSIG(status), SIG_DFL);
+        raise(WTERMSIG(status));
+        return 128 + WTERMSIG(status);
+    }
+    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+    if (bericht && code == 0) {
+        std::fprintf(stderr, "eigene_anzeige: the test passed, but the sanitizers reported a fault\n");
+        return 1;
+    }
+    return code;
 }

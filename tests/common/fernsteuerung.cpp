@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
+#include <QTest>
 #include <QThread>
 
 #include <X11/XKBlib.h>
@@ -140,10 +141,20 @@ Programm::Programm(const QString &pfad, const QStringList &argumente, const QStr
 
 Programm::~Programm()
 {
-    if (m_prozess.state() != QProcess::NotRunning) {
+    const bool gescheitert = QTest::currentTestFailed();
+    QString fehler;
+    if (laeuft() && !gescheitert && !fenster_schliessen_bis_zum_ende(30000))
+        fehler = QStringLiteral("did not end when its windows were closed");
+    if (laeuft()) {
         m_prozess.kill();
         m_prozess.waitForFinished(5000);
+    } else if (!gescheitert && !m_status_gelesen && status() != 0) {
+        fehler = m_prozess.exitStatus() == QProcess::CrashExit
+                     ? QStringLiteral("crashed")
+                     : QStringLiteral("ended with status %1").arg(m_prozess.exitCode());
     }
+    if (!fehler.isEmpty())
+        QTest::qFail(qPrintable(m_prozess.program() + QLatin1Char(' ') + fehler), __FILE__, __LINE__);
     if (m_server.state() != QProcess::NotRunning) {
         m_server.terminate();
         if (!m_server.waitForFinished(3000)) {
@@ -161,9 +172,26 @@ bool Programm::endet(int ms)
 
 int Programm::status() const
 {
-    if (m_prozess.state() != QProcess::NotRunning || m_prozess.exitStatus() != QProcess::NormalExit)
+    if (m_prozess.state() != QProcess::NotRunning)
         return -1;
-    return m_prozess.exitCode();
+    m_status_gelesen = true;
+    return m_prozess.exitStatus() == QProcess::NormalExit ? m_prozess.exitCode() : -1;
+}
+
+bool Programm::fenster_schliessen_bis_zum_ende(int ms)
+{
+    const QDeadlineTimer frist(ms);
+    while (laeuft() && !frist.hasExpired()) {
+        const QStringList ids = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                         QStringLiteral("--pid"), QString::number(pid())})
+                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString &id : ids)
+            schliessen(id);
+        // Time for its questions (answered by the log) and its end before the windows left
+        // are asked again.
+        m_prozess.waitForFinished(3000);
+    }
+    return !laeuft();
 }
 
 namespace {

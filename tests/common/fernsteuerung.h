@@ -29,6 +29,13 @@ bool moeglich(QString *grund);
 // A started program, ended when the object goes. It runs on a display of its own (a
 // private X server, while the object lives the test's DISPLAY), so that what other tests
 // show on the shared display takes neither its focus nor a place in its pictures.
+//
+// Its end is judged even where the test does not look at it: a program's end (its
+// destructors) is where a read of freed memory shows. One that still runs when the object
+// goes is ended as its user would end it, by closing its windows; it must then end, and
+// every program must have ended with status 0 unless the test read its status after the
+// end and judged that itself. Otherwise the test fails. After a failure of the test the
+// program is only stopped.
 class Programm {
 public:
     // Logs and auto-answers the program's boxes into `meldungen` (DRELKAM_MELDUNGEN).
@@ -48,10 +55,14 @@ public:
     int status() const;
 
 private:
+    // Closes the program's windows, again while it shows any, until it ends.
+    bool fenster_schliessen_bis_zum_ende(int ms);
+
     QProcess m_server;  // the program's display
     QByteArray m_alte_anzeige;
     QProcess m_prozess;
     QString m_protokoll;
+    mutable bool m_status_gelesen = false;
 };
 
 // The visible window of the process whose title is exactly `titel`; "" after the time.

@@ -797,16 +797,22 @@ private slots:
     }
 
     // Alt+V brings the preview forward: an untitled document through "temp.htm" in the
-    // program folder, a saved one from its file, saved first when the settings say so.
+    // program folder, a saved one from its file, saved first when the settings say so. The
+    // page typed is green, which nothing showed before: the preview shows the page itself.
     void the_preview_from_outside_data()
     {
         QTest::addColumn<bool>("mit_datei");
-        QTest::newRow("untitled document through temp.htm") << false;
-        QTest::newRow("saved document, saved before it shows") << true;
+        QTest::addColumn<QStringList>("meldungen");  // at the end; a line ending in "…" gives its start
+        QTest::newRow("untitled document through temp.htm")
+            << false
+            << QStringList{SAVE_QUESTION.arg(QStringLiteral("UNBENANNT")),
+                           QStringLiteral("speichern||*.html|*.html|*.htm|*.htm|…")};
+        QTest::newRow("saved document, saved before it shows") << true << QStringList();
     }
     void the_preview_from_outside()
     {
         QFETCH(bool, mit_datei);
+        QFETCH(QStringList, meldungen);
         testumgebung::ProgrammKopie kopie;
         // Line 18 saves before a preview, line 20 opens an untitled document at the start.
         QVERIFY(schreiben(kopie.pfad(QStringLiteral("drelkam.ini")),
@@ -815,16 +821,16 @@ private slots:
         const QString datei = ablage.filePath(QStringLiteral("seite.htm"));
         QVERIFY(schreiben(datei, DOKUMENT));
         const QString vorher = ablage.filePath(QStringLiteral("vorher.png"));
-        const QString nachher = ablage.filePath(QStringLiteral("nachher.png"));
-        const QString text = QStringLiteral("<h1>Vorschau aus dem Test</h1>");
+        const QString protokoll = ablage.filePath(QStringLiteral("meldungen.txt"));
+        const QString text = QStringLiteral("<body style=background:#12ab34><h1>Vorschau aus dem Test</h1>");
+        const QRgb gruen = qRgb(0x12, 0xab, 0x34);
 
         fernsteuerung::Programm programm(kopie.pfad(QStringLiteral("drelkam32")),
-                                         mit_datei ? QStringList{datei} : QStringList(),
-                                         ablage.filePath(QStringLiteral("meldungen.txt")));
+                                         mit_datei ? QStringList{datei} : QStringList(), protokoll);
         fernsteuerung::Ablauf ablauf(programm);
         QString fehler;
         QVERIFY2(ablauf.ausfuehren({HAUPTFENSTER, "fokus", "merken", "tippen " + text, "neues-bild " + vorher,
-                                    "tasten alt+v", "neues-bild " + nachher},
+                                    "tasten alt+v"},
                                    &fehler),
                  qPrintable(fehler));
         const QString temp = kopie.pfad(QStringLiteral("temp.htm"));
@@ -835,11 +841,29 @@ private slots:
             QVERIFY(fernsteuerung::warten([&] { return fernsteuerung::lesen(temp) == text.toUtf8(); }));
             QCOMPARE(fernsteuerung::lesen(datei), DOKUMENT);
         }
-        // The preview took the editor's place on the screen.
-        const QImage bild_vorher(vorher), bild_nachher(nachher);
-        QVERIFY(!bild_vorher.isNull() && !bild_nachher.isNull());
-        QVERIFY(bild_vorher != bild_nachher);
-        QVERIFY(fernsteuerung::meldungen(ablage.filePath(QStringLiteral("meldungen.txt"))).isEmpty());
+        const QImage bild_vorher = QImage(vorher).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!bild_vorher.isNull());
+        QCOMPARE(anzahl(bild_vorher, bild_vorher.rect(), gruen), 0);
+        QImage bild;
+        const bool gezeigt = fernsteuerung::warten(
+            [&] {
+                bild = fernsteuerung::bildschirm().convertToFormat(QImage::Format_RGB32);
+                return !bild.isNull() && anzahl(bild, bild.rect(), gruen) > 100000;
+            },
+            30000);
+        if (!gezeigt) {
+            const QString ordner =
+                QDir::temp().filePath(QStringLiteral("tst_programm-%1").arg(QCoreApplication::applicationPid()));
+            QDir().mkpath(ordner);
+            bild.save(ordner + QStringLiteral("/vorschau.png"));
+            QFAIL(qPrintable(QStringLiteral("the page does not show in the preview (picture in %1)").arg(ordner)));
+        }
+        QCOMPARE(fernsteuerung::meldungen(protokoll), QStringList());
+        // The first web view makes the main window anew: it is looked up again to be closed.
+        QVERIFY2(ablauf.ausfuehren({HAUPTFENSTER, "schliessen"}, &fehler), qPrintable(fehler));
+        QVERIFY2(programm.endet(20000), "the program did not end");
+        QCOMPARE(programm.status(), 0);
+        QCOMPARE(gezeigte_meldungen(protokoll, meldungen), meldungen);
     }
 
     // "Speichern als ..." from the explorer's menu onto what is no regular file (its name

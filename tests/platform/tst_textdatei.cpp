@@ -1,7 +1,6 @@
 #include "testumgebung.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -225,17 +224,23 @@ private slots:
         QCOMPARE(bytes, erwartet.toUtf8());
     }
 
-    // A plug-in's answer of hundreds of megabytes: linear, so 32 million line ends take
-    // a moment, not minutes.
+    // A plug-in's answer of hundreds of megabytes takes a moment, not minutes: the line
+    // ends go in in one linear pass, so eight times the lines take at most twice eight
+    // times as long.
     void crlf_ist_linear()
     {
-        const QString text = QString(QStringLiteral("x\n")).repeated(16 * 1024 * 1024);
-        QElapsedTimer uhr;
-        uhr.start();
-        const QString aus = textdatei::mit_crlf(text);
-        QVERIFY2(uhr.elapsed() < 5000, qPrintable(QString::number(uhr.elapsed())));
-        QCOMPARE(aus.size(), text.size() / 2 * 3);
-        QVERIFY(aus.endsWith(QStringLiteral("x\r\n")));
+        auto messen = [](int zeilen) {
+            const QString text = QString(QStringLiteral("x\n")).repeated(zeilen);
+            QString aus;
+            const double ms = testumgebung::kuerzeste_ms(3, [&] { aus = textdatei::mit_crlf(text); });
+            return aus.size() == text.size() / 2 * 3 && aus.endsWith(QStringLiteral("x\r\n")) ? ms : -1.0;
+        };
+        const double klein = messen(64 * 1024);
+        const double gross = messen(512 * 1024);
+        qInfo("64 Ki lines %.2f ms, 512 Ki lines %.2f ms", klein, gross);
+        QVERIFY(klein >= 0 && gross >= 0);
+        QVERIFY2(gross < 16 * klein + 2,
+                 qPrintable(QStringLiteral("64 Ki lines %1 ms, 512 Ki lines %2 ms").arg(klein).arg(gross)));
     }
 
     void schreiben_mit_feff_am_anfang()

@@ -1,6 +1,7 @@
 #include "testumgebung.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -265,23 +266,33 @@ private slots:
     }
 
     // Once the program is ending, event loops return at once; a capture and the compile
-    // runner still see their tool to its end. Kept last: the ending stays in force for the
-    // rest of this test process.
+    // runner still see their tool to its end. The ending comes as in the program, inside
+    // the application's own loop, which leaves it behind once it returns: loops run again
+    // afterwards, whatever test comes next.
     void programmende_waehrend_des_laufs()
     {
         testumgebung::Programmordner ordner;
         const QString prog = skript(QStringLiteral("spaet"), "sleep 0.5\necho fertig\n");
         QPlainTextEdit box;
-        QTimer::singleShot(100, [] { QCoreApplication::exit(0); });
+        Laufergebnis erfasst = Laufergebnis::NichtGestartet, kompiliert = Laufergebnis::NichtGestartet;
+        QTimer::singleShot(0, [&] {
+            QTimer::singleShot(100, [] { QCoreApplication::exit(0); });
+            erfasst = konsole_ausfuehren({prog, {}}, &box);
+            compile_befehl = {prog, {}};
+            kompiliert = frmCompile()->ergebnis;
+            frmCompile_entladen();
+        });
         QElapsedTimer t;
         t.start();
-        QCOMPARE(konsole_ausfuehren({prog, {}}, &box), Laufergebnis::Beendet);
-        QCOMPARE(box.toPlainText(), QStringLiteral("fertig\n"));
-        compile_befehl = {prog, {}};
-        QCOMPARE(frmCompile()->ergebnis, Laufergebnis::Beendet);
-        QCOMPARE(ordner.lesen(QStringLiteral("compile.txt")), QByteArray("fertig\n"));
-        frmCompile_entladen();
+        QCOMPARE(QCoreApplication::exec(), 0);
         QVERIFY(t.elapsed() < 10000);
+        QCOMPARE(erfasst, Laufergebnis::Beendet);
+        QCOMPARE(box.toPlainText(), QStringLiteral("fertig\n"));
+        QCOMPARE(kompiliert, Laufergebnis::Beendet);
+        QCOMPARE(ordner.lesen(QStringLiteral("compile.txt")), QByteArray("fertig\n"));
+        QEventLoop danach;
+        QTimer::singleShot(10, &danach, &QEventLoop::quit);
+        QCOMPARE(danach.exec(), 0);
     }
 };
 

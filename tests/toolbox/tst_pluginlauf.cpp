@@ -106,6 +106,12 @@ private slots:
     void initTestCase()
     {
         pluginwirt::setze_helfer(QStringLiteral(WIRT));
+#ifdef KORVANE_SANITIZER_BAU
+        // The libraries that crash here do it on purpose: their helper dies of the signal as
+        // in a normal build, instead of the sanitizers reporting the crash as a fault of ours.
+        const QByteArray asan = qgetenv("ASAN_OPTIONS");
+        qputenv("ASAN_OPTIONS", asan + (asan.isEmpty() ? "" : ":") + "handle_segv=0");
+#endif
         m_ordner = std::make_unique<testumgebung::Programmordner>(false);
         for (const Kopie &k : kKopien)
             QVERIFY2(QFile::copy(QString::fromUtf8(k.bibliothek), m_ordner->pfad(QStringLiteral("plugins/") +

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -44,13 +45,26 @@ private slots:
         QVERIFY(QFile::exists(m_kopie->pfad(QStringLiteral("skarbel"))));
     }
 
+    // The program is ended as its user ends it, by closing its window, so that its end
+    // (where a read of freed memory shows) runs and is judged too.
     void cleanup()
     {
-        if (m_prozess) {
+        if (!m_prozess)
+            return;
+        const auto weg = qScopeGuard([this] {
             m_prozess->kill();
             m_prozess->waitForFinished();
             m_prozess.reset();
-        }
+        });
+        if (QTest::currentTestFailed())
+            return;
+        const QString fenster =
+            fernsteuerung::fenster(m_prozess->processId(), QStringLiteral("Korvane Plugin-Toolbox"), 20000);
+        QVERIFY(!fenster.isEmpty());
+        QVERIFY(fernsteuerung::schliessen(fenster));
+        QVERIFY2(m_prozess->waitForFinished(20000), "the program did not end on closing");
+        QCOMPARE(m_prozess->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(m_prozess->exitCode(), 0);
     }
 
     void wert_2_fuegt_die_zwischenablage_ein_und_markiert_sie()
