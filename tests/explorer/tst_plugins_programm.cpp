@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QProcess>
 #include <QElapsedTimer>
+#include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QThread>
@@ -15,6 +16,7 @@
 #include <QTreeWidget>
 
 #include "fernsteuerung.h"
+#include "platform/codeeditor/codeeditor.h"
 
 namespace {
 
@@ -90,6 +92,30 @@ QPair<QString, QString> zwischenablagen()
         return {};
     const QByteArray inhalt = k.readAll();
     return {QString::fromUtf8(inhalt.mid(inhalt.indexOf("--\n") + 3)), QString::fromUtf8(a.readAll())};
+}
+
+// Points of the script console's window at its first size with the output pane shown: one
+// in the editor well below its first line, one in the middle of the output pane. Measured
+// on a console built here, as the explorer's points are.
+struct KonsolenOrte {
+    QPoint editor, ausgabe;
+};
+
+KonsolenOrte konsole_messen()
+{
+    testumgebung::Formtest t;
+    t.starten(testumgebung::drelkam_ini());
+    FrmScriptkonsole *k = frmScriptkonsole();
+    k->show();
+    KonsolenOrte o;
+    if (!QTest::qWaitForWindowExposed(k))
+        return o;
+    k->mnuFensterAusgabe->trigger();
+    QCoreApplication::processEvents();
+    QWidget *e = k->ScriptEdit;
+    o.editor = e->mapTo(k, QPoint(e->width() / 2, e->height() * 3 / 4));
+    o.ausgabe = k->ScriptDebug->mapTo(k, k->ScriptDebug->rect().center());
+    return o;
 }
 
 }  // namespace
@@ -185,6 +211,76 @@ private slots:
         QVERIFY(fernsteuerung::schliessen(explorer));
         QVERIFY(programm.endet(20000));
         QCOMPARE(fernsteuerung::meldungen(protokoll), QStringList());
+    }
+
+    // --- The script console shrunk to a strip and grown again -------------------------------
+
+    // "Script-Konsole öffnen" on the scripting page shows the console; its output pane
+    // switched on ("Ausgabe ein/aus" of the menu "Fenster"), the window is sized in turn to
+    // the sizes of the row. Both panes then take the mouse and the keys where they lay at the
+    // first size: a script typed after a click well below the editor's first line, run with
+    // mode 1 ("Ru&n", its answer into the output pane), the answer copied from the middle
+    // of the output pane to the script's end, and the script saved through "Speichern"
+    // (the save dialog answered with the path).
+    void scriptkonsole_verkleinert_und_wieder_vergroessert_data()
+    {
+        QTest::addColumn<QStringList>("groessen");  // "width height" of the window, in turn
+        QTest::newRow("700x130, then 700x700") << QStringList{"700 130", "700 700"};
+    }
+    void scriptkonsole_verkleinert_und_wieder_vergroessert()
+    {
+        QFETCH(QStringList, groessen);
+        const Orte o = messen(&FrmProjekt::tabScripting, [](FrmProjekt *p, QPoint *punkt) -> QWidget * {
+            QAction *a = p->ToolbarScripting->findChild<QAction *>(QStringLiteral("script_new"));
+            QWidget *w = a ? p->ToolbarScripting->widgetForAction(a) : nullptr;
+            if (w)
+                *punkt = w->rect().center();
+            return w;
+        });
+        QVERIFY(!o.ziel.isNull());
+        const KonsolenOrte k = konsole_messen();
+        QVERIFY(!k.editor.isNull() && !k.ausgabe.isNull());
+
+        testumgebung::ProgrammKopie kopie;
+        QVERIFY(schreiben(kopie.pfad(QStringLiteral("drelkam.ini")), testumgebung::drelkam_ini()));
+        QTemporaryDir ablage;
+        // A script runs against the active document's window.
+        const QString datei = ablage.filePath(QStringLiteral("seite.htm"));
+        QVERIFY(schreiben(datei, "<p>eins</p>\r\n"));
+        const QString script = ablage.filePath(QStringLiteral("ausgabe.js"));
+        const QString wahl = ablage.filePath(QStringLiteral("dateiwahl.txt"));
+        QVERIFY(schreiben(wahl, script.toUtf8() + "\n"));
+        const QString protokoll = ablage.filePath(QStringLiteral("meldungen.txt"));
+        qputenv("DRELKAM_DATEIWAHL", QFile::encodeName(wahl));
+        fernsteuerung::Programm programm(kopie.pfad(QStringLiteral("drelkam32")), {datei}, protokoll);
+        qunsetenv("DRELKAM_DATEIWAHL");
+        const QString explorer = fernsteuerung::fenster(programm.pid(), QStringLiteral("Projekt-Explorer"));
+        QVERIFY(!explorer.isEmpty());
+        const QString konsole = klicken_bis(explorer, o, false, [&] {
+            return fernsteuerung::fenster(programm.pid(), QStringLiteral("Scriptkonsole"), 8000);
+        });
+        QVERIFY(!konsole.isEmpty());
+
+        const QString editor = QStringLiteral("klick %1 %2").arg(k.editor.x()).arg(k.editor.y());
+        QStringList schritte{"fenster Scriptkonsole", "fokus", "tasten alt+f", "tasten Down Down Return"};
+        for (const QString &g : groessen)
+            schritte << QStringLiteral("geometrie 100 100 ") + g;
+        schritte << editor << "tippen function Main(wert, mode) { Scriptkonsole.ScriptDebug.text = 'Antwort ' + mode; }"
+                 << "tasten alt+a" << "tasten n"
+                 << QStringLiteral("klick %1 %2").arg(k.ausgabe.x()).arg(k.ausgabe.y()) << "tasten ctrl+a ctrl+c"
+                 << editor << "tasten ctrl+End Return ctrl+v" << "tasten alt+d" << "tasten s"
+                 << "warte Scriptkonsole - ausgabe.js";
+        fernsteuerung::Ablauf ablauf(programm);
+        QString fehler;
+        QVERIFY2(ablauf.ausfuehren(schritte, &fehler), qPrintable(fehler));
+        QCOMPARE(fernsteuerung::lesen(script),
+                 QByteArray("function Main(wert, mode) { Scriptkonsole.ScriptDebug.text = 'Antwort ' + mode; }\r\n"
+                            "Antwort 1"));
+        QVERIFY(fernsteuerung::schliessen(konsole));
+        QVERIFY(fernsteuerung::schliessen(explorer));
+        QVERIFY(programm.endet(20000));
+        QCOMPARE(fernsteuerung::meldungen(protokoll),
+                 QStringList{QStringLiteral("speichern||JavaScript (*.js)|*.js")});
     }
 };
 
