@@ -4,13 +4,7 @@
 # fails it.
 set -uo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-fehler=0
-pruefen() {  # name, condition (a command)
-  local name=$1; shift
-  if "$@"; then echo "PASS   : $name"; else echo "FAIL!  : $name"; fehler=1; fi
-}
+source tests/bau/pruefen.sh
 cat >"$tmp/liste" <<'LISTE'
 # a comment
 

@@ -5,13 +5,7 @@
 set -uo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 source cmake/bauen.sh
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-fehler=0
-pruefen() {  # name, condition (a command)
-  local name=$1; shift
-  if "$@"; then echo "PASS   : $name"; else echo "FAIL!  : $name"; fehler=1; fi
-}
+source tests/bau/pruefen.sh
 
 # the folder's kind, the line of its cache that makes it so, the kind asked for
 while read -r vorhanden zeile gewuenscht; do

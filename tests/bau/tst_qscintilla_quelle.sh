@@ -7,13 +7,7 @@ set -uo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 source cmake/qscintilla.sh
 CHECKOUT=$PWD
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-fehler=0
-pruefen() {  # name, condition (a command)
-  local name=$1; shift
-  if "$@"; then echo "PASS   : $name"; else echo "FAIL!  : $name"; fehler=1; fi
-}
+source tests/bau/pruefen.sh
 
 # --- source entries from a machine with both formats
 mkdir -p "$tmp/etc/parts"
