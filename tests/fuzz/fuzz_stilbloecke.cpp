@@ -20,6 +20,7 @@
 
 #include "platform/codeeditor/codeeditor.h"
 #include "platform/codeeditor/lexer/stilbloecke.h"
+#include "stilfarben.h"
 
 namespace {
 
@@ -47,7 +48,8 @@ CodeEditor &editor(int nummer)
     return *eds[nummer];
 }
 
-long laenge(QsciScintilla *sci) { return long(sci->SendScintilla(S::SCI_GETLENGTH)); }
+using stilfarben::bytes;
+using stilfarben::laenge;
 
 // The start of the character at the byte offset (the end stays the end).
 long zeichenanfang(QsciScintilla *sci, long pos)
@@ -58,33 +60,7 @@ long zeichenanfang(QsciScintilla *sci, long pos)
     return long(sci->SendScintilla(S::SCI_POSITIONBEFORE, pos + 1));
 }
 
-// The style-block colours at each byte, one bit per indicator of ours.
-QByteArray farben(QsciScintilla *sci)
-{
-    const long n = laenge(sci);
-    QByteArray f(n, '\0');
-    for (int k = 0; k < StilBloecke::kIndikatoren; ++k) {
-        const long ind = StilBloecke::kErsterIndikator + k;
-        for (long a = 0; a < n;) {
-            const long b = long(sci->SendScintilla(S::SCI_INDICATOREND, ind, a));
-            if (sci->SendScintilla(S::SCI_INDICATORVALUEAT, ind, a))
-                for (qsizetype i = a; i < qMin(b, n); ++i)
-                    f[i] = char(f[i] | (1 << k));
-            if (b <= a)
-                break;
-            a = b;
-        }
-    }
-    return f;
-}
-
-// The text byte for byte: an edit may cut a character that the control reads as single
-// bytes (a noncharacter such as U+7FFFF), and bytes that are no UTF-8 would come back from
-// the text as a string changed and longer.
-QByteArray bytes(QsciScintilla *sci)
-{
-    return QByteArray(reinterpret_cast<const char *>(sci->SendScintilla(S::SCI_GETCHARACTERPOINTER)), laenge(sci));
-}
+QByteArray farben(QsciScintilla *sci) { return stilfarben::farben(sci, 0, laenge(sci)); }
 
 // The colours of the same bytes, coloured afresh in an editor of its own (once for each
 // text: pieces coloured one after the other compare with the same).

@@ -16,6 +16,7 @@
 
 #include "platform/codeeditor/codeeditor.h"
 #include "platform/codeeditor/lexer/stilbloecke.h"
+#include "stilfarben.h"
 
 namespace {
 
@@ -37,31 +38,8 @@ QByteArray inhalt(const QString &pfad)
 
 using S = QsciScintillaBase;
 
-// The style-block colours from von to bis, one byte a place, a bit per indicator of ours.
-QByteArray stilfarben(QsciScintilla *sci, long von, long bis)
-{
-    QByteArray f(bis - von, '\0');
-    for (int k = 0; k < StilBloecke::kIndikatoren; ++k) {
-        const long ind = StilBloecke::kErsterIndikator + k;
-        for (long a = von; a < bis;) {
-            const long b = long(sci->SendScintilla(S::SCI_INDICATOREND, ind, a));  // 0: never set
-            if (sci->SendScintilla(S::SCI_INDICATORVALUEAT, ind, a))
-                for (qsizetype i = a - von; i < qMin(b, bis) - von; ++i)
-                    f[i] = char(f[i] | (1 << k));
-            if (b <= a)
-                break;
-            a = b;
-        }
-    }
-    return f;
-}
-
-// The control's text, byte for byte (edits may have left bytes that are no UTF-8).
-QByteArray bytes(QsciScintilla *sci)
-{
-    const long n = sci->SendScintilla(S::SCI_GETLENGTH);
-    return QByteArray(reinterpret_cast<const char *>(sci->SendScintilla(S::SCI_GETCHARACTERPOINTER)), n);
-}
+using stilfarben::bytes;
+using stilfarben::farben;
 
 // The style-block colours of the bytes, coloured whole and afresh in an editor of its own.
 QByteArray frisch_gefaerbt(const QByteArray &text)
@@ -70,7 +48,7 @@ QByteArray frisch_gefaerbt(const QByteArray &text)
     frisch.SetSyntaxLanguage(QStringLiteral("HTML"));
     frisch.scintilla()->SendScintilla(S::SCI_SETTEXT, text.constData());
     frisch.ColourPending();
-    return stilfarben(frisch.scintilla(), 0, long(frisch.scintilla()->SendScintilla(S::SCI_GETLENGTH)));
+    return farben(frisch.scintilla(), 0, long(frisch.scintilla()->SendScintilla(S::SCI_GETLENGTH)));
 }
 
 // Where two colourings first part, and the text there, so that a failure reads.
@@ -793,7 +771,7 @@ private slots:
                 const long bis = teile.size() > 1 ? pos : n;
                 ed.ColourPending(teile.size() > 1 ? int(pos) : -1);
                 const QByteArray soll = frisch_gefaerbt(bytes(sci)).left(bis);
-                const QString unterschied = erster_unterschied(stilfarben(sci, 0, bis), soll, bytes(sci), 0);
+                const QString unterschied = erster_unterschied(farben(sci, 0, bis), soll, bytes(sci), 0);
                 QVERIFY2(unterschied.isEmpty(), qPrintable(QStringLiteral("after \"%1\": %2").arg(schritt, unterschied)));
             }
         }
@@ -866,7 +844,7 @@ private slots:
             const long von = sci->SendScintilla(S::SCI_POSITIONFROMLINE, oben);
             const long bis = sci->SendScintilla(S::SCI_GETLINEENDPOSITION, unten);
             ++ansichten;
-            const QString unterschied = erster_unterschied(stilfarben(sci, von, bis), soll.mid(von, bis - von), text, von);
+            const QString unterschied = erster_unterschied(farben(sci, von, bis), soll.mid(von, bis - von), text, von);
             QVERIFY2(unterschied.isEmpty(), qPrintable(QStringLiteral("%1, lines %2 to %3: %4").arg(wo).arg(oben).arg(unten).arg(unterschied)));
         };
         pruefen(QStringLiteral("opened"));
@@ -898,7 +876,7 @@ private slots:
         // Coloured all through, the page is coloured as afresh everywhere.
         ed.ColourPending();
         const long n = sci->SendScintilla(S::SCI_GETLENGTH);
-        const QString unterschied = erster_unterschied(stilfarben(sci, 0, n), frisch_gefaerbt(bytes(sci)), bytes(sci), 0);
+        const QString unterschied = erster_unterschied(farben(sci, 0, n), frisch_gefaerbt(bytes(sci)), bytes(sci), 0);
         QVERIFY2(unterschied.isEmpty(), qPrintable(unterschied));
     }
 
