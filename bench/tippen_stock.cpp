@@ -9,12 +9,17 @@
 
 #include "tastenmessung.h"
 
+// Stock QScintilla counts the character offsets of its reports to assistive technology at
+// every insert and paint, whether or not a client listens; the library as built counts
+// them only while QAccessible::isActive(). Qt 6.4's QAccessible::setActive() only tells
+// observers and changes no answer, and without a screen reader's bus the answer stays no.
+// This program's own definition answers the library (a program's exported symbols come
+// first), so that it counts as stock does; Qt's calls inside its own library keep Qt's.
+bool QAccessible::isActive() { return true; }
+
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    // The library as built leaves out the reports to assistive technology while no client
-    // is active; stock QScintilla makes them always. An active client puts them back.
-    QAccessible::setActive(true);
     if (argc < 3)
         return 2;
     QFile f(QString::fromLocal8Bit(argv[1]));
