@@ -31,7 +31,6 @@ constexpr qint64 GRENZE_KB = 500 * 1024;
 int main(int argc, char **argv)
 {
     anwendung::vorbereiten();
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("drelkam32"));
     app.setQuitOnLastWindowClosed(false);

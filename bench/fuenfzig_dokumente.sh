@@ -8,5 +8,4 @@ BUILD=${1:-build}
 source cmake/bauen.sh
 bau_vorbereiten normal "$BUILD"
 cmake --build "$BUILD" -j4 --target drelkam32 programmdaten bench_fuenfzig_dokumente
-export QTWEBENGINE_DISABLE_SANDBOX=1
 exec xvfb-run -a -s "-screen 0 1600x1000x24" "$BUILD/bench/bench_fuenfzig_dokumente" "$BUILD/programm"

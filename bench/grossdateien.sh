@@ -70,8 +70,6 @@ genfiles.write(aus + "/gross.c", zeilen)
 PY
 cat "$DATEIEN"/* >/dev/null # into the page cache for every editor alike
 
-export QTWEBENGINE_DISABLE_SANDBOX=1
-
 if [[ $WAS == laden || $WAS == alle ]]; then
     echo "# load average before: $(cat /proc/loadavg)"
     OUT=$KOPIE/laden

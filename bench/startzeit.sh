@@ -27,7 +27,7 @@ KOPIE=$(mktemp -d /tmp/drelkam-bench.XXXXXX)
 trap 'rm -rf "$KOPIE"' EXIT
 cp -a "$PROGRAMM"/. "$KOPIE"/
 
-EDITOREN=("drelkam32=env QTWEBENGINE_DISABLE_SANDBOX=1 $KOPIE/drelkam32 {FILES}")
+EDITOREN=("drelkam32=$KOPIE/drelkam32 {FILES}")
 if command -v geany >/dev/null; then
   EDITOREN+=("geany=geany {FILES}")
 else

@@ -40,7 +40,6 @@ exec "$KOPIE/sitzung/drelkam32"
 EOF
 chmod +x "$KOPIE/sitzung.sh"
 
-export QTWEBENGINE_DISABLE_SANDBOX=1
 PEERS=()
 command -v scite >/dev/null && PEERS+=("scite=scite {FILES}")
 command -v geany >/dev/null && PEERS+=("geany=geany {FILES}")

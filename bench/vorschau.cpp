@@ -95,7 +95,6 @@ qint64 vorschau_zeigen(FrmHaupt *f, bool *ok)
 int main(int argc, char **argv)
 {
     anwendung::vorbereiten();
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("drelkam32"));
     app.setQuitOnLastWindowClosed(false);

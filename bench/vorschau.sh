@@ -9,5 +9,4 @@ BUILD=${1:-build}
 source cmake/bauen.sh
 bau_vorbereiten normal "$BUILD"
 cmake --build "$BUILD" -j3 --target drelkam32 programmdaten bench_vorschau
-export QTWEBENGINE_DISABLE_SANDBOX=1
 exec xvfb-run -a -s "-screen 0 1600x1000x24" "$BUILD/bench/bench_vorschau" "$BUILD/programm"
