@@ -49,6 +49,18 @@ Orte messen(QWidget *FrmProjekt::*seite, const std::function<QWidget *(FrmProjek
     return o;
 }
 
+// The places for a button of a page's toolbar, found by its key.
+Orte knopf_messen(QWidget *FrmProjekt::*seite, QToolBar *FrmProjekt::*leiste, const QString &schluessel)
+{
+    return messen(seite, [leiste, schluessel](FrmProjekt *p, QPoint *punkt) -> QWidget * {
+        QAction *a = (p->*leiste)->findChild<QAction *>(schluessel);
+        QWidget *w = a ? (p->*leiste)->widgetForAction(a) : nullptr;
+        if (w)
+            *punkt = w->rect().center();
+        return w;
+    });
+}
+
 // Clicks through to the page and on the control, with the mouse: tabs and toolbar need no
 // keyboard focus, which other tests on the display may take at any time. A click lost to
 // a window that covered the explorer for a moment is tried again.
@@ -165,13 +177,7 @@ private slots:
     // the display's primary selection.
     void toolbox_mit_der_markierung()
     {
-        const Orte o = messen(&FrmProjekt::tabToolbox, [](FrmProjekt *p, QPoint *punkt) -> QWidget * {
-            QAction *a = p->ToolbarToolbox->findChild<QAction *>(QStringLiteral("toolbox_code"));
-            QWidget *w = a ? p->ToolbarToolbox->widgetForAction(a) : nullptr;
-            if (w)
-                *punkt = w->rect().center();
-            return w;
-        });
+        const Orte o = knopf_messen(&FrmProjekt::tabToolbox, &FrmProjekt::ToolbarToolbox, QStringLiteral("toolbox_code"));
         QVERIFY(!o.ziel.isNull());
 
         testumgebung::ProgrammKopie kopie;
@@ -230,13 +236,7 @@ private slots:
     void scriptkonsole_verkleinert_und_wieder_vergroessert()
     {
         QFETCH(QStringList, groessen);
-        const Orte o = messen(&FrmProjekt::tabScripting, [](FrmProjekt *p, QPoint *punkt) -> QWidget * {
-            QAction *a = p->ToolbarScripting->findChild<QAction *>(QStringLiteral("script_new"));
-            QWidget *w = a ? p->ToolbarScripting->widgetForAction(a) : nullptr;
-            if (w)
-                *punkt = w->rect().center();
-            return w;
-        });
+        const Orte o = knopf_messen(&FrmProjekt::tabScripting, &FrmProjekt::ToolbarScripting, QStringLiteral("script_new"));
         QVERIFY(!o.ziel.isNull());
         const KonsolenOrte k = konsole_messen();
         QVERIFY(!k.editor.isNull() && !k.ausgabe.isNull());
