@@ -12,9 +12,9 @@ class QFile;
 // regular files only (after following links): a device, FIFO or socket is refused before
 // a byte is read, so that no reader waits for a writer or reads without end; a file that
 // gives nothing for a few seconds (/proc/kmsg waits for the kernel's next message) is
-// given up. Writers go
-// through QSaveFile, so that a failed write leaves the old file as it was, and write only
-// over a regular file: a FIFO, socket, device or folder in the way stays as it is.
+// given up. Writers go through QSaveFile, so that a failed write leaves the old file as it
+// was, and write only over a regular file: a FIFO, socket, device or folder in the way
+// stays as it is.
 namespace textdatei {
 
 // Opens a file (whose name is set) for reading when it is a regular file after following
