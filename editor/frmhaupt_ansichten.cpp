@@ -358,12 +358,14 @@ void FrmHaupt::icoBrowser_Click()
 
 bool FrmHaupt::dateien_ablegen(const QList<QUrl> &dateien)
 {
-    for (const QUrl &url : dateien)
-        if (!url.isLocalFile() || !dokument_oeffnen(url.toLocalFile())) {
+    for (const QUrl &url : dateien) {
+        QString grund;
+        if (!url.isLocalFile() || !dokument_oeffnen(url.toLocalFile(), &grund)) {
             while (QApplication::overrideCursor())
                 QApplication::restoreOverrideCursor();
-            dialoge::hinweis(QStringLiteral("Datei konnte nicht geöffnet werden!"));
+            dialoge::hinweis(mit_grund(QStringLiteral("Datei konnte nicht geöffnet werden!"), grund));
             return false;
         }
+    }
     return true;
 }

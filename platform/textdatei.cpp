@@ -1,5 +1,6 @@
 #include "platform/textdatei.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <new>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -80,19 +82,44 @@ bool ist_utf8(QByteArrayView b)
 bool lesend_oeffnen(QFile &datei, QIODevice::OpenMode modus)
 {
     // Without O_NONBLOCK the open of a FIFO would wait for a writer; the mode is judged on
-    // what was opened, so that nothing can be swapped in between.
+    // what was opened, so that nothing can be swapped in between. The flag stays: a regular
+    // file of a disk reads as ever, but one of the kernel's that has nothing yet
+    // (/proc/kmsg) answers at once instead of blocking the read in the kernel, where
+    // nothing could end the wait; stueck_lesen then waits for it in poll, for a while.
     const int fd = ::open(QFile::encodeName(datei.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
     struct stat st {};
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 ||
-        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ||
-        !datei.open(fd, modus, QFileDevice::AutoCloseHandle)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !datei.open(fd, modus, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return false;
     }
     return true;
+}
+
+qint64 stueck_lesen(QFile &datei, char *ziel, qint64 laenge)
+{
+    // Straight from the descriptor: QFile's read would read again until the length is
+    // reached, and wait for bytes the file may never bring.
+    const int fd = datei.handle();
+    if (fd < 0)
+        return -1;
+    const QDeadlineTimer frist(kLesewartezeit);
+    for (;;) {
+        const ssize_t n = ::read(fd, ziel, size_t(laenge));
+        if (n >= 0)
+            return n;
+        if (errno == EINTR)
+            continue;
+        if (errno != EAGAIN && errno != EWOULDBLOCK)
+            return -1;
+        const qint64 bleibt = frist.remainingTime();
+        if (bleibt <= 0)
+            return kNichtsGekommen;
+        pollfd warten{fd, POLLIN, 0};
+        if (::poll(&warten, 1, int(bleibt)) < 0 && errno != EINTR)
+            return -1;
+    }
 }
 
 bool keine_regulaere_datei(const QString &pfad)
@@ -143,7 +170,7 @@ bool alles_lesen(const QString &pfad, QByteArray *bytes)
                     return false;
                 b.resize(std::min(grenze + 1, std::max({2 * n, groesse + 1, qint64(64 * 1024)})));
             }
-            const qint64 gelesen = f.read(b.data() + n, b.size() - n);
+            const qint64 gelesen = stueck_lesen(f, b.data() + n, b.size() - n);
             if (gelesen < 0)
                 return false;
             if (gelesen == 0)

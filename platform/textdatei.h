@@ -10,14 +10,29 @@ class QFile;
 // Reading and writing whole text files. Readers accept CR LF, LF or CR and a last line
 // without an end; bytes that are not valid UTF-8 are read as Windows-1252. They read
 // regular files only (after following links): a device, FIFO or socket is refused before
-// a byte is read, so that no reader waits for a writer or reads without end. Writers go
-// through QSaveFile, so that a failed write leaves the old file as it was, and write only
-// over a regular file: a FIFO, socket, device or folder in the way stays as it is.
+// a byte is read, so that no reader waits for a writer or reads without end; a file that
+// gives nothing for a few seconds (/proc/kmsg waits for the kernel's next message) is
+// given up. Writers go through QSaveFile, so that a failed write leaves the old file as it
+// was, and write only over a regular file: a FIFO, socket, device or folder in the way
+// stays as it is.
 namespace textdatei {
 
 // Opens a file (whose name is set) for reading when it is a regular file after following
 // links; anything else is refused without waiting on it. The one gate of every reader.
+// The descriptor stays non-blocking, so that a file that has nothing yet makes no read
+// wait: readers take its bytes through stueck_lesen.
 bool lesend_oeffnen(QFile &datei, QIODevice::OpenMode modus = QIODevice::ReadOnly);
+
+// How long, in milliseconds, a reader waits for a file's next bytes. A regular file of a
+// disk never makes it wait; some of the kernel's hand out bytes only as they come.
+constexpr int kLesewartezeit = 5000;
+// What stueck_lesen gives when the file brought nothing for kLesewartezeit.
+constexpr qint64 kNichtsGekommen = -2;
+
+// Reads the next bytes of a file that lesend_oeffnen opened, at most laenge of them, into
+// ziel: their number, 0 at the file's end, -1 on an error, or kNichtsGekommen when the
+// file brought nothing for kLesewartezeit. Every reader reads through it.
+qint64 stueck_lesen(QFile &datei, char *ziel, qint64 laenge);
 
 // The most bytes a reader takes from a file that lesend_oeffnen opened: somewhat more than
 // the size it reported at the opening. A file that reads on beyond is refused, as some

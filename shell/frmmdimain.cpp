@@ -215,15 +215,17 @@ void FrmMDIMain::dateien_ablegen(const QStringList &pfade)
     // A failure ends the drop without a word, as a file gone meanwhile does; what is there
     // and does not open (a device, FIFO or socket, a file that reads on without end) is
     // named, as the other drops do, since nothing else tells why it stays shut.
-    for (const QString &p : pfade)
-        if (!dokument_oeffnen(p)) {
+    for (const QString &p : pfade) {
+        QString grund;
+        if (!dokument_oeffnen(p, &grund)) {
             if (QFileInfo::exists(p)) {
                 while (QApplication::overrideCursor())
                     QApplication::restoreOverrideCursor();
-                dialoge::hinweis(QStringLiteral("Datei konnte nicht geöffnet werden!"));
+                dialoge::hinweis(mit_grund(QStringLiteral("Datei konnte nicht geöffnet werden!"), grund));
             }
             return;
         }
+    }
 }
 
 bool FrmMDIMain::eventFilter(QObject *o, QEvent *e)

@@ -123,7 +123,7 @@ enum class Meldung {
     Aufrufer,    // the drops, which report with their own message
 };
 
-FrmHaupt *oeffnen(const QString &path, Meldung meldung)
+FrmHaupt *oeffnen(const QString &path, Meldung meldung, QString *grund = nullptr)
 {
     // Reading the window list first loads the project explorer, and with it the main window.
     QListWidget *liste = frmProjekt()->lstFenster;
@@ -147,6 +147,8 @@ FrmHaupt *oeffnen(const QString &path, Meldung meldung)
     vor_langem_laden_zeichnen(path);
     FrmHaupt *f = fenster_anlegen(n, path);
     if (!f->txtEdit->Laden(datei)) {
+        if (grund)
+            *grund = datei.grund();
         fenster_verwerfen(n, f);
         // The window the user worked in stays the active one.
         aktives_fenster = bisher_aktiv;
@@ -156,7 +158,7 @@ FrmHaupt *oeffnen(const QString &path, Meldung meldung)
         }
         if (meldung == Meldung::Immer || meldung == Meldung::Gewaehlt ||
             (meldung == Meldung::KeineDatei && QFileInfo::exists(path)))
-            dialoge::hinweis(QStringLiteral("Datei konnte nicht geöffnet werden !"));
+            dialoge::hinweis(mit_grund(QStringLiteral("Datei konnte nicht geöffnet werden !"), datei.grund()));
         return nullptr;
     }
     // Shown once it is listed, so that its activation finds it in every list.
@@ -182,8 +184,15 @@ FrmHaupt *gewaehlte_datei_oeffnen(const QString &path)
     return oeffnen(path, Meldung::Gewaehlt);
 }
 
-bool dokument_oeffnen(const QString &path)
+QString mit_grund(const QString &meldung, const QString &grund)
 {
+    return grund.isEmpty() ? meldung : meldung + QLatin1Char('\n') + grund;
+}
+
+bool dokument_oeffnen(const QString &path, QString *grund)
+{
+    if (grund)
+        grund->clear();
     const QString endungen = einstellung::text(einstellung::Dateiendungen);
     if (endungen.isEmpty())
         return true;
@@ -194,7 +203,7 @@ bool dokument_oeffnen(const QString &path)
         else
             extern_oeffnen(path);
     } else if (endung_in_liste(path, QStringLiteral("|"), endungen)) {
-        return oeffnen(path, Meldung::Aufrufer) != nullptr;
+        return oeffnen(path, Meldung::Aufrufer, grund) != nullptr;
     }
     return true;
 }

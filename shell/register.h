@@ -9,7 +9,9 @@ class FrmHaupt;
 // Opens path in an editor window, or brings forward the window that holds it. A file that
 // cannot be loaded leaves no window behind and gives its number back; returns the window
 // or nullptr. A missing file passes silently; a path to something that is no regular
-// file (a device, FIFO or socket) is reported, as nothing else tells the user why.
+// file (a device, FIFO or socket) is reported, as nothing else tells the user why. The
+// report names the reason where one is known (a file larger than a document takes, a file
+// that brought nothing for seconds).
 FrmHaupt *datei_oeffnen(const QString &path);
 // The same for the start-up command line, used verbatim; a failure is reported and the
 // number stays taken.
@@ -19,8 +21,11 @@ FrmHaupt *kommandozeile_oeffnen(const QString &commandline);
 FrmHaupt *gewaehlte_datei_oeffnen(const QString &path);
 // The opening dispatcher of drops: the editor or the alternative editor program. False
 // when a listed file could not be loaded into an editor window (nothing is shown then:
-// the drop reports it).
-bool dokument_oeffnen(const QString &path);
+// the drop reports it, with *grund, the reason where one is known, else empty).
+bool dokument_oeffnen(const QString &path, QString *grund = nullptr);
+// A route's message that a file could not be opened, with the reason on a line of its own
+// where one is known.
+QString mit_grund(const QString &meldung, const QString &grund);
 // Hands a listed file to the alternative editor program, the path as one argument.
 void extern_oeffnen(const QString &path);
 // A new untitled document window.

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -571,11 +572,18 @@ bool CodeEditor::SaveToFile(const QString &path, bool append)
 
 bool CodeEditor::InsertFromFile(const QString &path, const EditorRange &range)
 {
+    // The document may not grow past what it takes (see Dateiladung): a file too large for
+    // the room left is not even read.
+    const qint64 platz = Dateiladung::kGroessterText - qint64(m_sci->SendScintilla(S::SCI_GETLENGTH));
+    if (QFileInfo(path).size() > platz)
+        return false;
     bool ok = false;
     const QString text = textdatei::lesen(path, &ok);
     if (!ok)
         return false;
     const QByteArray b = text.toUtf8();
+    if (b.size() > platz)
+        return false;
     const int pos = position_aus_zeile_spalte(range.StartLine, range.StartColumn);
     // The editor core empties the selection on an insertion; the selected text stays
     // selected instead, also when the insertion stands right before it.

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <condition_variable>
 #include <cstddef>
 #include <cstring>
@@ -54,7 +55,13 @@ ILoader *Dateiladung::neuer_lader(qint64 groesse)
 
 Dateiladung::Dateiladung(const QString &pfad, qsizetype block) : m_pfad(pfad), m_block(qMax(block, qsizetype(1)))
 {
-    m_lader = neuer_lader(QFileInfo(pfad).size());
+    // A file larger than a document takes is refused before a byte of it is read.
+    m_groesse = QFileInfo(pfad).size();
+    if (m_groesse > kGroessterText) {
+        m_grund = Grund::ZuGross;
+        return;
+    }
+    m_lader = neuer_lader(m_groesse);
     if (m_lader)
         m_lauf = std::async(std::launch::async, &Dateiladung::lesen, pfad, m_lader, m_block);
 }
@@ -155,13 +162,22 @@ Dateiladung::Ergebnis Dateiladung::lesen(const QString &pfad, ILoader *lader, qs
         char rest[4];
         qsizetype uebrig = 0;  // bytes of a sequence the block before cut off
         bool anfang = true;
-        // A file that reads on far beyond its size (some of /proc never end) is refused.
+        // A file that reads on far beyond its size (some of /proc never end) is refused, as
+        // is one that grew past what a document takes.
         qint64 bleibt = textdatei::lesegrenze(f);
+        qint64 platz = kGroessterText;
         while (char *p = band.frei()) {
             memcpy(p, rest, size_t(uebrig));
-            const qint64 n = f.read(p + uebrig, block);
-            if (n < 0 || (bleibt -= n) < 0) {
+            const qint64 n = textdatei::stueck_lesen(f, p + uebrig, block);
+            if (n > 0) {
+                bleibt -= n;
+                platz -= n;
+            }
+            if (n < 0 || bleibt < 0 || platz < 0) {
                 lesefehler = true;
+                e.grund = n == textdatei::kNichtsGekommen ? Grund::NichtsGekommen
+                          : platz < 0                     ? Grund::ZuGross
+                                                          : Grund::Keiner;
                 break;
             }
             const bool ende = n == 0;
@@ -205,25 +221,36 @@ Dateiladung::Ergebnis Dateiladung::lesen(const QString &pfad, ILoader *lader, qs
     }
     leser.join();
     if (lesefehler || nicht_genommen)
-        return Ergebnis{};
+        return Ergebnis{.grund = e.grund};
     e.gelesen = true;
     return e;
 }
 
-bool Dateiladung::windows1252_lesen(const QString &pfad, ILoader *lader, qsizetype block)
+bool Dateiladung::windows1252_lesen(const QString &pfad, ILoader *lader, qsizetype block, Grund *grund)
 {
     QFile f(pfad);
     if (!textdatei::lesend_oeffnen(f, QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
     qint64 bleibt = textdatei::lesegrenze(f);
+    qint64 platz = kGroessterText;  // judged on the text grown to UTF-8
+    QByteArray stueck(block, Qt::Uninitialized);
     for (;;) {
-        const QByteArray stueck = f.read(block);
-        if (stueck.isEmpty())
-            return f.error() == QFileDevice::NoError;
-        if ((bleibt -= stueck.size()) < 0)
+        const qint64 n = textdatei::stueck_lesen(f, stueck.data(), block);
+        if (n == 0)
+            return true;
+        if (n < 0) {
+            if (n == textdatei::kNichtsGekommen)
+                *grund = Grund::NichtsGekommen;
+            return false;
+        }
+        if ((bleibt -= n) < 0)
             return false;
         // Every byte stands for one character, so a block converts on its own.
-        const QByteArray utf8 = textdatei::aus_windows1252(stueck).toUtf8();
+        const QByteArray utf8 = textdatei::utf8_aus_windows1252(QByteArrayView(stueck.constData(), n));
+        if ((platz -= utf8.size()) < 0) {
+            *grund = Grund::ZuGross;
+            return false;
+        }
         if (lader->AddData(utf8.constData(), utf8.size()) != 0)
             return false;
     }
@@ -234,11 +261,12 @@ void *Dateiladung::dokument(textdatei::Kodierung *kodierung)
     if (!m_lader || !m_lauf.valid())
         return nullptr;
     const Ergebnis e = m_lauf.get();
+    m_grund = e.grund;
     if (e.gelesen && !e.utf8) {
         m_lader->Release();
-        // Bytes from 0x80 on become two or three in UTF-8.
-        m_lader = neuer_lader(QFileInfo(m_pfad).size() * 5 / 4);
-        if (m_lader && !windows1252_lesen(m_pfad, m_lader, m_block)) {
+        // Bytes from 0x80 on become two or three in UTF-8; no room beyond what a document takes.
+        m_lader = neuer_lader(qMin(QFileInfo(m_pfad).size() * 5 / 4, kGroessterText));
+        if (m_lader && !windows1252_lesen(m_pfad, m_lader, m_block, &m_grund)) {
             m_lader->Release();
             m_lader = nullptr;
         }
@@ -251,4 +279,24 @@ void *Dateiladung::dokument(textdatei::Kodierung *kodierung)
     void *dokument = m_lader->ConvertToDocument();
     m_lader = nullptr;
     return dokument;
+}
+
+QString Dateiladung::grund() const
+{
+    const QLocale deutsch(QLocale::German);
+    switch (m_grund) {
+    case Grund::ZuGross:
+        if (m_groesse > kGroessterText)
+            return QStringLiteral("Die Datei ist mit %1 Bytes zu groß: der Editor fasst höchstens %2 Bytes.")
+                .arg(deutsch.toString(m_groesse), deutsch.toString(kGroessterText));
+        return QStringLiteral("Die Datei ist zu groß: ihr Text braucht im Editor mehr als die %1 Bytes, "
+                              "die er höchstens fasst.")
+            .arg(deutsch.toString(kGroessterText));
+    case Grund::NichtsGekommen:
+        return QStringLiteral("Die Datei hat %1 Sekunden lang keine Daten geliefert.")
+            .arg(textdatei::kLesewartezeit / 1000);
+    case Grund::Keiner:
+        break;
+    }
+    return QString();
 }

@@ -213,6 +213,12 @@ QString skript_schreiben(const QString &pfad, const QByteArray &rumpf)
     return pfad;
 }
 
+bool duenne_datei(const QString &pfad, qint64 groesse)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write("<p>kurz</p>\n") > 0 && f.resize(groesse);
+}
+
 KleinesDateisystem::KleinesDateisystem(qint64 bytes)
 {
     if (geteuid() != 0) {

@@ -150,6 +150,10 @@ private:
 // external tool; creates missing folders. Returns the path.
 QString skript_schreiben(const QString &pfad, const QByteArray &rumpf);
 
+// A file of the given size that costs no disk: a short line, then a hole up to the size
+// (as `truncate` makes it). False when it cannot be made.
+bool duenne_datei(const QString &pfad, qint64 groesse);
+
 // Replaces the dialog service while it lives: records every message and answers from a
 // script. Without a scripted answer: OK, No for questions, "" for file dialogs, cancel
 // for input boxes.

@@ -914,6 +914,86 @@ private slots:
         QVERIFY(sonder.unversehrt());
         QCOMPARE(fernsteuerung::lesen(datei), QByteArray("x") + DOKUMENT);
     }
+
+    // A file that does not open, on the command line or chosen in "Datei, Öffnen" while
+    // another document holds a typed letter not yet saved: a sparse file past 2 GiB (the
+    // control broke on it and took the program down, the letter lost) is refused before it
+    // is read, /proc/kmsg (whose read waited in the kernel for good) is given up after a
+    // few seconds. Each is reported with its reason; the other document takes keys, Alt+S
+    // saves it whole, and the program ends normally.
+    void a_file_that_does_not_open_from_outside_data()
+    {
+        QTest::addColumn<QString>("ziel");    // "gross" (2,307,020,800 bytes of short lines and a hole) or "kmsg"
+        QTest::addColumn<bool>("gewaehlt");   // chosen in the dialog; else on the command line
+        QTest::addColumn<QString>("grund");   // the message's second line
+        const QString gross = QStringLiteral(
+            "Die Datei ist mit 2.307.020.800 Bytes zu groß: der Editor fasst höchstens 2.013.265.920 Bytes.");
+        const QString kmsg = QStringLiteral("Die Datei hat 5 Sekunden lang keine Daten geliefert.");
+        QTest::newRow("past 2 GiB on the command line, the session's document beside it") << "gross" << false << gross;
+        QTest::newRow("past 2 GiB chosen in Datei, Öffnen, a typed letter unsaved") << "gross" << true << gross;
+        QTest::newRow("/proc/kmsg on the command line, the session's document beside it") << "kmsg" << false << kmsg;
+        QTest::newRow("/proc/kmsg chosen in Datei, Öffnen, a typed letter unsaved") << "kmsg" << true << kmsg;
+    }
+    void a_file_that_does_not_open_from_outside()
+    {
+        QFETCH(QString, ziel);
+        QFETCH(bool, gewaehlt);
+        QFETCH(QString, grund);
+        QString pfad = QStringLiteral("/proc/kmsg");
+        if (ziel == QLatin1String("kmsg")) {
+            QFile kmsg(pfad);
+            if (!kmsg.open(QIODevice::ReadOnly))
+                QSKIP("/proc/kmsg cannot be opened here (as root it can)");
+        }
+        testumgebung::ProgrammKopie kopie;
+        QTemporaryDir ablage;
+        const QString datei = ablage.filePath(QStringLiteral("seite.htm"));
+        QVERIFY(schreiben(datei, DOKUMENT));
+        if (ziel == QLatin1String("gross")) {
+            pfad = ablage.filePath(QStringLiteral("gross.log"));
+            QVERIFY(testumgebung::duenne_datei(pfad, 2'307'020'800));
+        }
+        if (gewaehlt)
+            QVERIFY(schreiben(kopie.pfad(QStringLiteral("drelkam.ini")), testumgebung::drelkam_ini()));
+        else
+            QVERIFY(letzte_sitzung(kopie, {datei}));
+        const QString wahl = ablage.filePath(QStringLiteral("dateiwahl.txt"));
+        QVERIFY(schreiben(wahl, pfad.toUtf8() + "\r\n"));
+        const QString protokoll = ablage.filePath(QStringLiteral("meldungen.txt"));
+
+        qputenv("DRELKAM_DATEIWAHL", QFile::encodeName(wahl));
+        fernsteuerung::Programm programm(kopie.pfad(QStringLiteral("drelkam32")), {gewaehlt ? datei : pfad}, protokoll);
+        qunsetenv("DRELKAM_DATEIWAHL");
+        fernsteuerung::Ablauf ablauf(programm);
+        QString fehler;
+        // The letters typed before and after the failure, where the caret stood.
+        const QByteArray erwartet = (gewaehlt ? QByteArray("xz") : QByteArray("z")) + DOKUMENT;
+        QStringList meldungen;
+        if (gewaehlt) {
+            // Datei: the session manager, a separator, a new window, then "Öffnen ...".
+            QVERIFY2(ablauf.ausfuehren({HAUPTFENSTER, "fokus", "tippen x", EXPLORER, "fokus", "tasten alt+d",
+                                        "tasten Down Down Return"},
+                                       &fehler),
+                     qPrintable(fehler));
+            meldungen << QStringLiteral("oeffnen||…");
+        } else {
+            QVERIFY2(ablauf.ausfuehren({HAUPTFENSTER}, &fehler), qPrintable(fehler));
+        }
+        meldungen << QStringLiteral("48|drelkam32|Datei konnte nicht geöffnet werden !\\n") + grund;
+        // A few seconds for a file that brings nothing, and some more on a busy machine.
+        QVERIFY2(fernsteuerung::warten([&] { return fernsteuerung::meldungen(protokoll).size() >= meldungen.size(); },
+                                       30000),
+                 "the file's failure was not reported");
+        QVERIFY2(programm.laeuft(), "the program ended with the file");
+        QCOMPARE(gezeigte_meldungen(protokoll, meldungen), meldungen);
+        QVERIFY2(ablauf.ausfuehren({HAUPTFENSTER, "fokus", "tippen z", "tasten alt+s"}, &fehler), qPrintable(fehler));
+        QVERIFY2(fernsteuerung::warten([&] { return fernsteuerung::lesen(datei) == erwartet; }),
+                 qPrintable("the other document was not saved whole: " + fernsteuerung::lesen(datei)));
+        QVERIFY2(ablauf.ausfuehren({"schliessen"}, &fehler), qPrintable(fehler));
+        QVERIFY2(programm.endet(20000), "the program did not end");
+        QCOMPARE(programm.status(), 0);
+        QCOMPARE(gezeigte_meldungen(protokoll, meldungen), meldungen);
+    }
 };
 
 KORVANE_TEST_MAIN(TstProgramm)

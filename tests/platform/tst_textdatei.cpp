@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <future>
+#include <QElapsedTimer>
 #include <memory>
 #include <thread>
 #include <sys/socket.h>
@@ -17,8 +18,10 @@
 #include <unistd.h>
 
 #include "platform/codeeditor/codeeditor.h"
+#include "platform/codeeditor/dateiladung.h"
 #include "platform/programmordner.h"
 #include "platform/textdatei.h"
+#include "totmann.h"
 
 using textdatei::Kodierung;
 
@@ -402,6 +405,8 @@ private slots:
     // hundreds of gigabytes. Every reader, the editor's block loader too, stops a little
     // beyond the size reported at the opening and refuses the file, keeping nothing of it;
     // the small text files of /proc, which report no size either, are read whole.
+    // /proc/kmsg is a regular file whose read waits in the kernel for the next message (as
+    // root; elsewhere it cannot be opened): every reader gives it up after a few seconds.
     void dateien_ohne_ende_data()
     {
         QTest::addColumn<QString>("ziel");
@@ -411,6 +416,8 @@ private slots:
         QTest::newRow("a link to /proc/self/pagemap") << "/proc/self/pagemap" << true << false;
         QTest::newRow("/proc/self/status") << "/proc/self/status" << false << true;
         QTest::newRow("a link to /proc/cpuinfo") << "/proc/cpuinfo" << true << true;
+        QTest::newRow("/proc/kmsg") << "/proc/kmsg" << false << false;
+        QTest::newRow("a link to /proc/kmsg") << "/proc/kmsg" << true << false;
     }
     void dateien_ohne_ende()
     {
@@ -423,14 +430,25 @@ private slots:
             pfad = dir.filePath(QStringLiteral("seite.htm"));
             QVERIFY(QFile::link(ziel, pfad));
         }
+        if (ziel == QLatin1String("/proc/kmsg")) {
+            QFile kmsg(ziel);
+            if (!textdatei::lesend_oeffnen(kmsg))
+                QSKIP("/proc/kmsg cannot be opened here (as root it can)");
+        }
         Speicherwache wache(512 << 20);
-        const textdatei::Rohdatei roh = textdatei::roh_lesen(pfad);
+        // A reader that waits for good fails the test instead of holding it. The readers
+        // run side by side, so that those that wait a while wait together.
+        Totmann totmann("reading " + ziel.toUtf8(), 30000);
+        auto roh_lauf = std::async(std::launch::async, [pfad] { return textdatei::roh_lesen(pfad); });
         bool gelesen = false, zeilen_gelesen = false;
-        const QString text = textdatei::lesen(pfad, &gelesen);
-        const QStringList zeilen = textdatei::zeilen_lesen(pfad, &zeilen_gelesen);
+        auto text_lauf = std::async(std::launch::async, [&] { return textdatei::lesen(pfad, &gelesen); });
+        auto zeilen_lauf = std::async(std::launch::async, [&] { return textdatei::zeilen_lesen(pfad, &zeilen_gelesen); });
         CodeEditor ed;
         ed.SetText(QStringLiteral("bleibt"));
         const bool geladen = ed.LoadFromFile(pfad);
+        const textdatei::Rohdatei roh = roh_lauf.get();
+        const QString text = text_lauf.get();
+        const QStringList zeilen = zeilen_lauf.get();
         QCOMPARE(roh.gelesen, lesbar);
         QCOMPARE(gelesen, lesbar);
         QCOMPARE(zeilen_gelesen, lesbar);
@@ -445,6 +463,85 @@ private slots:
         QCOMPARE(QString::fromUtf8(roh.bytes.left(roh.bytes.indexOf('\n'))), zeilen.first());
         QCOMPARE(textdatei::zeilen_teilen(text).first(), zeilen.first());
         QCOMPARE(ed.Lines(0, 0), QStringList{zeilen.first()});
+    }
+
+    // A read waits for a file's next bytes a few seconds, and no longer: what comes within
+    // them is taken (the wait starts anew with every read), and a file that brings nothing
+    // is given up. A pipe stands in for a file of the kernel's that hands out bytes as they
+    // come, made non-blocking as the gate leaves every file it opens.
+    void ein_stueck_wartet_eine_weile_data()
+    {
+        QTest::addColumn<int>("nach_ms");  // the bytes come after so long; -1: never
+        QTest::newRow("bytes after a second are taken") << 1000;
+        QTest::newRow("nothing: given up") << -1;
+    }
+    void ein_stueck_wartet_eine_weile()
+    {
+        QFETCH(int, nach_ms);
+        int rohr[2];
+        QVERIFY(::pipe2(rohr, O_NONBLOCK | O_CLOEXEC) == 0);
+        QFile f;
+        QVERIFY(f.open(rohr[0], QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle));
+        std::thread schreiber([&] {
+            if (nach_ms >= 0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(nach_ms));
+                QCOMPARE(::write(rohr[1], "abc", 3), ssize_t(3));
+            }
+        });
+        Totmann totmann("a read of a pipe", 30000);
+        char puffer[16];
+        QElapsedTimer uhr;
+        uhr.start();
+        const qint64 n = textdatei::stueck_lesen(f, puffer, sizeof puffer);
+        const qint64 ms = uhr.elapsed();
+        schreiber.join();
+        ::close(rohr[1]);
+        if (nach_ms >= 0) {
+            QCOMPARE(n, qint64(3));
+            QCOMPARE(QByteArray(puffer, 3), QByteArray("abc"));
+            QVERIFY2(ms >= nach_ms - 50, qPrintable(QString::number(ms)));
+            return;
+        }
+        QCOMPARE(n, textdatei::kNichtsGekommen);
+        QVERIFY2(ms >= textdatei::kLesewartezeit - 50 && ms < 3 * textdatei::kLesewartezeit, qPrintable(QString::number(ms)));
+    }
+
+    // A file larger than a document takes (the core counts positions in int and broke past
+    // 2^31 bytes, taking the program down) is refused before a byte of it is read, by the
+    // block loader with its reason and by the insertion of a file; the text in the control
+    // stays. The files are sparse: they cost no disk, and a reader would fill memory.
+    void zu_grosse_datei_wird_nicht_gelesen_data()
+    {
+        QTest::addColumn<qint64>("groesse");
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("a byte past the limit") << Dateiladung::kGroessterText + 1
+            << "Die Datei ist mit 2.013.265.921 Bytes zu groß: der Editor fasst höchstens 2.013.265.920 Bytes.";
+        QTest::newRow("2.3 GB") << qint64(2'307'020'800)
+            << "Die Datei ist mit 2.307.020.800 Bytes zu groß: der Editor fasst höchstens 2.013.265.920 Bytes.";
+    }
+    void zu_grosse_datei_wird_nicht_gelesen()
+    {
+        QFETCH(qint64, groesse);
+        QFETCH(QString, grund);
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath(QStringLiteral("gross.txt"));
+        QVERIFY(testumgebung::duenne_datei(pfad, groesse));
+        CodeEditor ed;
+        ed.SetText(QStringLiteral("bleibt"));
+        Speicherwache wache(64 << 20);
+        {
+            Dateiladung ladung(pfad);
+            QVERIFY(!ed.Laden(ladung));
+            QCOMPARE(ladung.grund(), grund);
+        }
+        QVERIFY(!ed.InsertFromFile(pfad, EditorRange{}));
+        QCOMPARE(ed.Text(), QStringLiteral("bleibt"));
+        // A file that fits is loaded as ever, and gives no reason.
+        QVERIFY(testumgebung::duenne_datei(pfad, 1000));
+        Dateiladung ladung(pfad);
+        QVERIFY(ed.Laden(ladung));
+        QCOMPARE(ladung.grund(), QString());
+        QCOMPARE(ed.Text().size(), 1000);
     }
 
     // A save writes only where nothing is yet or over a regular file, through a link too,

@@ -22,7 +22,9 @@
 #include "shell/frmrecent.h"
 #include "shell/gemeinsam.h"
 #include "shell/register.h"
+#include "platform/textdatei.h"
 #include "testumgebung.h"
+#include "totmann.h"
 #include "../editor/fensterumgebung.h"
 
 namespace {
@@ -150,7 +152,9 @@ private slots:
     // What is no regular file (a FIFO that would make the reader wait for a writer, a link
     // to /dev/zero that would be read without end), and a link to a file that never ends
     // (/proc/self/pagemap reports no size), is refused on every opening route with the
-    // route's message, once, and the files after it open as before.
+    // route's message, once, and the files after it open as before. So is a file larger
+    // than a document takes (the control broke past 2 GiB and took the program down), and
+    // one whose read waits for good (/proc/kmsg), their messages with the reason.
     void what_is_no_regular_file_is_refused_on_every_route_data()
     {
         QTest::addColumn<QString>("route");
@@ -172,6 +176,29 @@ private slots:
             QTest::addRow("%s: inserting the plug-in file", art)
                 << "einfuegen" << a << QStringList{QStringLiteral("Keine Plugindatei gewählt!")} << 1;
         }
+        // A file larger than a document takes (a sparse one) is refused before it is read,
+        // and the message says why; the plug-in insertion does not read it either.
+        const QString zu_gross = QStringLiteral(
+            "Die Datei ist mit 2.307.020.800 Bytes zu groß: der Editor fasst höchstens 2.013.265.920 Bytes.");
+        const QStringList offen_gross{offen.first() + u'\n' + zu_gross};
+        const QStringList abwurf_gross{abwurf.first() + u'\n' + zu_gross};
+        QTest::newRow("past 2 GiB: opening (file pane, session manager)") << "datei_oeffnen" << "gross" << offen_gross << 1;
+        QTest::newRow("past 2 GiB: command line") << "kommandozeile" << "gross" << offen_gross << 1;
+        QTest::newRow("past 2 GiB: chosen in a dialog") << "gewaehlt" << "gross" << offen_gross << 1;
+        QTest::newRow("past 2 GiB: last session, the next line goes on") << "sitzung" << "gross" << offen_gross << 1;
+        QTest::newRow("past 2 GiB: project tree") << "projektbaum" << "gross" << offen_gross << 1;
+        QTest::newRow("past 2 GiB: drop dispatcher leaves the word to the drop")
+            << "dokument_oeffnen" << "gross" << leer << 1;
+        QTest::newRow("past 2 GiB: drop on the main window ends there") << "hauptfenster" << "gross" << abwurf_gross << 0;
+        QTest::newRow("past 2 GiB: drop on an editor window ends there") << "editorfenster" << "gross" << abwurf_gross << 1;
+        QTest::newRow("past 2 GiB: inserting the plug-in file")
+            << "einfuegen" << "gross" << QStringList{QStringLiteral("Keine Plugindatei gewählt!")} << 1;
+        // /proc/kmsg passes the gate (a regular file) but its read waits for the kernel's
+        // next message: given up after a few seconds, with the reason.
+        const QString nichts = QStringLiteral("Die Datei hat 5 Sekunden lang keine Daten geliefert.");
+        QTest::newRow("/proc/kmsg: opening") << "datei_oeffnen" << "kmsg" << QStringList{offen.first() + u'\n' + nichts} << 1;
+        QTest::newRow("/proc/kmsg: drop on the main window ends there")
+            << "hauptfenster" << "kmsg" << QStringList{abwurf.first() + u'\n' + nichts} << 0;
         // A file that is simply missing passes silently where the route always did.
         QTest::newRow("missing: opening stays silent") << "datei_oeffnen" << "fehlt" << leer << 1;
         QTest::newRow("missing: main window drop stays silent") << "hauptfenster" << "fehlt" << leer << 0;
@@ -189,6 +216,16 @@ private slots:
             QVERIFY(QFile::link(QStringLiteral("/dev/zero"), pfad));
         else if (art == QLatin1String("pagemap"))
             QVERIFY(QFile::link(QStringLiteral("/proc/self/pagemap"), pfad));
+        else if (art == QLatin1String("gross"))
+            QVERIFY(testumgebung::duenne_datei(pfad, 2'307'020'800));
+        if (art == QLatin1String("kmsg")) {
+            QFile kmsg(QStringLiteral("/proc/kmsg"));
+            if (!textdatei::lesend_oeffnen(kmsg))
+                QSKIP("/proc/kmsg cannot be opened here (as root it can)");
+            QVERIFY(QFile::link(QStringLiteral("/proc/kmsg"), pfad));
+        }
+        // A reader that waits for good fails the test instead of holding it.
+        Totmann totmann("opening " + art.toUtf8(), 30000);
         const QString naechste = datei(QStringLiteral("danach.htm"));
         FrmProjekt *p = frmProjekt();
         p->txtDateiendungen->setText(QStringLiteral(".htm;.php"));
@@ -204,6 +241,9 @@ private slots:
         } else if (route == QLatin1String("kommandozeile")) {
             QVERIFY(!kommandozeile_oeffnen(pfad));
             QVERIFY(kommandozeile_oeffnen(naechste));
+        } else if (route == QLatin1String("gewaehlt")) {
+            QVERIFY(!gewaehlte_datei_oeffnen(pfad));
+            QVERIFY(gewaehlte_datei_oeffnen(naechste));
         } else if (route == QLatin1String("sitzung")) {
             QListWidget *liste = frmRecent()->lstRecent;
             liste->clear();
