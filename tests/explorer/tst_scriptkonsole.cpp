@@ -80,8 +80,8 @@ private slots:
         QCOMPARE(k->ScriptEdit->SyntaxLanguage(), QStringLiteral("JavaScript"));
         QCOMPARE(k->txtProzedur->text(), QStringLiteral("Prozedurname für allgemeines Script eingeben"));
         // Pale yellow behind blue text.
-        QCOMPARE(k->ScriptDebug->palette().color(QPalette::Base), QColor(0xFE, 0xFF, 0xE1));
-        QCOMPARE(k->ScriptDebug->palette().color(QPalette::Text), QColor(0, 0, 0xFF));
+        QCOMPARE(k->ScriptDebug->GetColorAt(0), 0xE1FFFEu);
+        QCOMPARE(k->ScriptDebug->GetColorAt(4), 0xFF0000u);
 
         QStringList menues;
         for (QAction *m : k->menuBar()->actions()) {
