@@ -129,7 +129,8 @@ bool SkriptHost::prozess()
     m_prozess->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // The process ends with the program, however the program ends: a script in a loop
     // reads nothing from its line and would run on at full speed. Set between fork and
-    // exec; a program that ended before it was set is no longer the parent.
+    // exec; a program that ended before it was set is no longer the parent. (The signal
+    // follows the thread that starts the process: the hosts live on the main thread.)
     const pid_t eltern = ::getpid();
     m_prozess->setChildProcessModifier([eltern] {
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
