@@ -500,11 +500,10 @@ void FrmScriptkonsole::ausgabe_setzen(const QString &text)
     QString t = text;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     // Without undo, as a text box set anew: a history of outputs would hold every megabyte.
-    QsciScintilla *sci = ScriptDebug->scintilla();
-    sci->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0L);
+    // (Emptied afterwards, not left uncollected: the control then reports a deletion without
+    // its text, which its accessibility cannot take.)
     ScriptDebug->SetText(t);
-    sci->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
-    sci->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1L);
+    ScriptDebug->scintilla()->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
 }
 
 void FrmScriptkonsole::ausgabe_zeigen(bool an)
