@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -71,12 +70,6 @@ const Taste LEISTE[] = {
     {{"run_allgemein", "allgemeines Script ausführen"}, &FrmScriptkonsole::mnuRunAllgemein},
 };
 
-// Platform colour values (blue in the high byte) as colours.
-QColor farbe(quint32 wert)
-{
-    return QColor(int(wert & 0xFF), int((wert >> 8) & 0xFF), int((wert >> 16) & 0xFF));
-}
-
 }  // namespace
 
 QString FrmScriptkonsole::editorscript_vorlage()
@@ -122,12 +115,15 @@ FrmScriptkonsole::FrmScriptkonsole()
             mnuBearbeiten->popup(QCursor::pos());
     });
 
-    ScriptDebug = new QPlainTextEdit(mitte);
-    ScriptDebug->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QPalette p = ScriptDebug->palette();
-    p.setColor(QPalette::Base, farbe(0xE1FFFE));
-    p.setColor(QPalette::Text, farbe(0xFF0000));
-    ScriptDebug->setPalette(p);
+    // The output pane is a code-editor control as well: what a script writes there, a
+    // line of megabytes among it, is laid out only where it shows, as in an editor window
+    // (a plain text box laid out such a line whole, for minutes).
+    ScriptDebug = new CodeEditor(mitte);
+    // Pale yellow behind blue text; lines end in LF, as the text is kept.
+    ScriptDebug->SetColorAt(0, 0xE1FFFE);
+    ScriptDebug->SetColorAt(4, 0xFF0000);
+    ScriptDebug->scintilla()->SendScintilla(QsciScintillaBase::SCI_SETEOLMODE, QsciScintillaBase::SC_EOL_LF);
+    ScriptDebug->scintilla()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ScriptDebug->hide();
     picSplitterDebug = new Ziehleiste(Qt::Horizontal, mitte);
     picSplitterDebug->hide();
@@ -496,14 +492,18 @@ void FrmScriptkonsole::nach_erfolg()
 
 QString FrmScriptkonsole::ausgabe_text() const
 {
-    return ScriptDebug->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return ScriptDebug->Text().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
 }
 
 void FrmScriptkonsole::ausgabe_setzen(const QString &text)
 {
     QString t = text;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    ScriptDebug->setPlainText(t);
+    // Without undo, as a text box set anew: a history of outputs would hold every megabyte.
+    // (Emptied afterwards, not left uncollected: the control then reports a deletion without
+    // its text, which its accessibility cannot take.)
+    ScriptDebug->SetText(t);
+    ScriptDebug->scintilla()->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
 }
 
 void FrmScriptkonsole::ausgabe_zeigen(bool an)

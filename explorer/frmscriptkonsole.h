@@ -10,7 +10,6 @@ class QActionGroup;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QPlainTextEdit;
 class QToolBar;
 class Ziehleiste;
 
@@ -79,7 +78,7 @@ public:
     QToolBar *ToolbarScriptkonsole = nullptr;
     CodeEditor *ScriptEdit = nullptr;
     SkriptHost SCKonsole;
-    QPlainTextEdit *ScriptDebug = nullptr;
+    CodeEditor *ScriptDebug = nullptr;  // the output pane
     Ziehleiste *picSplitterDebug = nullptr;
     QWidget *picParameter = nullptr;
     QWidget *picParameterLabel = nullptr;

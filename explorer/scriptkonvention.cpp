@@ -27,6 +27,8 @@ bool main_starten(SkriptHost &host, const QString &ziel, SkriptHost::Fehler *f)
     // Read now: the window may have gone while the script was prepared.
     FrmHaupt *fenster = aktives_editorfenster();
     if (!fenster) {
+        // Nothing runs: what the preparation built goes now with its process.
+        host.Reset();
         *f = {QStringLiteral("Kein Code-Editor geöffnet"), SkriptHost::ObjektFehlt};
         return false;
     }

@@ -11,6 +11,10 @@
 #include <QSet>
 #include <QVariantMap>
 
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
+
 #include "platform/skriptprozess.h"
 
 namespace {
@@ -123,6 +127,16 @@ bool SkriptHost::prozess()
     m_prozess->setProgram(QCoreApplication::applicationFilePath());
     m_prozess->setArguments({QString::fromLatin1(skriptprozess::ARGUMENT)});
     m_prozess->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The process ends with the program, however the program ends: a script in a loop
+    // reads nothing from its line and would run on at full speed. Set between fork and
+    // exec; a program that ended before it was set is no longer the parent. (The signal
+    // follows the thread that starts the process: the hosts live on the main thread.)
+    const pid_t eltern = ::getpid();
+    m_prozess->setChildProcessModifier([eltern] {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != eltern)
+            ::_exit(1);
+    });
     m_prozess->start();
     // Its start does not count against a script's time; it says when it is ready.
     QVariantList bereit;
@@ -195,8 +209,9 @@ QVariant SkriptHost::beantworten(const QVariantList &frage)
 
 bool SkriptHost::auftrag(const QVariantList &auftrag, Fehler *fehler)
 {
-    // The limit runs from the order on: the script, the work it queued, the description
-    // of its error and what the host does for it all count.
+    // The limit runs from the order on: the script, the work it queued and the description
+    // of its error count. What the host does for it does not: the process waits for the
+    // answer meanwhile, and a slow answer (a megabyte output shown) is the program's time.
     QDeadlineTimer frist(m_zeitlimit);
     m_prozess->write(skriptprozess::rahmen(auftrag));
     for (;;) {
@@ -218,7 +233,9 @@ bool SkriptHost::auftrag(const QVariantList &auftrag, Fehler *fehler)
             *fehler = {nachricht.value(3).toString(), nachricht.value(2).toInt()};
             return false;
         }
+        const qint64 rest = frist.remainingTimeNSecs();  // to the nanosecond: calls are short
         m_prozess->write(skriptprozess::rahmen({QStringLiteral("antwort"), beantworten(nachricht)}));
+        frist.setPreciseRemainingTime(0, rest);
     }
 }
 
@@ -251,6 +268,10 @@ bool SkriptHost::Run(const QString &prozedur, const QVariantList &argumente, Feh
         && auftrag({QStringLiteral("lauf"), prozedur, argumente}, &f);
     if (!ok && fehler)
         *fehler = m_vorbereitung_fehlgeschlagen ? m_vorbereitungsfehler : f;
+    // The run is the process's last work: what the script took (its locals, its globals,
+    // a value it threw) is given back now, not when the next script is prepared. The next
+    // run starts a fresh one.
+    prozess_beenden();
     return ok;
 }
 

@@ -12,9 +12,10 @@ class QProcess;
 // The script host: JavaScript over QJSEngine with the four operations the forms use
 // (Reset, AddObject, AddCode, Run). JavaScript knows no error numbers; a fixed table gives
 // each kind of error its number, and a script may throw its own (README, "Scripting").
-// Scripts run in a process of their own (platform/skriptprozess), which the host ends when
-// a script passes its time limit; the objects made known to scripts stay here, and the
-// host does for the script what it asks of them.
+// Scripts run in a process of their own (platform/skriptprozess), one for each run: it
+// starts with the preparation and ends with the run, or when a script passes its time
+// limit, and with the program. The objects made known to scripts stay here, and the host
+// does for the script what it asks of them.
 class SkriptHost {
 public:
     // An error of a preparation or a run: what happened and its number.
@@ -55,9 +56,11 @@ public:
     // *fehler set when the procedure is missing, when an earlier AddCode failed, or when the
     // call throws or runs past the time limit. The limit covers all a preparation or run
     // causes: the work it queued (promise reactions) runs before it returns, and the
-    // description of its error is made within it. A preparation or run stopped at the
-    // limit takes the process with it (and the memory the script took): until Reset, every
-    // Run reports that stop.
+    // description of its error is made within it; what the host does for the script
+    // (reading, writing, calling its objects) does not count. The run ends the process,
+    // and with it the code, the objects and all the script took: the next run is prepared
+    // anew. A preparation or run stopped at the limit ends the process as well: until
+    // Reset, every Run reports that stop.
     bool Run(const QString &prozedur, const QVariantList &argumente, Fehler *fehler = nullptr);
 
     // An argument whose default value is the named property of `quelle`: it reads as that

@@ -15,6 +15,8 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include <unistd.h>
+
 #include "fernsteuerung.h"
 #include "platform/codeeditor/codeeditor.h"
 
@@ -128,6 +130,18 @@ KonsolenOrte konsole_messen()
     o.editor = e->mapTo(k, QPoint(e->width() / 2, e->height() * 3 / 4));
     o.ausgabe = k->ScriptDebug->mapTo(k, k->ScriptDebug->rect().center());
     return o;
+}
+
+// The processor time the process has used so far, in clock ticks.
+qint64 prozessorzeit(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    // Past the name in brackets: the state is the first field, user and system time the
+    // twelfth and thirteenth after it.
+    const QList<QByteArray> felder = stat.readAll().split(')').value(1).split(' ');
+    return felder.value(12).toLongLong() + felder.value(13).toLongLong();
 }
 
 }  // namespace
@@ -281,6 +295,93 @@ private slots:
         QVERIFY(programm.endet(20000));
         QCOMPARE(fernsteuerung::meldungen(protokoll),
                  QStringList{QStringLiteral("speichern||JavaScript (*.js)|*.js")});
+    }
+
+    // --- A script's output of megabytes into the console -----------------------------------
+
+    // A script of the scripts folder, chosen in the list of the scripting page and run with
+    // "Scriptwerte in die Script-Konsole zurückgeben", writes megabytes on one line into the
+    // console's output pane, once with Show(), or twice without it, the console then shown
+    // by "Script-Konsole öffnen". The program answers right after: the console's
+    // "Speichern" writes its script within seconds (a plain text pane laid the line out for
+    // minutes, at full processor), no stop at the limit is reported, and the program idles.
+    void lange_ausgabe_in_die_konsole_data()
+    {
+        QTest::addColumn<int>("laenge");
+        QTest::addColumn<bool>("zeigen");  // the script calls Show(); else it runs twice
+        QTest::newRow("4 MB mit Show()") << 4000000 << true;
+        QTest::newRow("10 MB ohne Show(), zweimal") << 10000000 << false;
+    }
+    void lange_ausgabe_in_die_konsole()
+    {
+        QFETCH(int, laenge);
+        QFETCH(bool, zeigen);
+        // The first row of the script list (the script's name puts it first) and the keys.
+        const Orte zeile = messen(&FrmProjekt::tabScripting, [](FrmProjekt *p, QPoint *punkt) -> QWidget * {
+            QTreeWidgetItem *it = p->lstvScript->topLevelItem(0);
+            if (!it)
+                return nullptr;
+            *punkt = QPoint(10, p->lstvScript->visualItemRect(it).center().y());
+            return p->lstvScript->viewport();
+        });
+        const Orte lauf = knopf_messen(&FrmProjekt::tabScripting, &FrmProjekt::ToolbarScripting,
+                                       QStringLiteral("script_konsole"));
+        const Orte oeffnen = knopf_messen(&FrmProjekt::tabScripting, &FrmProjekt::ToolbarScripting,
+                                          QStringLiteral("script_new"));
+        QVERIFY(!zeile.ziel.isNull() && !lauf.ziel.isNull() && !oeffnen.ziel.isNull());
+
+        testumgebung::ProgrammKopie kopie;
+        QVERIFY(schreiben(kopie.pfad(QStringLiteral("drelkam.ini")), testumgebung::drelkam_ini()));
+        QVERIFY(schreiben(kopie.pfad(QStringLiteral("scripts/0_ausgabe.js")),
+                          "function Main(wert, mode) {\n  Scriptkonsole.ScriptDebug.text = 'x'.repeat("
+                              + QByteArray::number(laenge) + ");\n" + (zeigen ? "  Scriptkonsole.Show();\n" : "")
+                              + "}\n"));
+        QTemporaryDir ablage;
+        const QString datei = ablage.filePath(QStringLiteral("seite.htm"));
+        QVERIFY(schreiben(datei, "<p>eins</p>\r\n"));
+        const QString gespeichert = ablage.filePath(QStringLiteral("gespeichert.js"));
+        const QString wahl = ablage.filePath(QStringLiteral("dateiwahl.txt"));
+        QVERIFY(schreiben(wahl, gespeichert.toUtf8() + "\n"));
+        const QString protokoll = ablage.filePath(QStringLiteral("meldungen.txt"));
+        qputenv("DRELKAM_DATEIWAHL", QFile::encodeName(wahl));
+        fernsteuerung::Programm programm(kopie.pfad(QStringLiteral("drelkam32")), {datei}, protokoll);
+        qunsetenv("DRELKAM_DATEIWAHL");
+        // The document's window is there for the script to run against.
+        QVERIFY(!fernsteuerung::fenster_mit_anfang(programm.pid(), QStringLiteral("Korvane HTML Editor 1")).isEmpty());
+        const QString explorer = fernsteuerung::fenster(programm.pid(), QStringLiteral("Projekt-Explorer"));
+        QVERIFY(!explorer.isEmpty());
+
+        auto klick = [&](QPoint p) {
+            fernsteuerung::heben(explorer);
+            fernsteuerung::klicken(explorer, p.x(), p.y());
+            QThread::msleep(300);
+        };
+        klick(zeile.plugins);
+        klick(zeile.seite);
+        klick(zeile.ziel);
+        QElapsedTimer uhr;
+        uhr.start();
+        klick(lauf.ziel);
+        if (!zeigen) {
+            klick(lauf.ziel);
+            klick(oeffnen.ziel);
+        }
+        fernsteuerung::Ablauf ablauf(programm);
+        QString fehler;
+        QVERIFY2(ablauf.ausfuehren({"fenster Scriptkonsole", "fokus", "tasten alt+d", "tasten s"}, &fehler),
+                 qPrintable(fehler));
+        QVERIFY(fernsteuerung::warten([&] { return QFile::exists(gespeichert); }, 20000));
+        QVERIFY2(uhr.elapsed() < 20000, qPrintable(QString::number(uhr.elapsed())));
+        // Nothing is left to do: the program idles (well below half a processor).
+        const qint64 vorher = prozessorzeit(programm.pid());
+        QThread::msleep(1000);
+        const qint64 verbraucht = prozessorzeit(programm.pid()) - vorher;
+        QVERIFY2(vorher >= 0 && verbraucht < sysconf(_SC_CLK_TCK) / 2, qPrintable(QString::number(verbraucht)));
+        QCOMPARE(fernsteuerung::meldungen(protokoll), QStringList{QStringLiteral("speichern||JavaScript (*.js)|*.js")});
+        const QString konsole = fernsteuerung::fenster_mit_anfang(programm.pid(), QStringLiteral("Scriptkonsole"));
+        QVERIFY(fernsteuerung::schliessen(konsole));
+        QVERIFY(fernsteuerung::schliessen(explorer));
+        QVERIFY(programm.endet(20000));
     }
 };
 

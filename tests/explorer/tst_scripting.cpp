@@ -258,6 +258,65 @@ private slots:
         QCOMPARE(m_t->dialoge.texte(), QStringList());
     }
 
+    // A script's output of megabytes on one line, into the console: the run with the
+    // console's paint after it takes about what a short output takes (a plain text box
+    // laid such a line out whole, for minutes, and the run was reported as stopped at the
+    // limit), and the output reads back whole. Without Show() the console stays hidden
+    // until a second run shows it.
+    void lange_ausgabe_in_die_konsole_data()
+    {
+        QTest::addColumn<int>("laenge");
+        QTest::addColumn<bool>("zeigen");  // the script calls Show()
+        QTest::newRow("1-mb-gezeigt") << 1000000 << true;
+        QTest::newRow("4-mb-gezeigt") << 4000000 << true;
+        QTest::newRow("10-mb-verborgen-dann-zweiter-lauf") << 10000000 << false;
+    }
+    void lange_ausgabe_in_die_konsole()
+    {
+        QFETCH(int, laenge);
+        QFETCH(bool, zeigen);
+        const Totmann totmann(QTest::currentDataTag(), 60000);
+        const QByteArray ausgabe = "function Main(wert, mode) {\n  Scriptkonsole.ScriptDebug.text = 'x'.repeat(%1) + wert;\n%2}\n";
+        script(QStringLiteral("kurz.js"), QString::fromLatin1(ausgabe).arg(1000).arg("  Scriptkonsole.Show();\n").toLatin1());
+        script(QStringLiteral("lang.js"), QString::fromLatin1(ausgabe).arg(laenge).arg(zeigen ? "  Scriptkonsole.Show();\n" : "").toLatin1());
+        FrmProjekt *p = starten();
+        p->show();
+        FrmHaupt *f = dokument("abc", 0, 3);
+        QVERIFY(f);
+        // A run into the console and its paint, in milliseconds.
+        auto lauf = [&](const QString &name) {
+            waehlen(p, name);
+            QElapsedTimer uhr;
+            uhr.start();
+            taste(p, "script_konsole");
+            FrmScriptkonsole *k = frmScriptkonsole_geladen();
+            if (k && k->isVisible()) {
+                if (!QTest::qWaitForWindowExposed(k))
+                    return qint64(-1);
+                k->repaint();
+            }
+            QCoreApplication::processEvents();
+            return uhr.elapsed();
+        };
+        qint64 lang = lauf(QStringLiteral("lang.js"));
+        FrmScriptkonsole *k = frmScriptkonsole_geladen();
+        QVERIFY(k);
+        QCOMPARE(k->isVisible(), zeigen);
+        const QString text = k->ausgabe_text();
+        QCOMPARE(text.size(), laenge + 3);
+        QVERIFY(text.endsWith(QStringLiteral("xabc")));
+        if (!zeigen)
+            lang += lauf(QStringLiteral("kurz.js"));
+        QCOMPARE(m_t->dialoge.texte(), QStringList());
+        qint64 kurz = std::numeric_limits<qint64>::max();
+        for (int i = 0; i < 3; ++i)
+            kurz = qMin(kurz, lauf(QStringLiteral("kurz.js")));
+        QVERIFY(kurz >= 0 && lang >= 0);
+        QCOMPARE(k->ausgabe_text(), QString(1000, QLatin1Char('x')) + QStringLiteral("abc"));
+        QVERIFY2(lang < 40 * qMax<qint64>(kurz, 1),
+                 qPrintable(QStringLiteral("%1 ms gegen %2 ms").arg(lang).arg(kurz)));
+    }
+
     void bearbeiten_laedt_in_die_konsole()
     {
         const QString pfad = script(QStringLiteral("eins.js"), "// Umlaut \xe4\r\nfunction Main(wert, mode) {}\r\n");

@@ -16,6 +16,7 @@
 #include "platform/masse.h"
 #include "platform/ziehleiste.h"
 #include "shell/register.h"
+#include "totmann.h"
 
 namespace {
 
@@ -80,8 +81,8 @@ private slots:
         QCOMPARE(k->ScriptEdit->SyntaxLanguage(), QStringLiteral("JavaScript"));
         QCOMPARE(k->txtProzedur->text(), QStringLiteral("Prozedurname für allgemeines Script eingeben"));
         // Pale yellow behind blue text.
-        QCOMPARE(k->ScriptDebug->palette().color(QPalette::Base), QColor(0xFE, 0xFF, 0xE1));
-        QCOMPARE(k->ScriptDebug->palette().color(QPalette::Text), QColor(0, 0, 0xFF));
+        QCOMPARE(k->ScriptDebug->GetColorAt(0), 0xE1FFFEu);
+        QCOMPARE(k->ScriptDebug->GetColorAt(4), 0xFF0000u);
 
         QStringList menues;
         for (QAction *m : k->menuBar()->actions()) {
@@ -306,6 +307,50 @@ private slots:
         k->mnuRunKonsole->trigger();
         QCOMPARE(k->ausgabe_text(), QStringLiteral("x") + kTrenner + kFehler
                                         + QStringLiteral("Vom Script ausgelöster Fehler\r\nFehler-Nr: 3"));
+    }
+
+    // The console's own run of an editor script into the console, with megabytes of output
+    // on one line and then an error: the report goes below the output, the pane shows, and
+    // the run with the paint after it takes about what it takes with a short output. The
+    // user's keys then still work in the pane: Ctrl+End and a typed letter end the text.
+    void lange_ausgabe_und_fehler_data()
+    {
+        QTest::addColumn<int>("laenge");
+        QTest::newRow("1 MB") << 1000000;
+        QTest::newRow("4 MB") << 4000000;
+    }
+    void lange_ausgabe_und_fehler()
+    {
+        QFETCH(int, laenge);
+        const Totmann totmann(QTest::currentDataTag(), 60000);
+        FrmScriptkonsole *k = konsole();
+        QVERIFY(QTest::qWaitForWindowExposed(k));
+        FrmHaupt *f = dokument("abc", 0, 1);
+        QVERIFY(f);
+        const QString code = QStringLiteral("function Main(wert, mode) { ScriptDebug.text = wert.repeat(%1); throw 3; }");
+        const QString meldung = kTrenner + kFehler + QStringLiteral("Vom Script ausgelöster Fehler\r\nFehler-Nr: 3");
+        auto lauf = [&](int n) {
+            k->ScriptEdit->SetText(code.arg(n));
+            QElapsedTimer uhr;
+            uhr.start();
+            k->mnuRunKonsole->trigger();
+            k->repaint();
+            QCoreApplication::processEvents();
+            return uhr.elapsed();
+        };
+        qint64 kurz = std::numeric_limits<qint64>::max();
+        for (int i = 0; i < 3; ++i)
+            kurz = qMin(kurz, lauf(1000));
+        QCOMPARE(k->ausgabe_text(), QString(1000, QLatin1Char('a')) + meldung);
+        const qint64 lang = lauf(laenge);
+        const QString text = k->ausgabe_text();
+        QCOMPARE(text.size(), laenge + meldung.size());
+        QVERIFY(text.endsWith(QString(10, QLatin1Char('a')) + meldung));
+        QVERIFY(!k->ScriptDebug->isHidden());
+        QVERIFY2(lang < 40 * qMax<qint64>(kurz, 1), qPrintable(QStringLiteral("%1 ms gegen %2 ms").arg(lang).arg(kurz)));
+        QTest::keyClick(k->ScriptDebug->scintilla(), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(k->ScriptDebug->scintilla(), Qt::Key_Z);
+        QVERIFY(k->ausgabe_text().endsWith(QStringLiteral("Fehler-Nr: 3z")));
     }
 
     void vordergrund_schliesst_sich_aus()

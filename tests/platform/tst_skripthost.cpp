@@ -1,29 +1,97 @@
 #include "testumgebung.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
+#include <QThread>
+
+#include <csignal>
+#include <unistd.h>
 
 #include "platform/skripthost.h"
 #include "totmann.h"
 
 namespace {
 
-// What a script reaches: a text to read and write and a call that counts.
+// What a script reaches: a text to read and write, a call that counts, and members that
+// take the host a while, as a pane does that shows a long text.
 class Ziel : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString Wert READ wert WRITE setze_wert)
     Q_PROPERTY(QString Fest READ fest CONSTANT)
+    Q_PROPERTY(QString Langsam READ langsam WRITE setze_langsam)
 public:
+    static constexpr int WEILE = 150;  // ms
     QString fest() const { return QStringLiteral("fest"); }
     QString wert() const { return m_wert; }
     void setze_wert(const QString &w) { m_wert = w; }
+    QString langsam() const
+    {
+        QThread::msleep(WEILE);
+        return m_wert;
+    }
+    void setze_langsam(const QString &w)
+    {
+        QThread::msleep(WEILE);
+        m_wert = w;
+    }
     Q_INVOKABLE void Zaehlen() { ++aufrufe; }
+    Q_INVOKABLE void Warten() { QThread::msleep(WEILE); }
     int aufrufe = 0;
 
 private:
     QString m_wert;
 };
+
+// A process of the machine as /proc tells it.
+struct Prozess {
+    qint64 pid = 0;
+    char zustand = 0;  // 'R' running, 'Z' ended but not yet reaped ...
+    qint64 belegt = 0;  // resident memory, bytes
+};
+
+// The processes whose parent is `eltern`.
+QList<Prozess> kinder(qint64 eltern)
+{
+    QList<Prozess> liste;
+    const QStringList namen = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &name : namen) {
+        bool zahl = false;
+        const qint64 pid = name.toLongLong(&zahl);
+        QFile status(QStringLiteral("/proc/") + name + QStringLiteral("/status"));
+        if (!zahl || !status.open(QIODevice::ReadOnly))
+            continue;
+        Prozess p;
+        p.pid = pid;
+        qint64 vater = -1;
+        for (const QByteArray &zeile : status.readAll().split('\n')) {
+            const QByteArray wert = zeile.mid(zeile.indexOf(':') + 1).trimmed();
+            if (zeile.startsWith("State:"))
+                p.zustand = wert.isEmpty() ? 0 : wert.at(0);
+            else if (zeile.startsWith("PPid:"))
+                vater = wert.toLongLong();
+            else if (zeile.startsWith("VmRSS:"))
+                p.belegt = wert.split(' ').value(0).toLongLong() * 1024;
+        }
+        if (vater == eltern)
+            liste << p;
+    }
+    return liste;
+}
+
+// Whether the process still runs: one that ended but is not yet reaped has ended.
+bool lebt(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &zeile : status.readAll().split('\n'))
+        if (zeile.startsWith("State:"))
+            return !zeile.contains("Z (zombie)") && !zeile.contains("X (dead)");
+    return false;
+}
 
 }  // namespace
 
@@ -281,6 +349,113 @@ private slots:
         host.Reset();
         QVERIFY(host.AddCode(QStringLiteral("function Main() { return 1; }")));
         QVERIFY(host.Run(QStringLiteral("Main"), {}, &f));
+    }
+
+    // What a script took that returned or threw is given back when its run ends, not when
+    // the next script runs: no process of the host holds it afterwards.
+    void speicher_wird_nach_dem_lauf_frei_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("ok");
+        const QString doppeln = QStringLiteral("var s = 'x'; for (var i = 0; i < 27; i++) s += s; s.indexOf('y');");
+        QTest::newRow("lokal-zurueckgekehrt") << "function Main() { " + doppeln + " return s.length; }" << true;
+        QTest::newRow("global-zurueckgekehrt") << "var g; function Main() { " + doppeln + " g = s; }" << true;
+        QTest::newRow("text-geworfen") << "function Main() { " + doppeln + " throw s; }" << false;
+        QTest::newRow("beim-vorbereiten") << doppeln + "\nvar g = s;\nfunction Main() {}" << true;
+    }
+    void speicher_wird_nach_dem_lauf_frei()
+    {
+        QFETCH(QString, code);
+        QFETCH(bool, ok);
+        const qint64 ich = QCoreApplication::applicationPid();
+        SkriptHost host;
+        Ziel ziel;
+        host.AddObject(QStringLiteral("Ziel"), &ziel, false);
+        QVERIFY(host.AddCode(code));
+        SkriptHost::Fehler f;
+        QCOMPARE(host.Run(QStringLiteral("Main"), {}, &f), ok);
+        // The script's text took 2^27 characters of two bytes: 256 MiB.
+        const qint64 genommen = qint64(1) << 28;
+        qint64 belegt = 0;
+        for (const Prozess &p : kinder(ich))
+            belegt += p.belegt;
+        QVERIFY2(belegt < genommen / 4, qPrintable(QString::number(belegt >> 20) + " MiB"));
+        // The next run is prepared anew and runs as the first did.
+        host.Reset();
+        host.AddObject(QStringLiteral("Ziel"), &ziel, false);
+        QVERIFY(host.AddCode(QStringLiteral("function Main() { Ziel.Wert = typeof g; }")));
+        QVERIFY2(host.Run(QStringLiteral("Main"), {}, &f), qPrintable(f.beschreibung));
+        QCOMPARE(ziel.wert(), QStringLiteral("undefined"));
+    }
+
+    // A program ended from outside while its script loops takes the script's process with
+    // it: the script reads nothing from its line, and would run on at full speed for good.
+    void prozess_endet_mit_dem_programm()
+    {
+        QProcess wirt;
+        wirt.setProcessChannelMode(QProcess::ForwardedChannels);
+        wirt.start(QStringLiteral(SKRIPTWIRT), {QStringLiteral("function Main() { for (;;) {} }")});
+        QVERIFY(wirt.waitForStarted());
+        // The script runs once its process has used a tenth of a second of the processor.
+        qint64 kind = 0;
+        QElapsedTimer uhr;
+        uhr.start();
+        while (!kind && !uhr.hasExpired(15000)) {
+            for (const Prozess &p : kinder(wirt.processId())) {
+                QFile stat(QStringLiteral("/proc/%1/stat").arg(p.pid));
+                if (!stat.open(QIODevice::ReadOnly))
+                    continue;
+                const QList<QByteArray> felder = stat.readAll().split(')').value(1).split(' ');
+                if (felder.value(12).toLongLong() + felder.value(13).toLongLong() >= sysconf(_SC_CLK_TCK) / 10)
+                    kind = p.pid;
+            }
+            QThread::msleep(20);
+        }
+        QVERIFY2(kind, "kein Scriptprozess");
+        QVERIFY(::kill(pid_t(wirt.processId()), SIGKILL) == 0);
+        QVERIFY(wirt.waitForFinished(5000));
+        uhr.restart();
+        while (lebt(kind) && !uhr.hasExpired(2000))
+            QThread::msleep(10);
+        const bool geblieben = lebt(kind);
+        if (geblieben)
+            ::kill(pid_t(kind), SIGKILL);
+        QVERIFY2(!geblieben, "der Scriptprozess lief weiter");
+    }
+
+    // The time the host takes for what the script asks is not the script's: a script that
+    // waits for slow answers longer than its limit runs to its end. Its own time still
+    // counts between the answers.
+    void zeit_im_host_zaehlt_nicht_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("nummer");  // 0: the run ends well
+        QTest::newRow("aufrufe") << "function Main() { for (var i = 0; i < 4; i++) Ziel.Warten(); Ziel.Wert = 'fertig'; }"
+                                 << 0;
+        QTest::newRow("lesen") << "function Main() { var s = ''; for (var i = 0; i < 4; i++) s += Ziel.Langsam;\n"
+                                  "  Ziel.Wert = 'fertig'; }"
+                               << 0;
+        QTest::newRow("schreiben") << "function Main() { for (var i = 0; i < 3; i++) Ziel.Langsam = 'x' + i;\n"
+                                      "  Ziel.Langsam = 'fertig'; }"
+                                   << 0;
+        QTest::newRow("schleife-zwischen-aufrufen") << "function Main() { for (;;) Ziel.Zaehlen(); }" << 1001;
+        QTest::newRow("schleife-nach-langsamer-antwort") << "function Main() { Ziel.Warten(); for (;;) {} }" << 1001;
+    }
+    void zeit_im_host_zaehlt_nicht()
+    {
+        QFETCH(QString, code);
+        QFETCH(int, nummer);
+        const Totmann totmann(QTest::currentDataTag(), 30000);
+        SkriptHost host;
+        host.setze_zeitlimit(2 * Ziel::WEILE);
+        Ziel ziel;
+        host.AddObject(QStringLiteral("Ziel"), &ziel, false);
+        QVERIFY(host.AddCode(code));
+        SkriptHost::Fehler f;
+        QCOMPARE(host.Run(QStringLiteral("Main"), {}, &f), nummer == 0);
+        QCOMPARE(f.nummer, nummer);
+        if (nummer == 0)
+            QCOMPARE(ziel.wert(), QStringLiteral("fertig"));
     }
 
     // Sorting and forEach are the host's own (so that the time limit holds in them); they
