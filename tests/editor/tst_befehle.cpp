@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QMdiSubWindow>
@@ -26,8 +28,10 @@
 #include "codetools/tagliste.h"
 #include "editor/frmhaupt.h"
 #include "explorer/frmprojekt.h"
+#include "explorer/scriptkonvention.h"
 #include "fensterumgebung.h"
 #include "platform/codeeditor/codeeditor.h"
+#include "platform/codeeditor/editordialoge.h"
 #include "shell/frmmdimain.h"
 #include "shell/frmrecent.h"
 #include "shell/gemeinsam.h"
@@ -767,6 +771,104 @@ private slots:
         QCOMPARE(frmMDIMain()->focusWidget(), static_cast<QWidget *>(f->cboFenster));
         klicken(f, leiste(f, toolbar), taste);
         QTRY_COMPARE(frmMDIMain()->focusWidget(), text(f));
+    }
+
+    // A command that makes many changes on one long line (a minified style sheet) costs
+    // about the same wherever the caret stands: nothing that follows each change or caret
+    // move counts along the line. The same route once with the caret at the line's start,
+    // once at its end (a fresh window each), judged by their ratio; afterwards the caret
+    // label shows where the caret is.
+    void many_changes_on_a_long_line_cost_the_same_wherever_the_caret_stands_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::newRow("Alle ersetzen") << "alle_ersetzen";
+        QTest::newRow("Rückgängig after Alle ersetzen") << "rueckgaengig";
+        QTest::newRow("Wiederholen after Rückgängig") << "wiederholen";
+        QTest::newRow("a macro of typed letters replayed") << "makro";
+        QTest::newRow("a script's insertions (SelText)") << "skript";
+    }
+    void many_changes_on_a_long_line_cost_the_same_wherever_the_caret_stands()
+    {
+        QFETCH(QString, route);
+        // Rules as a minifier writes them, two "px" each: about 100 KB on one line.
+        QByteArray blatt;
+        for (int i = 0; blatt.size() < 100000; ++i)
+            blatt += ".c" + QByteArray::number(i) + "{margin:" + QByteArray::number(i % 97) + "px "
+                + QByteArray::number(i % 7) + "px;color:#" + QByteArray::number(0xa1b2c3 + i, 16).right(6) + "}";
+        const int treffer = int(blatt.count("px"));
+        const QByteArray ersetzt = QByteArray(blatt).replace("px", "em");
+        constexpr int kSchritte = 1500;  // the letters of the macro, the script's insertions
+        QByteArray makro = "KMAKRO1\n";
+        for (int i = 0; i < kSchritte; ++i)
+            makro += "2170\t0\t78\n";  // SCI_REPLACESEL "x", as recording writes a typed letter
+        m_u->ordner.schreiben(QStringLiteral("makros/tippen.mkr"), makro);
+        editordialoge::Suche suche;
+        suche.begriff = QStringLiteral("px");
+        suche.ersatz = QStringLiteral("em");
+
+        auto kosten = [&](bool am_ende, QString *fehler) -> qint64 {
+            FrmHaupt *f = datei_oeffnen(m_u->datei(QStringLiteral("blatt.css"), blatt));
+            CodeEditor *e = f->txtEdit;
+            QByteArray erwartet = blatt;
+            if (route == QLatin1String("rueckgaengig") || route == QLatin1String("wiederholen"))
+                editordialoge::alle_ersetzen(e, suche);
+            if (route == QLatin1String("wiederholen"))
+                e->UndoEdit();
+            QTest::keyClick(text(f), am_ende ? Qt::Key_End : Qt::Key_Home, Qt::ControlModifier);
+            const int spalte = am_ende ? blatt.size() : 0;
+            Codemanager *c = nullptr;
+            if (route == QLatin1String("makro")) {
+                f->code_manager();
+                c = f->codemanager();
+                c->tabCode->setCurrentIndex(2);
+                c->codemakros->makro_dateien_einlesen();
+                c->codemakros->lstMakros->markieren(0);
+            }
+            EditorTextObjekt skript(e, nullptr);
+            QCoreApplication::processEvents();
+            QElapsedTimer uhr;
+            uhr.start();
+            if (route == QLatin1String("alle_ersetzen")) {
+                if (editordialoge::alle_ersetzen(e, suche) != treffer)
+                    *fehler = QStringLiteral("not every px replaced");
+                erwartet = ersetzt;
+            } else if (route == QLatin1String("rueckgaengig")) {
+                e->UndoEdit();
+            } else if (route == QLatin1String("wiederholen")) {
+                e->RedoEdit();
+                erwartet = ersetzt;
+            } else if (route == QLatin1String("makro")) {
+                QTest::mouseClick(c->codemakros->btnMakroRun, Qt::LeftButton);
+                erwartet.insert(spalte, QByteArray(kSchritte, 'x'));
+            } else {
+                for (int i = 0; i < kSchritte; ++i)
+                    skript.SetSelText(QStringLiteral("x"));
+                erwartet.insert(spalte, QByteArray(kSchritte, 'x'));
+            }
+            QCoreApplication::processEvents();
+            const qint64 ms = uhr.elapsed();
+            if (e->Text().toUtf8() != erwartet)
+                *fehler = QStringLiteral("the text is not what the route makes");
+            const EditorRange stelle = e->GetSelectionRange(false);
+            const QString anzeige = QStringLiteral("Zeile: 1   Spalte: %1").arg(stelle.StartColumn + 1);
+            if (f->lblPositionCursor->text() != anzeige)
+                *fehler = f->lblPositionCursor->text() + QStringLiteral(" instead of ") + anzeige;
+            f->geaendert = false;
+            f->schliessen();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return ms;
+        };
+        QString fehler;
+        qint64 anfang = kosten(false, &fehler);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+        qint64 ende = kosten(true, &fehler);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+        // Once more each, the better of two, against a machine's hiccup.
+        anfang = qMin(anfang, kosten(false, &fehler));
+        ende = qMin(ende, kosten(true, &fehler));
+        qInfo("%s: caret at the start %lld ms, at the end %lld ms", qPrintable(route), anfang, ende);
+        QVERIFY2(ende <= 3 * anfang + 30,
+                 qPrintable(QStringLiteral("caret at the end %1 ms, at the start %2 ms").arg(ende).arg(anfang)));
     }
 
     // Every route that changes the text from a panel's control ends with the keys in the
