@@ -248,8 +248,22 @@ void CodeEditor::SetSelText(const QString &text)
     m_sci->SendScintilla(S::SCI_SETTARGETRANGE, von, bis);
     m_sci->SendScintilla(S::SCI_REPLACETARGET, uintptr_t(b.size()), b.constData());
     m_sci->SendScintilla(S::SCI_SETEMPTYSELECTION, von + long(b.size()));
-    m_sci->SendScintilla(S::SCI_SCROLLCARET);
+    rollen_planen();
     selektion_pruefen();
+}
+
+void CodeEditor::rollen_planen()
+{
+    if (m_rollen_geplant)
+        return;
+    m_rollen_geplant = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_rollen_geplant = false;
+            m_sci->SendScintilla(S::SCI_SCROLLCARET);
+        },
+        Qt::QueuedConnection);
 }
 
 void CodeEditor::zeichenindex_anlegen() const

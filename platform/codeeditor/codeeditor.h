@@ -283,6 +283,9 @@ private:
     void ohne_faltung();
     void zum_anfang();
     void selektion_pruefen();
+    // Brings the caret into view once the turn's changes are done: finding its place lays
+    // out its whole line, and a script inserts thousands of times into one line.
+    void rollen_planen();
     // What a change needs built anew: now, or at the end of a collection.
     enum Aufbau { AufbauSprache = 1, AufbauSchrift = 2, AufbauFarben = 4, AufbauRaender = 8 };
     void aufbauen(int was);
@@ -316,6 +319,7 @@ private:
     textdatei::Kodierung m_kodierung = textdatei::Kodierung::Utf8;
     mutable bool m_zeichenindex = false;  // the core keeps UTF-16 offsets of the lines
     bool m_nummern_veraltet = false;
+    bool m_rollen_geplant = false;  // the view follows the caret at the turn's end
     long m_letzter_anker = -1;
     long m_letzter_caret = -1;
     bool m_nimmt_auf = false;

@@ -775,47 +775,55 @@ private slots:
 
     // A command that makes many changes on one long line (a minified style sheet) costs
     // about the same wherever the caret stands: nothing that follows each change or caret
-    // move counts along the line. The same route once with the caret at the line's start,
-    // once at its end (a fresh window each), judged by their ratio; afterwards the caret
+    // move counts along the line. The same route with the caret at the line's start, at its
+    // end, and (where the core itself does not lay the line out at each step) on the same
+    // text in short lines, a fresh window each, judged by their ratios; afterwards the caret
     // label shows where the caret is.
     void many_changes_on_a_long_line_cost_the_same_wherever_the_caret_stands_data()
     {
         QTest::addColumn<QString>("route");
-        QTest::newRow("Alle ersetzen") << "alle_ersetzen";
-        QTest::newRow("Rückgängig after Alle ersetzen") << "rueckgaengig";
-        QTest::newRow("Wiederholen after Rückgängig") << "wiederholen";
-        QTest::newRow("a macro of typed letters replayed") << "makro";
-        QTest::newRow("a script's insertions (SelText)") << "skript";
+        QTest::addColumn<bool>("wie_kurze_zeilen");  // the long line costs what short lines cost
+        QTest::newRow("Alle ersetzen") << "alle_ersetzen" << true;
+        QTest::newRow("Rückgängig after Alle ersetzen") << "rueckgaengig" << true;
+        QTest::newRow("Wiederholen after Rückgängig") << "wiederholen" << true;
+        // The core lays out the line for every typed letter of a macro, as for a key.
+        QTest::newRow("a macro of typed letters replayed") << "makro" << false;
+        QTest::newRow("a script's insertions (SelText)") << "skript" << true;
     }
     void many_changes_on_a_long_line_cost_the_same_wherever_the_caret_stands()
     {
         QFETCH(QString, route);
-        // Rules as a minifier writes them, two "px" each: about 100 KB on one line.
-        QByteArray blatt;
-        for (int i = 0; blatt.size() < 100000; ++i)
-            blatt += ".c" + QByteArray::number(i) + "{margin:" + QByteArray::number(i % 97) + "px "
+        QFETCH(bool, wie_kurze_zeilen);
+        // Rules as a minifier writes them, two "px" each: about 100 KB on one line; the same
+        // rules a line each.
+        QByteArray blatt, zeilen;
+        for (int i = 0; blatt.size() < 100000; ++i) {
+            const QByteArray regel = ".c" + QByteArray::number(i) + "{margin:" + QByteArray::number(i % 97) + "px "
                 + QByteArray::number(i % 7) + "px;color:#" + QByteArray::number(0xa1b2c3 + i, 16).right(6) + "}";
-        const int treffer = int(blatt.count("px"));
-        const QByteArray ersetzt = QByteArray(blatt).replace("px", "em");
-        constexpr int kSchritte = 1500;  // the letters of the macro, the script's insertions
+            blatt += regel;
+            zeilen += regel + "\r\n";
+        }
+        constexpr int kSchritte = 1500;   // the script's insertions
+        constexpr int kBuchstaben = 200;  // the macro's typed letters
         QByteArray makro = "KMAKRO1\n";
-        for (int i = 0; i < kSchritte; ++i)
+        for (int i = 0; i < kBuchstaben; ++i)
             makro += "2170\t0\t78\n";  // SCI_REPLACESEL "x", as recording writes a typed letter
         m_u->ordner.schreiben(QStringLiteral("makros/tippen.mkr"), makro);
         editordialoge::Suche suche;
         suche.begriff = QStringLiteral("px");
         suche.ersatz = QStringLiteral("em");
 
-        auto kosten = [&](bool am_ende, QString *fehler) -> qint64 {
-            FrmHaupt *f = datei_oeffnen(m_u->datei(QStringLiteral("blatt.css"), blatt));
+        auto kosten = [&](const QByteArray &dokument, bool am_ende, QString *fehler) -> qint64 {
+            FrmHaupt *f = datei_oeffnen(m_u->datei(QStringLiteral("blatt.css"), dokument));
             CodeEditor *e = f->txtEdit;
-            QByteArray erwartet = blatt;
+            const QByteArray ersetzt = QByteArray(dokument).replace("px", "em");
+            QByteArray erwartet = dokument;
             if (route == QLatin1String("rueckgaengig") || route == QLatin1String("wiederholen"))
                 editordialoge::alle_ersetzen(e, suche);
             if (route == QLatin1String("wiederholen"))
                 e->UndoEdit();
             QTest::keyClick(text(f), am_ende ? Qt::Key_End : Qt::Key_Home, Qt::ControlModifier);
-            const int spalte = am_ende ? blatt.size() : 0;
+            const int stelle_vorher = am_ende ? int(dokument.size()) : 0;
             Codemanager *c = nullptr;
             if (route == QLatin1String("makro")) {
                 f->code_manager();
@@ -829,7 +837,7 @@ private slots:
             QElapsedTimer uhr;
             uhr.start();
             if (route == QLatin1String("alle_ersetzen")) {
-                if (editordialoge::alle_ersetzen(e, suche) != treffer)
+                if (editordialoge::alle_ersetzen(e, suche) != int(dokument.count("px")))
                     *fehler = QStringLiteral("not every px replaced");
                 erwartet = ersetzt;
             } else if (route == QLatin1String("rueckgaengig")) {
@@ -839,18 +847,25 @@ private slots:
                 erwartet = ersetzt;
             } else if (route == QLatin1String("makro")) {
                 QTest::mouseClick(c->codemakros->btnMakroRun, Qt::LeftButton);
-                erwartet.insert(spalte, QByteArray(kSchritte, 'x'));
+                erwartet.insert(stelle_vorher, QByteArray(kBuchstaben, 'x'));
             } else {
                 for (int i = 0; i < kSchritte; ++i)
                     skript.SetSelText(QStringLiteral("x"));
-                erwartet.insert(spalte, QByteArray(kSchritte, 'x'));
+                erwartet.insert(stelle_vorher, QByteArray(kSchritte, 'x'));
             }
             QCoreApplication::processEvents();
             const qint64 ms = uhr.elapsed();
             if (e->Text().toUtf8() != erwartet)
                 *fehler = QStringLiteral("the text is not what the route makes");
+            if (route == QLatin1String("skript")) {  // the view followed the caret
+                QsciScintilla *sci = text(f);
+                const long x = sci->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL,
+                                                  sci->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS));
+                if (x < 0 || x > sci->viewport()->width())
+                    *fehler = QStringLiteral("the caret out of view, at x %1").arg(x);
+            }
             const EditorRange stelle = e->GetSelectionRange(false);
-            const QString anzeige = QStringLiteral("Zeile: 1   Spalte: %1").arg(stelle.StartColumn + 1);
+            const QString anzeige = QStringLiteral("Zeile: %1   Spalte: %2").arg(stelle.StartLine + 1).arg(stelle.StartColumn + 1);
             if (f->lblPositionCursor->text() != anzeige)
                 *fehler = f->lblPositionCursor->text() + QStringLiteral(" instead of ") + anzeige;
             f->geaendert = false;
@@ -858,17 +873,27 @@ private slots:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             return ms;
         };
-        QString fehler;
-        qint64 anfang = kosten(false, &fehler);
-        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
-        qint64 ende = kosten(true, &fehler);
-        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
-        // Once more each, the better of two, against a machine's hiccup.
-        anfang = qMin(anfang, kosten(false, &fehler));
-        ende = qMin(ende, kosten(true, &fehler));
-        qInfo("%s: caret at the start %lld ms, at the end %lld ms", qPrintable(route), anfang, ende);
+        // The better of two each, against a machine's hiccup.
+        auto besser = [&](const QByteArray &dokument, bool am_ende) -> qint64 {
+            QString fehler;
+            const qint64 a = kosten(dokument, am_ende, &fehler);
+            const qint64 b = kosten(dokument, am_ende, &fehler);
+            if (!fehler.isEmpty())
+                QTest::qFail(qPrintable(fehler), __FILE__, __LINE__);
+            return qMin(a, b);
+        };
+        const qint64 anfang = besser(blatt, false);
+        const qint64 ende = besser(blatt, true);
+        const qint64 kurz = wie_kurze_zeilen ? besser(zeilen, true) : -1;
+        if (QTest::currentTestFailed())
+            return;
+        qInfo("%s: caret at the line's start %lld ms, at its end %lld ms; short lines %lld ms", qPrintable(route),
+              anfang, ende, kurz);
         QVERIFY2(ende <= 3 * anfang + 30,
                  qPrintable(QStringLiteral("caret at the end %1 ms, at the start %2 ms").arg(ende).arg(anfang)));
+        if (wie_kurze_zeilen)
+            QVERIFY2(ende <= 3 * kurz + 30,
+                     qPrintable(QStringLiteral("one long line %1 ms, short lines %2 ms").arg(ende).arg(kurz)));
     }
 
     // Every route that changes the text from a panel's control ends with the keys in the
