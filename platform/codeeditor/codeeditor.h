@@ -324,6 +324,8 @@ private:
     long m_letzter_caret = -1;
     bool m_nimmt_auf = false;
     QList<editormakro::Schritt> m_makro;
+    int m_makro_slot = -1;   // the slot that holds the recording so far
+    int m_makro_stand = 0;   // its count of other writes then
     // Where the core's search anchor stands: only a replayed step sets it, and the core
     // keeps it as a byte position while the text before it changes.
     long m_suchanker = 0;

@@ -53,6 +53,54 @@ private slots:
         QCOMPARE(b.Text(), QString());
     }
 
+    // Recording keeps the slot up to date at each step for the cost of that step: four times
+    // the steps take about four times as long (encoding the whole recording anew at each
+    // step took sixteen). The slot read in between holds every step so far; written from
+    // outside in between, the next step puts the whole recording back.
+    void aufnahme_kostet_je_schritt_gleich_viel()
+    {
+        EditorGlobals g;
+        g.SetRecordSlot(3);
+        CodeEditor a;
+        a.SetText(QStringLiteral("ab"));
+        QsciScintilla *sci = a.scintilla();
+        auto aufnehmen = [&](int schritte) {
+            a.RunEditorCommand(cmdRecordMacro);
+            QElapsedTimer uhr;
+            uhr.start();
+            for (int i = 0; i < schritte; ++i)
+                sci->SendScintilla(i % 2 ? QsciScintillaBase::SCI_CHARLEFT : QsciScintillaBase::SCI_CHARRIGHT);
+            const qint64 ms = uhr.elapsed();
+            a.RunEditorCommand(cmdRecordMacro);
+            return ms;
+        };
+        auto erwartet = [](int schritte) {
+            QList<editormakro::Schritt> l;
+            for (int i = 0; i < schritte; ++i)
+                l << editormakro::Schritt{i % 2 ? unsigned(QsciScintillaBase::SCI_CHARLEFT)
+                                                : unsigned(QsciScintillaBase::SCI_CHARRIGHT), 0, {}};
+            return editormakro::kodieren(l);
+        };
+        const qint64 wenige = qMin(aufnehmen(5000), aufnehmen(5000));
+        QCOMPARE(g.ReadMacroSlot(3), erwartet(5000));
+        const qint64 viele = qMin(aufnehmen(20000), aufnehmen(20000));
+        QCOMPARE(g.ReadMacroSlot(3), erwartet(20000));
+        qInfo("recording 5,000 steps %lld ms, 20,000 steps %lld ms", wenige, viele);
+        QVERIFY2(viele <= 8 * wenige + 20, qPrintable(QStringLiteral("%1 ms against %2 ms").arg(viele).arg(wenige)));
+
+        a.RunEditorCommand(cmdRecordMacro);
+        sci->SendScintilla(QsciScintillaBase::SCI_CHARRIGHT);
+        sci->SendScintilla(QsciScintillaBase::SCI_CHARLEFT);
+        QCOMPARE(g.ReadMacroSlot(3), erwartet(2));
+        sci->SendScintilla(QsciScintillaBase::SCI_CHARRIGHT);
+        QCOMPARE(g.ReadMacroSlot(3), erwartet(3));
+        QVERIFY(g.WriteMacroSlot(3, "KMAKRO1\n2170\t0\t61\n"));
+        sci->SendScintilla(QsciScintillaBase::SCI_CHARLEFT);
+        QCOMPARE(g.ReadMacroSlot(3), erwartet(4));
+        a.RunEditorCommand(cmdRecordMacro);
+        QCOMPARE(g.ReadMacroSlot(3), erwartet(4));
+    }
+
     void leere_aufnahme_gibt_keine_bytes()
     {
         EditorGlobals g;
