@@ -151,7 +151,7 @@ CodeEditor::CodeEditor(QWidget *parent) : QWidget(parent)
                 auto &reg = EditorRegister::instanz();
                 const int slot = reg.aufnahme_slot;
                 if (m_makro.size() > 1 && m_makro_slot == slot && m_makro_stand == reg.fremd_geschrieben[slot])
-                    reg.makros[slot] += editormakro::kodieren(s);
+                    reg.makros[slot] += editormakro::kodieren_schritt(s);
                 else
                     reg.makros[slot] = editormakro::kodieren(m_makro);
                 m_makro_slot = slot;

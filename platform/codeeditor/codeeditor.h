@@ -271,6 +271,9 @@ private:
     void makro_aufnahme_umschalten();
     void makro_abspielen(int slot);
     bool makro_schritt(const editormakro::Schritt &schritt);
+    // The caret's x chosen and the caret brought into view, when letters of a macro left
+    // them to follow.
+    void caret_nachholen();
     long zeichenanfang(long pos) const;
     long zeichenende(long pos) const;
     void selektion_auf_zeichen();
@@ -329,6 +332,7 @@ private:
     // Where the core's search anchor stands: only a replayed step sets it, and the core
     // keeps it as a byte position while the text before it changes.
     long m_suchanker = 0;
+    bool m_caret_nachholen = false;
     int m_sammeln = 0;    // > 0: changes are collected
     int m_gesammelt = 0;  // Aufbau flags collected
 };

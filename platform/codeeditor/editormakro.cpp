@@ -67,11 +67,11 @@ QByteArray kodieren(const QList<Schritt> &schritte)
         return QByteArray();
     QByteArray out = kKopf;
     for (const Schritt &s : schritte)
-        out += kodieren(s);
+        out += kodieren_schritt(s);
     return out;
 }
 
-QByteArray kodieren(const Schritt &s)
+QByteArray kodieren_schritt(const Schritt &s)
 {
     QByteArray out = QByteArray::number(s.nachricht);
     out += '\t';

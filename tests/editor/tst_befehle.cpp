@@ -776,24 +776,20 @@ private slots:
     // A command that makes many changes on one long line (a minified style sheet) costs
     // about the same wherever the caret stands: nothing that follows each change or caret
     // move counts along the line. The same route with the caret at the line's start, at its
-    // end, and (where the core itself does not lay the line out at each step) on the same
-    // text in short lines, a fresh window each, judged by their ratios; afterwards the caret
-    // label shows where the caret is.
+    // end, and on the same text in short lines, a fresh window each, judged by their ratios;
+    // afterwards the caret label shows where the caret is, and the view shows the caret.
     void many_changes_on_a_long_line_cost_the_same_wherever_the_caret_stands_data()
     {
         QTest::addColumn<QString>("route");
-        QTest::addColumn<bool>("wie_kurze_zeilen");  // the long line costs what short lines cost
-        QTest::newRow("Alle ersetzen") << "alle_ersetzen" << true;
-        QTest::newRow("Rückgängig after Alle ersetzen") << "rueckgaengig" << true;
-        QTest::newRow("Wiederholen after Rückgängig") << "wiederholen" << true;
-        // The core lays out the line for every typed letter of a macro, as for a key.
-        QTest::newRow("a macro of typed letters replayed") << "makro" << false;
-        QTest::newRow("a script's insertions (SelText)") << "skript" << true;
+        QTest::newRow("Alle ersetzen") << "alle_ersetzen";
+        QTest::newRow("Rückgängig after Alle ersetzen") << "rueckgaengig";
+        QTest::newRow("Wiederholen after Rückgängig") << "wiederholen";
+        QTest::newRow("a macro of typed letters replayed") << "makro";
+        QTest::newRow("a script's insertions (SelText)") << "skript";
     }
     void many_changes_on_a_long_line_cost_the_same_wherever_the_caret_stands()
     {
         QFETCH(QString, route);
-        QFETCH(bool, wie_kurze_zeilen);
         // Rules as a minifier writes them, two "px" each: about 100 KB on one line; the same
         // rules a line each.
         QByteArray blatt, zeilen;
@@ -803,10 +799,9 @@ private slots:
             blatt += regel;
             zeilen += regel + "\r\n";
         }
-        constexpr int kSchritte = 1500;   // the script's insertions
-        constexpr int kBuchstaben = 200;  // the macro's typed letters
+        constexpr int kSchritte = 1500;  // the script's insertions, the macro's typed letters
         QByteArray makro = "KMAKRO1\n";
-        for (int i = 0; i < kBuchstaben; ++i)
+        for (int i = 0; i < kSchritte; ++i)
             makro += "2170\t0\t78\n";  // SCI_REPLACESEL "x", as recording writes a typed letter
         m_u->ordner.schreiben(QStringLiteral("makros/tippen.mkr"), makro);
         editordialoge::Suche suche;
@@ -847,7 +842,7 @@ private slots:
                 erwartet = ersetzt;
             } else if (route == QLatin1String("makro")) {
                 QTest::mouseClick(c->codemakros->btnMakroRun, Qt::LeftButton);
-                erwartet.insert(stelle_vorher, QByteArray(kBuchstaben, 'x'));
+                erwartet.insert(stelle_vorher, QByteArray(kSchritte, 'x'));
             } else {
                 for (int i = 0; i < kSchritte; ++i)
                     skript.SetSelText(QStringLiteral("x"));
@@ -857,7 +852,7 @@ private slots:
             const qint64 ms = uhr.elapsed();
             if (e->Text().toUtf8() != erwartet)
                 *fehler = QStringLiteral("the text is not what the route makes");
-            if (route == QLatin1String("skript")) {  // the view followed the caret
+            if (route == QLatin1String("skript") || route == QLatin1String("makro")) {  // the view followed the caret
                 QsciScintilla *sci = text(f);
                 const long x = sci->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL,
                                                   sci->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS));
@@ -884,16 +879,15 @@ private slots:
         };
         const qint64 anfang = besser(blatt, false);
         const qint64 ende = besser(blatt, true);
-        const qint64 kurz = wie_kurze_zeilen ? besser(zeilen, true) : -1;
+        const qint64 kurz = besser(zeilen, true);
         if (QTest::currentTestFailed())
             return;
         qInfo("%s: caret at the line's start %lld ms, at its end %lld ms; short lines %lld ms", qPrintable(route),
               anfang, ende, kurz);
         QVERIFY2(ende <= 3 * anfang + 30,
                  qPrintable(QStringLiteral("caret at the end %1 ms, at the start %2 ms").arg(ende).arg(anfang)));
-        if (wie_kurze_zeilen)
-            QVERIFY2(ende <= 3 * kurz + 30,
-                     qPrintable(QStringLiteral("one long line %1 ms, short lines %2 ms").arg(ende).arg(kurz)));
+        QVERIFY2(ende <= 3 * kurz + 30,
+                 qPrintable(QStringLiteral("one long line %1 ms, short lines %2 ms").arg(ende).arg(kurz)));
     }
 
     // Every route that changes the text from a panel's control ends with the keys in the

@@ -101,6 +101,45 @@ private slots:
         QCOMPARE(g.ReadMacroSlot(3), erwartet(4));
     }
 
+    // Typed letters of a macro leave the caret where a line up or down finds its column as
+    // when they were typed, and the view on the caret: played into the same text from the
+    // same place, the macro writes what recording it wrote.
+    void buchstaben_und_zeilenwechsel_wie_aufgenommen()
+    {
+        EditorGlobals g;
+        g.SetRecordSlot(4);
+        const QString text = QStringLiteral("abcdefgh\r\nab\r\nabcdefgh\r\n") + QString(3000, QLatin1Char('-'));
+        CodeEditor a;
+        a.resize(300, 200);
+        a.SetText(text);
+        a.scintilla()->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 16L);  // line 3, after "ab"
+        a.RunEditorCommand(cmdRecordMacro);
+        QTest::keyClicks(a.scintilla(), QStringLiteral("xyz"));
+        QTest::keyClick(a.scintilla(), Qt::Key_Up);
+        QTest::keyClick(a.scintilla(), Qt::Key_Up);
+        QTest::keyClicks(a.scintilla(), QStringLiteral("Q"));
+        QTest::keyClick(a.scintilla(), Qt::Key_Down);
+        QTest::keyClick(a.scintilla(), Qt::Key_Down);
+        QTest::keyClicks(a.scintilla(), QStringLiteral("W"));
+        QTest::keyClick(a.scintilla(), Qt::Key_Down);
+        QTest::keyClicks(a.scintilla(), QString(200, QLatin1Char('v')));
+        a.RunEditorCommand(cmdRecordMacro);
+        QCOMPARE(a.Text().left(32), QStringLiteral("abcdeQfgh\r\nab\r\nabxyzcWdefgh\r\n---"));
+
+        CodeEditor b;
+        b.resize(300, 200);
+        b.show();
+        b.SetText(text);
+        b.scintilla()->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 16L);
+        b.RunEditorCommand(cmdPlayMacro + 4);
+        QCOMPARE(b.Text(), a.Text());
+        QCoreApplication::processEvents();
+        QsciScintilla *sci = b.scintilla();
+        const long x = sci->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL,
+                                          sci->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS));
+        QVERIFY2(x >= 0 && x <= sci->viewport()->width(), qPrintable(QString::number(x)));
+    }
+
     void leere_aufnahme_gibt_keine_bytes()
     {
         EditorGlobals g;
