@@ -177,7 +177,9 @@ bool CodeEditor::makro_schritt(const editormakro::Schritt &s)
     // a macro made on another text must not split a character and break the UTF-8.
     long w = s.wparam;
     if (s.nachricht == S::SCI_REPLACESEL && m_sci->SendScintilla(S::SCI_GETSELECTIONS) == 1
-        && !m_sci->SendScintilla(S::SCI_SELECTIONISRECTANGLE)) {
+        && !m_sci->SendScintilla(S::SCI_SELECTIONISRECTANGLE)
+        && !m_sci->SendScintilla(S::SCI_GETSELECTIONNCARETVIRTUALSPACE, 0UL)
+        && !m_sci->SendScintilla(S::SCI_GETSELECTIONNANCHORVIRTUALSPACE, 0UL)) {
         // What the core's own does for a typed letter, but for choosing the caret's x and
         // bringing it into view: each lays out the caret's whole line, on a line of
         // megabytes at every letter. Both follow once, before a step of another kind (a
