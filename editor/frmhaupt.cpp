@@ -406,13 +406,27 @@ void FrmHaupt::txtEdit_Change()
     geaendert = true;
     save_icon_enable_disable();
     codebrowser_veraltet = true;
-    CursorPosition();
+    position_planen();
 }
 
 void FrmHaupt::txtEdit_SelChange()
 {
     codebrowser_auffrischen();
-    CursorPosition();
+    position_planen();
+}
+
+void FrmHaupt::position_planen()
+{
+    if (m_position_geplant)
+        return;
+    m_position_geplant = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_position_geplant = false;
+            CursorPosition();
+        },
+        Qt::QueuedConnection);
 }
 
 void FrmHaupt::codebrowser_auffrischen()

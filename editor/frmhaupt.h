@@ -118,6 +118,10 @@ public:
     void sort_all(bool aufsteigend);
     void sort_select(bool aufsteigend);
     EditorRange CursorPosition(bool einfuegen = false);
+    // The caret label brought up to date once the changes and moves of this turn of the
+    // event loop are done: counting the column runs along the line, and a command makes
+    // thousands of changes on it (a replace-all, an undo, a macro).
+    void position_planen();
 
     // --- Command dispatch (frmhaupt_leisten.cpp, frmhaupt_befehle.cpp) ------------------
     // A route's target: the procedure it runs, by name, and how it runs it on a window.
@@ -463,6 +467,7 @@ private:
     QSet<int> m_gedrueckt;  // keys whose press txtEdit saw, until their release
     QSet<int> m_alt_unten;  // letters of the Alt table that went down, until their release
     bool m_entladen = false;
+    bool m_position_geplant = false;  // the caret label waits for the turn's end
     int m_aktivierungen = 0;
 };
 

@@ -226,7 +226,7 @@ void FrmHaupt::txtEdit_KeyDown(int keyCode, int shift)
 {
     if (keyCode == 13 || keyCode == 38 || keyCode == 40)
         codebrowser_auffrischen();
-    CursorPosition();
+    position_planen();
     letzte_shift = shift;
     m_gedrueckt.insert(keyCode);
 }

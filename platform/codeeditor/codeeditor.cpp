@@ -146,8 +146,17 @@ CodeEditor::CodeEditor(QWidget *parent) : QWidget(parent)
                         s.text = QByteArray(static_cast<const char *>(lparam));
                 }
                 m_makro << s;
+                // The slot takes the step at its end while it holds the recording so far (a
+                // recording of thousands of keys encoded each anew cost more at every key);
+                // when it was written otherwise meanwhile, the whole recording replaces that.
                 auto &reg = EditorRegister::instanz();
-                reg.makros[reg.aufnahme_slot] = editormakro::kodieren(m_makro);
+                const int slot = reg.aufnahme_slot;
+                if (m_makro.size() > 1 && m_makro_slot == slot && m_makro_stand == reg.fremd_geschrieben[slot])
+                    reg.makros[slot] += editormakro::kodieren_schritt(s);
+                else
+                    reg.makros[slot] = editormakro::kodieren(m_makro);
+                m_makro_slot = slot;
+                m_makro_stand = reg.fremd_geschrieben[slot];
             });
     connect(m_sci, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int pos, int type, const char *, int, int added, int, int, int, int, int) {
@@ -249,8 +258,22 @@ void CodeEditor::SetSelText(const QString &text)
     m_sci->SendScintilla(S::SCI_SETTARGETRANGE, von, bis);
     m_sci->SendScintilla(S::SCI_REPLACETARGET, uintptr_t(b.size()), b.constData());
     m_sci->SendScintilla(S::SCI_SETEMPTYSELECTION, von + long(b.size()));
-    m_sci->SendScintilla(S::SCI_SCROLLCARET);
+    rollen_planen();
     selektion_pruefen();
+}
+
+void CodeEditor::rollen_planen()
+{
+    if (m_rollen_geplant)
+        return;
+    m_rollen_geplant = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_rollen_geplant = false;
+            m_sci->SendScintilla(S::SCI_SCROLLCARET);
+        },
+        Qt::QueuedConnection);
 }
 
 void CodeEditor::zeichenindex_anlegen() const

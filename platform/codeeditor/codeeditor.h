@@ -271,6 +271,9 @@ private:
     void makro_aufnahme_umschalten();
     void makro_abspielen(int slot);
     bool makro_schritt(const editormakro::Schritt &schritt);
+    // The caret's x chosen and the caret brought into view, when letters of a macro left
+    // them to follow.
+    void caret_nachholen();
     long zeichenanfang(long pos) const;
     long zeichenende(long pos) const;
     void selektion_auf_zeichen();
@@ -283,6 +286,9 @@ private:
     void ohne_faltung();
     void zum_anfang();
     void selektion_pruefen();
+    // Brings the caret into view once the turn's changes are done: finding its place lays
+    // out its whole line, and a script inserts thousands of times into one line.
+    void rollen_planen();
     // What a change needs built anew: now, or at the end of a collection.
     enum Aufbau { AufbauSprache = 1, AufbauSchrift = 2, AufbauFarben = 4, AufbauRaender = 8 };
     void aufbauen(int was);
@@ -316,13 +322,17 @@ private:
     textdatei::Kodierung m_kodierung = textdatei::Kodierung::Utf8;
     mutable bool m_zeichenindex = false;  // the core keeps UTF-16 offsets of the lines
     bool m_nummern_veraltet = false;
+    bool m_rollen_geplant = false;  // the view follows the caret at the turn's end
     long m_letzter_anker = -1;
     long m_letzter_caret = -1;
     bool m_nimmt_auf = false;
     QList<editormakro::Schritt> m_makro;
+    int m_makro_slot = -1;   // the slot that holds the recording so far
+    int m_makro_stand = 0;   // its count of other writes then
     // Where the core's search anchor stands: only a replayed step sets it, and the core
     // keeps it as a byte position while the text before it changes.
     long m_suchanker = 0;
+    bool m_caret_nachholen = false;
     int m_sammeln = 0;    // > 0: changes are collected
     int m_gesammelt = 0;  // Aufbau flags collected
 };

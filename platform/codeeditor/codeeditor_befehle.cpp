@@ -176,6 +176,24 @@ bool CodeEditor::makro_schritt(const editormakro::Schritt &s)
     // A position inside a character moves to the character's start: a byte position in
     // a macro made on another text must not split a character and break the UTF-8.
     long w = s.wparam;
+    if (s.nachricht == S::SCI_REPLACESEL && m_sci->SendScintilla(S::SCI_GETSELECTIONS) == 1
+        && !m_sci->SendScintilla(S::SCI_SELECTIONISRECTANGLE)
+        && !m_sci->SendScintilla(S::SCI_GETSELECTIONNCARETVIRTUALSPACE, 0UL)
+        && !m_sci->SendScintilla(S::SCI_GETSELECTIONNANCHORVIRTUALSPACE, 0UL)) {
+        // What the core's own does for a typed letter, but for choosing the caret's x and
+        // bringing it into view: each lays out the caret's whole line, on a line of
+        // megabytes at every letter. Both follow once, before a step of another kind (a
+        // line up reads the x) and at the macro's end.
+        const long von = m_sci->SendScintilla(S::SCI_GETSELECTIONSTART);
+        const long bis = m_sci->SendScintilla(S::SCI_GETSELECTIONEND);
+        m_sci->SendScintilla(S::SCI_SETTARGETRANGE, von, bis);
+        m_sci->SendScintilla(S::SCI_REPLACETARGET, uintptr_t(s.text.size()), s.text.constData());
+        m_sci->SendScintilla(S::SCI_SETEMPTYSELECTION, von + long(s.text.size()));
+        m_caret_nachholen = true;
+        selektion_auf_zeichen();
+        return true;
+    }
+    caret_nachholen();
     if (s.nachricht == S::SCI_GOTOPOS || (s.nachricht == S::SCI_INSERTTEXT && w > 0))
         w = zeichenanfang(w);
     if (s.nachricht == S::SCI_SEARCHNEXT || s.nachricht == S::SCI_SEARCHPREV)
@@ -195,6 +213,15 @@ bool CodeEditor::makro_schritt(const editormakro::Schritt &s)
     // next step must find the caret and the selection on whole characters.
     selektion_auf_zeichen();
     return true;
+}
+
+void CodeEditor::caret_nachholen()
+{
+    if (!m_caret_nachholen)
+        return;
+    m_caret_nachholen = false;
+    m_sci->SendScintilla(S::SCI_CHOOSECARETX);
+    m_sci->SendScintilla(S::SCI_SCROLLCARET);
 }
 
 long CodeEditor::zeichenanfang(long pos) const
@@ -281,6 +308,7 @@ void CodeEditor::makro_abspielen(int slot)
             }
         }
     }
+    caret_nachholen();
     m_sci->SendScintilla(S::SCI_ENDUNDOACTION);
     selektion_pruefen();
     if (abgebrochen)

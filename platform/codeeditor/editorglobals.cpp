@@ -49,6 +49,7 @@ bool EditorGlobals::WriteMacroSlot(int slot, const QByteArray &bytes)
     if (slot < 0 || slot >= MacroSlots)
         return false;
     auto &reg = EditorRegister::instanz();
+    ++reg.fremd_geschrieben[slot];
     QList<editormakro::Schritt> schritte;
     if (!bytes.isEmpty() && !editormakro::dekodieren(bytes, &schritte)) {
         reg.makros[slot].clear();

@@ -15,6 +15,7 @@ public:
     QMap<QString, SyntaxDefinition> sprachen;   // registered languages by exact name
     QByteArray makros[EditorGlobals::MacroSlots];
     int aufnahme_slot = 0;
+    int fremd_geschrieben[EditorGlobals::MacroSlots] = {};  // writes to a slot not by a recording
     QPointer<CodeEditor> aufnehmender;           // the control that records, if any
     QHash<QString, int> hotkeys;                 // "modifiers|KEYTEXT" -> command
 

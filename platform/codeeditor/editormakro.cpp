@@ -66,14 +66,19 @@ QByteArray kodieren(const QList<Schritt> &schritte)
     if (schritte.isEmpty())
         return QByteArray();
     QByteArray out = kKopf;
-    for (const Schritt &s : schritte) {
-        out += QByteArray::number(s.nachricht);
-        out += '\t';
-        out += QByteArray::number(qlonglong(s.wparam));
-        out += '\t';
-        out += s.text.toHex();
-        out += '\n';
-    }
+    for (const Schritt &s : schritte)
+        out += kodieren_schritt(s);
+    return out;
+}
+
+QByteArray kodieren_schritt(const Schritt &s)
+{
+    QByteArray out = QByteArray::number(s.nachricht);
+    out += '\t';
+    out += QByteArray::number(qlonglong(s.wparam));
+    out += '\t';
+    out += s.text.toHex();
+    out += '\n';
     return out;
 }
 

@@ -20,6 +20,8 @@ bool mit_text(unsigned int nachricht);
 
 // No steps give no bytes.
 QByteArray kodieren(const QList<Schritt> &schritte);
+// The line of one step, as kodieren writes it after the header.
+QByteArray kodieren_schritt(const Schritt &schritt);
 // False (and no steps) for bytes that are no macro of this format.
 bool dekodieren(const QByteArray &bytes, QList<Schritt> *schritte);
 

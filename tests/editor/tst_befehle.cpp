@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QMdiSubWindow>
@@ -26,8 +28,10 @@
 #include "codetools/tagliste.h"
 #include "editor/frmhaupt.h"
 #include "explorer/frmprojekt.h"
+#include "explorer/scriptkonvention.h"
 #include "fensterumgebung.h"
 #include "platform/codeeditor/codeeditor.h"
+#include "platform/codeeditor/editordialoge.h"
 #include "shell/frmmdimain.h"
 #include "shell/frmrecent.h"
 #include "shell/gemeinsam.h"
@@ -767,6 +771,123 @@ private slots:
         QCOMPARE(frmMDIMain()->focusWidget(), static_cast<QWidget *>(f->cboFenster));
         klicken(f, leiste(f, toolbar), taste);
         QTRY_COMPARE(frmMDIMain()->focusWidget(), text(f));
+    }
+
+    // A command that makes many changes on one long line (a minified style sheet) costs
+    // about the same wherever the caret stands: nothing that follows each change or caret
+    // move counts along the line. The same route with the caret at the line's start, at its
+    // end, and on the same text in short lines, a fresh window each, judged by their ratios;
+    // afterwards the caret label shows where the caret is, and the view shows the caret.
+    void many_changes_on_a_long_line_cost_the_same_wherever_the_caret_stands_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::newRow("Alle ersetzen") << "alle_ersetzen";
+        QTest::newRow("Rückgängig after Alle ersetzen") << "rueckgaengig";
+        QTest::newRow("Wiederholen after Rückgängig") << "wiederholen";
+        QTest::newRow("a macro of typed letters replayed") << "makro";
+        QTest::newRow("a script's insertions (SelText)") << "skript";
+    }
+    void many_changes_on_a_long_line_cost_the_same_wherever_the_caret_stands()
+    {
+        QFETCH(QString, route);
+        // Rules as a minifier writes them, two "px" each: about 100 KB on one line; the same
+        // rules a line each.
+        QByteArray blatt, zeilen;
+        for (int i = 0; blatt.size() < 100000; ++i) {
+            const QByteArray regel = ".c" + QByteArray::number(i) + "{margin:" + QByteArray::number(i % 97) + "px "
+                + QByteArray::number(i % 7) + "px;color:#" + QByteArray::number(0xa1b2c3 + i, 16).right(6) + "}";
+            blatt += regel;
+            zeilen += regel + "\r\n";
+        }
+        constexpr int kSchritte = 1500;  // the script's insertions, the macro's typed letters
+        QByteArray makro = "KMAKRO1\n";
+        for (int i = 0; i < kSchritte; ++i)
+            makro += "2170\t0\t78\n";  // SCI_REPLACESEL "x", as recording writes a typed letter
+        m_u->ordner.schreiben(QStringLiteral("makros/tippen.mkr"), makro);
+        editordialoge::Suche suche;
+        suche.begriff = QStringLiteral("px");
+        suche.ersatz = QStringLiteral("em");
+
+        auto kosten = [&](const QByteArray &dokument, bool am_ende, QString *fehler) -> qint64 {
+            FrmHaupt *f = datei_oeffnen(m_u->datei(QStringLiteral("blatt.css"), dokument));
+            CodeEditor *e = f->txtEdit;
+            const QByteArray ersetzt = QByteArray(dokument).replace("px", "em");
+            QByteArray erwartet = dokument;
+            if (route == QLatin1String("rueckgaengig") || route == QLatin1String("wiederholen"))
+                editordialoge::alle_ersetzen(e, suche);
+            if (route == QLatin1String("wiederholen"))
+                e->UndoEdit();
+            QTest::keyClick(text(f), am_ende ? Qt::Key_End : Qt::Key_Home, Qt::ControlModifier);
+            const int stelle_vorher = am_ende ? int(dokument.size()) : 0;
+            Codemanager *c = nullptr;
+            if (route == QLatin1String("makro")) {
+                f->code_manager();
+                c = f->codemanager();
+                c->tabCode->setCurrentIndex(2);
+                c->codemakros->makro_dateien_einlesen();
+                c->codemakros->lstMakros->markieren(0);
+            }
+            EditorTextObjekt skript(e, nullptr);
+            QCoreApplication::processEvents();
+            QElapsedTimer uhr;
+            uhr.start();
+            if (route == QLatin1String("alle_ersetzen")) {
+                if (editordialoge::alle_ersetzen(e, suche) != int(dokument.count("px")))
+                    *fehler = QStringLiteral("not every px replaced");
+                erwartet = ersetzt;
+            } else if (route == QLatin1String("rueckgaengig")) {
+                e->UndoEdit();
+            } else if (route == QLatin1String("wiederholen")) {
+                e->RedoEdit();
+                erwartet = ersetzt;
+            } else if (route == QLatin1String("makro")) {
+                QTest::mouseClick(c->codemakros->btnMakroRun, Qt::LeftButton);
+                erwartet.insert(stelle_vorher, QByteArray(kSchritte, 'x'));
+            } else {
+                for (int i = 0; i < kSchritte; ++i)
+                    skript.SetSelText(QStringLiteral("x"));
+                erwartet.insert(stelle_vorher, QByteArray(kSchritte, 'x'));
+            }
+            QCoreApplication::processEvents();
+            const qint64 ms = uhr.elapsed();
+            if (e->Text().toUtf8() != erwartet)
+                *fehler = QStringLiteral("the text is not what the route makes");
+            if (route == QLatin1String("skript") || route == QLatin1String("makro")) {  // the view followed the caret
+                QsciScintilla *sci = text(f);
+                const long x = sci->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL,
+                                                  sci->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS));
+                if (x < 0 || x > sci->viewport()->width())
+                    *fehler = QStringLiteral("the caret out of view, at x %1").arg(x);
+            }
+            const EditorRange stelle = e->GetSelectionRange(false);
+            const QString anzeige = QStringLiteral("Zeile: %1   Spalte: %2").arg(stelle.StartLine + 1).arg(stelle.StartColumn + 1);
+            if (f->lblPositionCursor->text() != anzeige)
+                *fehler = f->lblPositionCursor->text() + QStringLiteral(" instead of ") + anzeige;
+            f->geaendert = false;
+            f->schliessen();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return ms;
+        };
+        // The better of two each, against a machine's hiccup.
+        auto besser = [&](const QByteArray &dokument, bool am_ende) -> qint64 {
+            QString fehler;
+            const qint64 a = kosten(dokument, am_ende, &fehler);
+            const qint64 b = kosten(dokument, am_ende, &fehler);
+            if (!fehler.isEmpty())
+                QTest::qFail(qPrintable(fehler), __FILE__, __LINE__);
+            return qMin(a, b);
+        };
+        const qint64 anfang = besser(blatt, false);
+        const qint64 ende = besser(blatt, true);
+        const qint64 kurz = besser(zeilen, true);
+        if (QTest::currentTestFailed())
+            return;
+        qInfo("%s: caret at the line's start %lld ms, at its end %lld ms; short lines %lld ms", qPrintable(route),
+              anfang, ende, kurz);
+        QVERIFY2(ende <= 3 * anfang + 30,
+                 qPrintable(QStringLiteral("caret at the end %1 ms, at the start %2 ms").arg(ende).arg(anfang)));
+        QVERIFY2(ende <= 3 * kurz + 30,
+                 qPrintable(QStringLiteral("one long line %1 ms, short lines %2 ms").arg(ende).arg(kurz)));
     }
 
     // Every route that changes the text from a panel's control ends with the keys in the

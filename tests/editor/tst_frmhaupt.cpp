@@ -234,6 +234,8 @@ private slots:
         QVERIFY(f->geaendert);
         QVERIFY(f->codebrowser_veraltet);
         QVERIFY(knopf(f->ToolbarCode, "save")->isEnabled());
+        // The caret label follows once the turn's changes are done.
+        QCoreApplication::processEvents();
         QCOMPARE(f->lblPositionCursor->text(), QStringLiteral("Zeile: 1   Spalte: 3"));
         QVERIFY(f->save_file());
         QVERIFY(!f->geaendert);
@@ -272,9 +274,10 @@ private slots:
         QLabel *l = f->lblPositionCursor;
         QCOMPARE(l->text(), anzeige);
         QVERIFY(l->isVisible());
-        QVERIFY2(l->contentsRect().width() >= l->fontMetrics().horizontalAdvance(anzeige),
-                 qPrintable(QStringLiteral("%1 pixels for %2").arg(l->contentsRect().width())
-                                .arg(l->fontMetrics().horizontalAdvance(anzeige))));
+        // The label's text follows at the end of the turn, its room with the layout after it.
+        QTRY_VERIFY2(l->contentsRect().width() >= l->fontMetrics().horizontalAdvance(anzeige),
+                     qPrintable(QStringLiteral("%1 pixels for %2").arg(l->contentsRect().width())
+                                    .arg(l->fontMetrics().horizontalAdvance(anzeige))));
         // Within the window, not cut off at its edge either.
         QVERIFY(l->mapTo(f, QPoint(l->width(), 0)).x() <= f->width());
     }

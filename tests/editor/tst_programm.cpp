@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <unistd.h>
+
 #include "fernsteuerung.h"
 #include "hauptformen.h"
 #include "testumgebung.h"
@@ -343,6 +345,83 @@ private slots:
         QVERIFY2(programm.endet(20000), "the program did not end");
         QCOMPARE(programm.status(), 0);
         QCOMPARE(fernsteuerung::lesen(datei), QByteArray("z") + dokument);
+    }
+
+    // "Alle ersetzen" and Ctrl+Z on a minified style sheet (one line of 200 KB) with the
+    // caret moved to the line's end by keys cost the program about the CPU they cost with
+    // the caret at the start: judged by the file saved after each and by the CPU the
+    // program took for the steps, the two runs in one test.
+    void replace_all_and_undo_on_a_long_line_from_outside_data()
+    {
+        QTest::addColumn<QString>("zum_ende");  // the keys that move the caret to the line's end
+        QTest::newRow("Ctrl+End") << "ctrl+End";
+        QTest::newRow("End") << "End";
+    }
+    void replace_all_and_undo_on_a_long_line_from_outside()
+    {
+        QFETCH(QString, zum_ende);
+        QByteArray blatt;
+        for (int i = 0; blatt.size() < 200000; ++i)
+            blatt += ".c" + QByteArray::number(i) + "{margin:" + QByteArray::number(i % 97) + "px "
+                + QByteArray::number(i % 7) + "px;color:#" + QByteArray::number(0xa1b2c3 + i, 16).right(6) + "}";
+        const QByteArray ersetzt = QByteArray(blatt).replace("px", "em");
+        const QString gemeldet = QStringLiteral("64|drelkam32|%1 Stelle(n) ersetzt.").arg(blatt.count("px"));
+        // The program's CPU time (user and system) in ms, from /proc.
+        auto rechenzeit = [](qint64 pid) -> qint64 {
+            QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+            if (!f.open(QIODevice::ReadOnly))
+                return -1;
+            const QList<QByteArray> felder = f.readAll().split(')').value(1).trimmed().split(' ');
+            return (felder.value(11).toLongLong() + felder.value(12).toLongLong()) * 1000 / sysconf(_SC_CLK_TCK);
+        };
+        auto lauf = [&](const QString &caret, qint64 *ms, QString *fehler) {
+            testumgebung::ProgrammKopie kopie;
+            QTemporaryDir ablage;
+            const QString datei = ablage.filePath(QStringLiteral("blatt.css"));
+            const QString protokoll = ablage.filePath(QStringLiteral("meldungen.txt"));
+            if (!schreiben(kopie.pfad(QStringLiteral("drelkam.ini")), testumgebung::drelkam_ini())
+                || !schreiben(datei, blatt)) {
+                *fehler = QStringLiteral("cannot write the files");
+                return;
+            }
+            fernsteuerung::Programm programm(kopie.pfad(QStringLiteral("drelkam32")), {datei}, protokoll);
+            fernsteuerung::Ablauf ablauf(programm);
+            // The window settled after loading and its first paint.
+            if (!ablauf.ausfuehren({HAUPTFENSTER, "fokus", "tasten " + caret, "pause 500"}, fehler))
+                return;
+            const qint64 vorher = rechenzeit(programm.pid());
+            if (!ablauf.ausfuehren({"tasten ctrl+h", "fenster Ersetzen", "fokus", "tippen px", "tasten alt+r",
+                                    "tippen em", "tasten alt+l", "meldungen 1", HAUPTFENSTER, "fokus",
+                                    "tasten alt+s"},
+                                   fehler))
+                return;
+            if (!fernsteuerung::warten([&] { return fernsteuerung::lesen(datei) == ersetzt; }, 60000)) {
+                *fehler = QStringLiteral("the replaced text was not saved");
+                return;
+            }
+            if (!ablauf.ausfuehren({"tasten ctrl+z", "tasten alt+s"}, fehler))
+                return;
+            if (!fernsteuerung::warten([&] { return fernsteuerung::lesen(datei) == blatt; }, 60000)) {
+                *fehler = QStringLiteral("the text undone was not saved");
+                return;
+            }
+            *ms = rechenzeit(programm.pid()) - vorher;
+            if (fernsteuerung::meldungen(protokoll) != QStringList{gemeldet})
+                *fehler = fernsteuerung::meldungen(protokoll).join(QLatin1Char('\n'));
+            else if (!ablauf.ausfuehren({HAUPTFENSTER, "schliessen"}, fehler))
+                return;
+            else if (!programm.endet(20000))
+                *fehler = QStringLiteral("the program did not end");
+        };
+        qint64 anfang = -1, ende = -1;
+        QString fehler;
+        lauf(QStringLiteral("ctrl+Home"), &anfang, &fehler);
+        QVERIFY2(fehler.isEmpty(), qPrintable(QStringLiteral("caret at the start: ") + fehler));
+        lauf(zum_ende, &ende, &fehler);
+        QVERIFY2(fehler.isEmpty(), qPrintable(QStringLiteral("caret at the end: ") + fehler));
+        qInfo("CPU for replace-all, undo and the saves: caret at the start %lld ms, at the end %lld ms", anfang, ende);
+        QVERIFY2(ende <= 2 * anfang + 1000,
+                 qPrintable(QStringLiteral("caret at the end %1 ms CPU, at the start %2 ms").arg(ende).arg(anfang)));
     }
 
     // The last session reopens its two documents (the option set, the session log written

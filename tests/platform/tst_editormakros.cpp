@@ -53,6 +53,93 @@ private slots:
         QCOMPARE(b.Text(), QString());
     }
 
+    // Recording keeps the slot up to date at each step for the cost of that step: four times
+    // the steps take about four times as long (encoding the whole recording anew at each
+    // step took sixteen). The slot read in between holds every step so far; written from
+    // outside in between, the next step puts the whole recording back.
+    void aufnahme_kostet_je_schritt_gleich_viel()
+    {
+        EditorGlobals g;
+        g.SetRecordSlot(3);
+        CodeEditor a;
+        a.SetText(QStringLiteral("ab"));
+        QsciScintilla *sci = a.scintilla();
+        auto aufnehmen = [&](int schritte) {
+            a.RunEditorCommand(cmdRecordMacro);
+            QElapsedTimer uhr;
+            uhr.start();
+            for (int i = 0; i < schritte; ++i)
+                sci->SendScintilla(i % 2 ? QsciScintillaBase::SCI_CHARLEFT : QsciScintillaBase::SCI_CHARRIGHT);
+            const qint64 ms = uhr.elapsed();
+            a.RunEditorCommand(cmdRecordMacro);
+            return ms;
+        };
+        auto erwartet = [](int schritte) {
+            QList<editormakro::Schritt> l;
+            for (int i = 0; i < schritte; ++i)
+                l << editormakro::Schritt{i % 2 ? unsigned(QsciScintillaBase::SCI_CHARLEFT)
+                                                : unsigned(QsciScintillaBase::SCI_CHARRIGHT), 0, {}};
+            return editormakro::kodieren(l);
+        };
+        const qint64 wenige = qMin(aufnehmen(5000), aufnehmen(5000));
+        QCOMPARE(g.ReadMacroSlot(3), erwartet(5000));
+        const qint64 viele = qMin(aufnehmen(20000), aufnehmen(20000));
+        QCOMPARE(g.ReadMacroSlot(3), erwartet(20000));
+        qInfo("recording 5,000 steps %lld ms, 20,000 steps %lld ms", wenige, viele);
+        QVERIFY2(viele <= 8 * wenige + 20, qPrintable(QStringLiteral("%1 ms against %2 ms").arg(viele).arg(wenige)));
+
+        a.RunEditorCommand(cmdRecordMacro);
+        sci->SendScintilla(QsciScintillaBase::SCI_CHARRIGHT);
+        sci->SendScintilla(QsciScintillaBase::SCI_CHARLEFT);
+        QCOMPARE(g.ReadMacroSlot(3), erwartet(2));
+        sci->SendScintilla(QsciScintillaBase::SCI_CHARRIGHT);
+        QCOMPARE(g.ReadMacroSlot(3), erwartet(3));
+        QVERIFY(g.WriteMacroSlot(3, "KMAKRO1\n2170\t0\t61\n"));
+        sci->SendScintilla(QsciScintillaBase::SCI_CHARLEFT);
+        QCOMPARE(g.ReadMacroSlot(3), erwartet(4));
+        a.RunEditorCommand(cmdRecordMacro);
+        QCOMPARE(g.ReadMacroSlot(3), erwartet(4));
+    }
+
+    // Typed letters of a macro leave the caret where a line up or down finds its column as
+    // when they were typed, and the view on the caret: played into the same text from the
+    // same place, the macro writes what recording it wrote.
+    void buchstaben_und_zeilenwechsel_wie_aufgenommen()
+    {
+        EditorGlobals g;
+        g.SetRecordSlot(4);
+        const QString text = QStringLiteral("abcdefgh\r\nab\r\nabcdefgh\r\n") + QString(3000, QLatin1Char('-'));
+        CodeEditor a;
+        a.resize(300, 200);
+        a.SetText(text);
+        a.scintilla()->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 16L);  // line 3, after "ab"
+        a.RunEditorCommand(cmdRecordMacro);
+        QTest::keyClicks(a.scintilla(), QStringLiteral("xyz"));
+        QTest::keyClick(a.scintilla(), Qt::Key_Up);
+        QTest::keyClick(a.scintilla(), Qt::Key_Up);
+        QTest::keyClicks(a.scintilla(), QStringLiteral("Q"));
+        QTest::keyClick(a.scintilla(), Qt::Key_Down);
+        QTest::keyClick(a.scintilla(), Qt::Key_Down);
+        QTest::keyClicks(a.scintilla(), QStringLiteral("W"));
+        QTest::keyClick(a.scintilla(), Qt::Key_Down);
+        QTest::keyClicks(a.scintilla(), QString(200, QLatin1Char('v')));
+        a.RunEditorCommand(cmdRecordMacro);
+        QCOMPARE(a.Text().left(32), QStringLiteral("abcdeQfgh\r\nab\r\nabxyzcWdefgh\r\n---"));
+
+        CodeEditor b;
+        b.resize(300, 200);
+        b.show();
+        b.SetText(text);
+        b.scintilla()->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 16L);
+        b.RunEditorCommand(cmdPlayMacro + 4);
+        QCOMPARE(b.Text(), a.Text());
+        QCoreApplication::processEvents();
+        QsciScintilla *sci = b.scintilla();
+        const long x = sci->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL,
+                                          sci->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS));
+        QVERIFY2(x >= 0 && x <= sci->viewport()->width(), qPrintable(QString::number(x)));
+    }
+
     void leere_aufnahme_gibt_keine_bytes()
     {
         EditorGlobals g;
