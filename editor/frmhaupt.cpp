@@ -417,16 +417,12 @@ void FrmHaupt::txtEdit_SelChange()
 
 void FrmHaupt::position_planen()
 {
-    if (m_position_geplant)
-        return;
-    m_position_geplant = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_position_geplant = false;
-            CursorPosition();
-        },
-        Qt::QueuedConnection);
+    m_position.planen();
+}
+
+void FrmHaupt::position_zeigen()
+{
+    CursorPosition();
 }
 
 void FrmHaupt::codebrowser_auffrischen()

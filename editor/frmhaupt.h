@@ -10,6 +10,7 @@
 #include "codetools/codebrowser.h"
 #include "codetools/seitenpanel.h"
 #include "editor/layout.h"
+#include "platform/rundenende.h"
 
 class Browser;
 class CodeEditor;
@@ -122,6 +123,7 @@ public:
     // event loop are done: counting the column runs along the line, and a command makes
     // thousands of changes on it (a replace-all, an undo, a macro).
     void position_planen();
+    void position_zeigen();
 
     // --- Command dispatch (frmhaupt_leisten.cpp, frmhaupt_befehle.cpp) ------------------
     // A route's target: the procedure it runs, by name, and how it runs it on a window.
@@ -467,7 +469,7 @@ private:
     QSet<int> m_gedrueckt;  // keys whose press txtEdit saw, until their release
     QSet<int> m_alt_unten;  // letters of the Alt table that went down, until their release
     bool m_entladen = false;
-    bool m_position_geplant = false;  // the caret label waits for the turn's end
+    Rundenende m_position{this, [this] { position_zeigen(); }};  // the caret label waits for the turn's end
     int m_aktivierungen = 0;
 };
 

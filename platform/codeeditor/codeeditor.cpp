@@ -264,16 +264,12 @@ void CodeEditor::SetSelText(const QString &text)
 
 void CodeEditor::rollen_planen()
 {
-    if (m_rollen_geplant)
-        return;
-    m_rollen_geplant = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_rollen_geplant = false;
-            m_sci->SendScintilla(S::SCI_SCROLLCARET);
-        },
-        Qt::QueuedConnection);
+    m_rollen.planen();
+}
+
+void CodeEditor::caret_ins_bild()
+{
+    m_sci->SendScintilla(S::SCI_SCROLLCARET);
 }
 
 void CodeEditor::zeichenindex_anlegen() const

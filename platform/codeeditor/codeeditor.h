@@ -9,6 +9,7 @@
 #include <QFont>
 
 #include "platform/codeeditor/editormakro.h"
+#include "platform/rundenende.h"
 #include "platform/textdatei.h"
 
 class Dateiladung;
@@ -289,6 +290,7 @@ private:
     // Brings the caret into view once the turn's changes are done: finding its place lays
     // out its whole line, and a script inserts thousands of times into one line.
     void rollen_planen();
+    void caret_ins_bild();
     // What a change needs built anew: now, or at the end of a collection.
     enum Aufbau { AufbauSprache = 1, AufbauSchrift = 2, AufbauFarben = 4, AufbauRaender = 8 };
     void aufbauen(int was);
@@ -322,7 +324,8 @@ private:
     textdatei::Kodierung m_kodierung = textdatei::Kodierung::Utf8;
     mutable bool m_zeichenindex = false;  // the core keeps UTF-16 offsets of the lines
     bool m_nummern_veraltet = false;
-    bool m_rollen_geplant = false;  // the view follows the caret at the turn's end
+    // The view follows the caret at the turn's end.
+    Rundenende m_rollen{this, [this] { caret_ins_bild(); }};
     long m_letzter_anker = -1;
     long m_letzter_caret = -1;
     bool m_nimmt_auf = false;
