@@ -361,9 +361,7 @@ bool FrmHaupt::dateien_ablegen(const QList<QUrl> &dateien)
     for (const QUrl &url : dateien) {
         QString grund;
         if (!url.isLocalFile() || !dokument_oeffnen(url.toLocalFile(), &grund)) {
-            while (QApplication::overrideCursor())
-                QApplication::restoreOverrideCursor();
-            dialoge::hinweis(mit_grund(QStringLiteral("Datei konnte nicht geöffnet werden!"), grund));
+            ablage_nicht_geoeffnet(grund);
             return false;
         }
     }

@@ -218,11 +218,8 @@ void FrmMDIMain::dateien_ablegen(const QStringList &pfade)
     for (const QString &p : pfade) {
         QString grund;
         if (!dokument_oeffnen(p, &grund)) {
-            if (QFileInfo::exists(p)) {
-                while (QApplication::overrideCursor())
-                    QApplication::restoreOverrideCursor();
-                dialoge::hinweis(mit_grund(QStringLiteral("Datei konnte nicht geöffnet werden!"), grund));
-            }
+            if (QFileInfo::exists(p))
+                ablage_nicht_geoeffnet(grund);
             return;
         }
     }

@@ -123,6 +123,13 @@ enum class Meldung {
     Aufrufer,    // the drops, which report with their own message
 };
 
+// A message that a file could not be opened, with the reason on a line of its own where
+// one is known.
+QString mit_grund(const QString &meldung, const QString &grund)
+{
+    return grund.isEmpty() ? meldung : meldung + QLatin1Char('\n') + grund;
+}
+
 FrmHaupt *oeffnen(const QString &path, Meldung meldung, QString *grund = nullptr)
 {
     // Reading the window list first loads the project explorer, and with it the main window.
@@ -184,9 +191,11 @@ FrmHaupt *gewaehlte_datei_oeffnen(const QString &path)
     return oeffnen(path, Meldung::Gewaehlt);
 }
 
-QString mit_grund(const QString &meldung, const QString &grund)
+void ablage_nicht_geoeffnet(const QString &grund)
 {
-    return grund.isEmpty() ? meldung : meldung + QLatin1Char('\n') + grund;
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    dialoge::hinweis(mit_grund(QStringLiteral("Datei konnte nicht geöffnet werden!"), grund));
 }
 
 bool dokument_oeffnen(const QString &path, QString *grund)

@@ -23,9 +23,9 @@ FrmHaupt *gewaehlte_datei_oeffnen(const QString &path);
 // when a listed file could not be loaded into an editor window (nothing is shown then:
 // the drop reports it, with *grund, the reason where one is known, else empty).
 bool dokument_oeffnen(const QString &path, QString *grund = nullptr);
-// A route's message that a file could not be opened, with the reason on a line of its own
-// where one is known.
-QString mit_grund(const QString &meldung, const QString &grund);
+// The drops' report that a dropped file did not open: the wait cursor taken back, the
+// reason (from dokument_oeffnen) on a line of its own where one is known.
+void ablage_nicht_geoeffnet(const QString &grund);
 // Hands a listed file to the alternative editor program, the path as one argument.
 void extern_oeffnen(const QString &path);
 // A new untitled document window.

@@ -252,14 +252,18 @@ QString CodeEditor::SelText() const
 
 void CodeEditor::SetSelText(const QString &text)
 {
-    const QByteArray b = text.toUtf8();
+    auswahl_ersetzen(text.toUtf8());
+    rollen_planen();
+    selektion_pruefen();
+}
+
+void CodeEditor::auswahl_ersetzen(QByteArrayView bytes)
+{
     const long von = m_sci->SendScintilla(S::SCI_GETSELECTIONSTART);
     const long bis = m_sci->SendScintilla(S::SCI_GETSELECTIONEND);
     m_sci->SendScintilla(S::SCI_SETTARGETRANGE, von, bis);
-    m_sci->SendScintilla(S::SCI_REPLACETARGET, uintptr_t(b.size()), b.constData());
-    m_sci->SendScintilla(S::SCI_SETEMPTYSELECTION, von + long(b.size()));
-    rollen_planen();
-    selektion_pruefen();
+    m_sci->SendScintilla(S::SCI_REPLACETARGET, uintptr_t(bytes.size()), bytes.data());
+    m_sci->SendScintilla(S::SCI_SETEMPTYSELECTION, von + long(bytes.size()));
 }
 
 void CodeEditor::rollen_planen()

@@ -291,6 +291,8 @@ private:
     // out its whole line, and a script inserts thousands of times into one line.
     void rollen_planen();
     void caret_ins_bild();
+    // The selection replaced by the bytes, the caret after them; the view is left as it is.
+    void auswahl_ersetzen(QByteArrayView bytes);
     // What a change needs built anew: now, or at the end of a collection.
     enum Aufbau { AufbauSprache = 1, AufbauSchrift = 2, AufbauFarben = 4, AufbauRaender = 8 };
     void aufbauen(int was);

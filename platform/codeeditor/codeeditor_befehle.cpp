@@ -184,11 +184,7 @@ bool CodeEditor::makro_schritt(const editormakro::Schritt &s)
         // bringing it into view: each lays out the caret's whole line, on a line of
         // megabytes at every letter. Both follow once, before a step of another kind (a
         // line up reads the x) and at the macro's end.
-        const long von = m_sci->SendScintilla(S::SCI_GETSELECTIONSTART);
-        const long bis = m_sci->SendScintilla(S::SCI_GETSELECTIONEND);
-        m_sci->SendScintilla(S::SCI_SETTARGETRANGE, von, bis);
-        m_sci->SendScintilla(S::SCI_REPLACETARGET, uintptr_t(s.text.size()), s.text.constData());
-        m_sci->SendScintilla(S::SCI_SETEMPTYSELECTION, von + long(s.text.size()));
+        auswahl_ersetzen(s.text);
         m_caret_nachholen = true;
         selektion_auf_zeichen();
         return true;
