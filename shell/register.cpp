@@ -157,8 +157,13 @@ FrmHaupt *oeffnen(const QString &path, Meldung meldung, QString *grund = nullptr
         if (grund)
             *grund = datei.grund();
         fenster_verwerfen(n, f);
-        // The window the user worked in stays the active one.
-        aktives_fenster = bisher_aktiv;
+        // The window the user worked in comes back to the front. Closing the failed one
+        // lets the document area bring forward a window of its own choosing, which then
+        // showed while typing went there and scripts and saving still reached this one.
+        if (FrmHaupt *vorher = fenster_bei(bisher_aktiv))
+            vorher->aktivieren();
+        else
+            aktives_fenster = bisher_aktiv;
         if (meldung != Meldung::Immer) {
             --fensternamen_max;
             --fenster_max;

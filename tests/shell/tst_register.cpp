@@ -273,6 +273,80 @@ private slots:
         QVERIFY(!fensterliste().join(u'|').contains(QStringLiteral("x.htm")));
     }
 
+    // Two documents open, the second in front, and a file that does not open: on every route
+    // the document in front stays the one shown, tabbed, listed, titled and counted active,
+    // so that typing, scripts and saving all reach the same document. Closing the failed
+    // window used to bring the first one forward on screen while the second stayed active.
+    void a_failed_opening_keeps_the_document_in_front_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("art");
+        for (const char *route : {"datei_oeffnen", "gewaehlt", "kommandozeile", "sitzung", "sitzungsliste",
+                                  "projektbaum", "hauptfenster", "editorfenster"})
+            for (const char *art : {"fehlt", "fifo", "gross"})
+                QTest::addRow("%s: %s", route, art) << QString::fromLatin1(route) << QString::fromLatin1(art);
+    }
+    void a_failed_opening_keeps_the_document_in_front()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, art);
+        const QString pfad = m_u->pfad(QStringLiteral("x.htm"));
+        if (art == QLatin1String("fifo"))
+            QVERIFY(::mkfifo(QFile::encodeName(pfad).constData(), 0600) == 0);
+        else if (art == QLatin1String("gross"))
+            QVERIFY(testumgebung::duenne_datei(pfad, 2'307'020'800));
+        FrmProjekt *p = frmProjekt();
+        p->txtDateiendungen->setText(QStringLiteral(".htm|.txt"));
+        FrmHaupt *erster = datei_oeffnen(datei(QStringLiteral("s.htm")));
+        FrmHaupt *vorn = datei_oeffnen(datei(QStringLiteral("zwei.txt")));
+        QVERIFY(erster && vorn);
+        QCoreApplication::processEvents();
+        QCOMPARE(frmMDIMain()->mdi->activeSubWindow(), vorn->unterfenster());
+        m_dialoge->leeren();
+
+        if (route == QLatin1String("datei_oeffnen")) {
+            QVERIFY(!datei_oeffnen(pfad));
+        } else if (route == QLatin1String("gewaehlt")) {
+            QVERIFY(!gewaehlte_datei_oeffnen(pfad));
+        } else if (route == QLatin1String("kommandozeile")) {
+            QVERIFY(!kommandozeile_oeffnen(pfad));
+        } else if (route == QLatin1String("sitzung") || route == QLatin1String("sitzungsliste")) {
+            QListWidget *liste = frmRecent()->lstRecent;
+            liste->clear();
+            liste->addItems({QStringLiteral("---------- SITZUNG VOM 01.02.2026 10:00:00 --------------------"), pfad,
+                             QStringLiteral(" ")});
+            if (route == QLatin1String("sitzung")) {
+                p->letzte_sitzung_oeffnen();
+            } else {
+                liste->item(1)->setSelected(true);
+                frmRecent()->dateien_oeffnen(liste);
+            }
+        } else if (route == QLatin1String("projektbaum")) {
+            p->switch_projekt_editorkomponente(pfad);
+        } else if (route == QLatin1String("hauptfenster")) {
+            frmMDIMain()->dateien_ablegen({pfad});
+        } else if (route == QLatin1String("editorfenster")) {
+            QVERIFY(!vorn->dateien_ablegen({QUrl::fromLocalFile(pfad)}));
+        }
+        QCoreApplication::processEvents();
+
+        QCOMPARE(offene_fenster(), 2);
+        QCOMPARE(aktives_editorfenster(), vorn);
+        QCOMPARE(frmMDIMain()->mdi->activeSubWindow(), vorn->unterfenster());
+        QVERIFY(vorn->unterfenster()->isMaximized());
+        QVERIFY(vorn->unterfenster()->isVisible());
+        // The window on top of the document area is the one that shows, with its title bar.
+        QMdiSubWindow *oben = nullptr;
+        for (QObject *o : frmMDIMain()->mdi->viewport()->children())
+            if (auto *u = qobject_cast<QMdiSubWindow *>(o); u && u->isVisible())
+                oben = u;
+        QCOMPARE(oben, vorn->unterfenster());
+        QCOMPARE(frmMDIMain()->tabNavigation->ausgewaehlt(), vorn->listenname());
+        QCOMPARE(frmNavigation()->tabNavigation->ausgewaehlt(), vorn->listenname());
+        QCOMPARE(p->lstFenster->currentItem()->text(), vorn->listenname());
+        QCOMPARE(vorn->cboFenster->currentText(), vorn->listenname());
+    }
+
     void untitled_documents_take_the_next_window_number()
     {
         datei_oeffnen(datei(QStringLiteral("eins.htm")));
