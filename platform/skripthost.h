@@ -57,7 +57,9 @@ public:
     // call throws or runs past the time limit. The limit covers all a preparation or run
     // causes: the work it queued (promise reactions) runs before it returns, and the
     // description of its error is made within it; what the host does for the script
-    // (reading, writing, calling its objects) does not count. The run ends the process,
+    // (reading, writing, calling its objects) does not count, but each request's and
+    // answer's passage through the pipe does (a fraction of a millisecond, which tens of
+    // thousands of quick requests add up to the limit). The run ends the process,
     // and with it the code, the objects and all the script took: the next run is prepared
     // anew. A preparation or run stopped at the limit ends the process as well: until
     // Reset, every Run reports that stop.
