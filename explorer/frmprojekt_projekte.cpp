@@ -225,7 +225,8 @@ bool FrmProjekt::projektdatei_einlesen(const QString &pfad)
         lblProjekt->setText(kUnbenannt);
         txtTodo->clear();
         projekt_geaendert = false;
-        meldung("Projektdatei konnte nicht geöffnet werden !");
+        dialoge::hinweis(
+            textdatei::mit_grund(QStringLiteral("Projektdatei konnte nicht geöffnet werden !"), inhalt.grund));
     }
     return ok;
 }

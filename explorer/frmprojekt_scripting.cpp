@@ -107,9 +107,11 @@ bool FrmProjekt::SC_compile(const QString &objekt, SkriptHost::Fehler *fehler)
     }
     const QString pfad = zeile->text(1);
     bool gelesen = false;
-    const QString code = textdatei::lesen(pfad, &gelesen);
+    QString grund;
+    const QString code = textdatei::lesen(pfad, &gelesen, nullptr, &grund);
     if (!gelesen) {
-        *fehler = {QStringLiteral("Scriptdatei konnte nicht gelesen werden: ") + pfad, SkriptHost::DateiFehlt};
+        *fehler = {textdatei::mit_grund(QStringLiteral("Scriptdatei konnte nicht gelesen werden: ") + pfad, grund),
+                   SkriptHost::DateiFehlt};
         return false;
     }
     scriptkonvention::objekt_hinzufuegen(SC, objekt);

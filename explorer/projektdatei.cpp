@@ -10,7 +10,7 @@ Inhalt lesen(const QString &pfad)
 {
     Inhalt inhalt;
     bool gelesen = false;
-    const QStringList zeilen = textdatei::zeilen_lesen(pfad, &gelesen);
+    const QStringList zeilen = textdatei::zeilen_lesen(pfad, &gelesen, &inhalt.grund);
     if (!gelesen) {
         inhalt.fehler = QStringLiteral("nicht lesbar");
         return inhalt;

@@ -19,6 +19,7 @@ struct Inhalt {
     QList<Knoten> knoten;  // the nodes read before any fault
     bool ok = false;       // false: not readable, truncated or not a consistent tree
     QString fehler;        // what was wrong, for the developer (the user sees the fixed message)
+    QString grund;         // why it could not be read, for the user, where more is known
 };
 
 // Reads a project file. A fault never discards what was read before it: the nodes up to

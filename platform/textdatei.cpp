@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QLocale>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <algorithm>
@@ -150,15 +151,34 @@ qint64 lesegrenze(const QFile &datei)
     return groesse + 16 * 1024 * 1024 + groesse / 8;
 }
 
+QString zu_gross(qint64 groesse)
+{
+    const QLocale deutsch(QLocale::German);
+    return QStringLiteral("Die Datei ist mit %1 Bytes zu groß: der Editor fasst höchstens %2 Bytes.")
+        .arg(deutsch.toString(groesse), deutsch.toString(kGroessterText));
+}
+
+QString mit_grund(const QString &meldung, const QString &grund)
+{
+    return grund.isEmpty() ? meldung : meldung + QLatin1Char('\n') + grund;
+}
+
 namespace {
 
-bool alles_lesen(const QString &pfad, QByteArray *bytes)
+bool alles_lesen(const QString &pfad, QByteArray *bytes, QString *grund)
 {
     QFile f(pfad);
     if (!lesend_oeffnen(f, QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
     const qint64 groesse = gemeldete_groesse(f);
-    const qint64 grenze = lesegrenze(f);
+    // Judged on the size the opened file reports, so that nothing can be swapped in after
+    // the check; one that grows past the limit while it is read is refused as well.
+    if (groesse > kGroessterText) {
+        if (grund)
+            *grund = zu_gross(groesse);
+        return false;
+    }
+    const qint64 grenze = std::min(lesegrenze(f), kGroessterText);
     QByteArray b;
     qint64 n = 0;
     try {
@@ -192,8 +212,8 @@ bool alles_lesen(const QString &pfad, QByteArray *bytes)
 Rohdatei roh_lesen(const QString &pfad)
 {
     Rohdatei r;
-    if (!alles_lesen(pfad, &r.bytes))
-        return Rohdatei{};
+    if (!alles_lesen(pfad, &r.bytes, &r.grund))
+        return Rohdatei{.grund = r.grund};
     r.gelesen = true;
     r.utf8 = ist_utf8(r.bytes);
     return r;
@@ -418,19 +438,21 @@ QByteArray utf8_aus_windows1252(QByteArrayView bytes)
     return aus;
 }
 
-QString lesen(const QString &pfad, bool *ok, Kodierung *kodierung)
+QString lesen(const QString &pfad, bool *ok, Kodierung *kodierung, QString *grund)
 {
     QByteArray bytes;
-    const bool gelesen = alles_lesen(pfad, &bytes);
+    if (grund)
+        grund->clear();
+    const bool gelesen = alles_lesen(pfad, &bytes, grund);
     if (ok)
         *ok = gelesen;
     return gelesen ? dekodieren(bytes, kodierung) : QString();
 }
 
-QStringList zeilen_lesen(const QString &pfad, bool *ok)
+QStringList zeilen_lesen(const QString &pfad, bool *ok, QString *grund)
 {
     bool gelesen = false;
-    const QString text = lesen(pfad, &gelesen);
+    const QString text = lesen(pfad, &gelesen, nullptr, grund);
     if (ok)
         *ok = gelesen;
     return gelesen ? zeilen_teilen(text) : QStringList();

@@ -12,9 +12,9 @@ class QFile;
 // regular files only (after following links): a device, FIFO or socket is refused before
 // a byte is read, so that no reader waits for a writer or reads without end; a file that
 // gives nothing for a few seconds (/proc/kmsg waits for the kernel's next message) is
-// given up. Writers go through QSaveFile, so that a failed write leaves the old file as it
-// was, and write only over a regular file: a FIFO, socket, device or folder in the way
-// stays as it is.
+// given up, and one larger than a document of the editor takes is refused unread. Writers
+// go through QSaveFile, so that a failed write leaves the old file as it was, and write
+// only over a regular file: a FIFO, socket, device or folder in the way stays as it is.
 namespace textdatei {
 
 // Opens a file (whose name is set) for reading when it is a regular file after following
@@ -38,6 +38,20 @@ qint64 stueck_lesen(QFile &datei, char *ziel, qint64 laenge);
 // the size it reported at the opening. A file that reads on beyond is refused, as some
 // files of /proc report no size and never end.
 qint64 lesegrenze(const QFile &datei);
+
+// The most bytes of a file that a reader here takes: what a document of the editor takes
+// (see Dateiladung). None of the files read whole comes near it; one past it would take
+// gigabytes, several times its size as text and lines, and end the program for lack of
+// memory. Such a file is refused before a byte of it is read.
+constexpr qint64 kGroessterText = (qint64(1) << 31) - (qint64(128) << 20);
+
+// Why a file of that many bytes, more than kGroessterText, is refused: in words for the
+// user, the one text for every route that reads files.
+QString zu_gross(qint64 groesse);
+
+// A route's message that a file could not be read, with the reason a reader gave (where it
+// gave one) on a line of its own, as the editor's open shows it.
+QString mit_grund(const QString &meldung, const QString &grund);
 
 // Whether the path names something that exists but is no regular file (a device, FIFO,
 // socket or folder, also through a link).
@@ -94,16 +108,19 @@ struct Rohdatei {
     bool gelesen = false;  // false: the file could not be opened or read
     QByteArray bytes;
     bool utf8 = false;
+    QString grund;  // when not read: why, where more is known (see zeilen_lesen)
 };
 
 // Reads a regular file's bytes and checks them; safe on any thread.
 Rohdatei roh_lesen(const QString &pfad);
 
-// Reads a whole file as text. *ok false (and "" returned) when it cannot be opened.
-QString lesen(const QString &pfad, bool *ok = nullptr, Kodierung *kodierung = nullptr);
+// Reads a whole file as text. *ok false (and "" returned) when it cannot be opened or read.
+QString lesen(const QString &pfad, bool *ok = nullptr, Kodierung *kodierung = nullptr, QString *grund = nullptr);
 
-// Reads a whole file as lines (see zeilen_teilen). *ok false when it cannot be opened.
-QStringList zeilen_lesen(const QString &pfad, bool *ok = nullptr);
+// Reads a whole file as lines (see zeilen_teilen). *ok false when it cannot be opened or
+// read. A file past kGroessterText is refused unread, and *grund then says so (zu_gross);
+// it stays empty where nothing more is known than that the file could not be read.
+QStringList zeilen_lesen(const QString &pfad, bool *ok = nullptr, QString *grund = nullptr);
 
 // Writes bytes whole through QSaveFile, where nothing is yet or over a regular file (through
 // links, which stay links). Returns false (old file untouched) on failure, and for a path

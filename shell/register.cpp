@@ -18,6 +18,7 @@
 #include "platform/codeeditor/dateiladung.h"
 #include "platform/dialogdienst.h"
 #include "platform/tabstreifen.h"
+#include "platform/textdatei.h"
 #include "shell/allgemein.h"
 #include "shell/einstellungsdateien.h"
 #include "shell/frmmdimain.h"
@@ -123,13 +124,6 @@ enum class Meldung {
     Aufrufer,    // the drops, which report with their own message
 };
 
-// A message that a file could not be opened, with the reason on a line of its own where
-// one is known.
-QString mit_grund(const QString &meldung, const QString &grund)
-{
-    return grund.isEmpty() ? meldung : meldung + QLatin1Char('\n') + grund;
-}
-
 FrmHaupt *oeffnen(const QString &path, Meldung meldung, QString *grund = nullptr)
 {
     // Reading the window list first loads the project explorer, and with it the main window.
@@ -170,7 +164,7 @@ FrmHaupt *oeffnen(const QString &path, Meldung meldung, QString *grund = nullptr
         }
         if (meldung == Meldung::Immer || meldung == Meldung::Gewaehlt ||
             (meldung == Meldung::KeineDatei && QFileInfo::exists(path)))
-            dialoge::hinweis(mit_grund(QStringLiteral("Datei konnte nicht geöffnet werden !"), datei.grund()));
+            dialoge::hinweis(textdatei::mit_grund(QStringLiteral("Datei konnte nicht geöffnet werden !"), datei.grund()));
         return nullptr;
     }
     // Shown once it is listed, so that its activation finds it in every list.
@@ -200,7 +194,7 @@ void ablage_nicht_geoeffnet(const QString &grund)
 {
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
-    dialoge::hinweis(mit_grund(QStringLiteral("Datei konnte nicht geöffnet werden!"), grund));
+    dialoge::hinweis(textdatei::mit_grund(QStringLiteral("Datei konnte nicht geöffnet werden!"), grund));
 }
 
 bool dokument_oeffnen(const QString &path, QString *grund)

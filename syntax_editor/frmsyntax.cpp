@@ -181,12 +181,13 @@ void FrmSyntax::text_geaendert()
     m_geaendert = true;
 }
 
-// The file's lines replace the text; false (text untouched) when it cannot be read.
-bool FrmSyntax::text_einlesen(const QString &pfad)
+// The file's lines replace the text; false (text untouched) when it cannot be read, with
+// the reason where more is known (see textdatei::lesen).
+bool FrmSyntax::text_einlesen(const QString &pfad, QString *grund)
 {
     bool ok = false;
     textdatei::Kodierung kodierung = textdatei::Kodierung::Utf8;
-    const QString inhalt = textdatei::lesen(pfad, &ok, &kodierung);
+    const QString inhalt = textdatei::lesen(pfad, &ok, &kodierung, grund);
     if (!ok)
         return false;
     txtEdit->setPlainText(textdatei::zeilen_teilen(inhalt).join(QLatin1Char('\n')));
@@ -216,12 +217,13 @@ void FrmSyntax::btnLoad_Click()
         return;
     const QString name = cboSyntax->currentText();
     bool geladen = false;
+    QString grund;
     {
         Sanduhr sanduhr;
-        geladen = !name.isEmpty() && text_einlesen(im_ordner(name));
+        geladen = !name.isEmpty() && text_einlesen(im_ordner(name), &grund);
     }
     if (!geladen) {
-        dialoge::hinweis(kLadenFehler);
+        dialoge::hinweis(textdatei::mit_grund(kLadenFehler, grund));
         return;
     }
     m_panelDatei->setText(name);
@@ -234,12 +236,13 @@ void FrmSyntax::btnNeu_Click()
     if (!vor_dem_verwerfen())
         return;
     bool geladen = false;
+    QString grund;
     {
         Sanduhr sanduhr;
-        geladen = text_einlesen(im_ordner(QStringLiteral("snx.vor")));
+        geladen = text_einlesen(im_ordner(QStringLiteral("snx.vor")), &grund);
     }
     if (!geladen) {
-        dialoge::hinweis(kVorlageFehler);
+        dialoge::hinweis(textdatei::mit_grund(kVorlageFehler, grund));
         return;
     }
     m_panelDatei->clear();

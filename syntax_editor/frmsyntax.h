@@ -60,7 +60,7 @@ private:
     void sperrtasten_zeigen();
     void text_geaendert();
     bool vor_dem_verwerfen();
-    bool text_einlesen(const QString &pfad);
+    bool text_einlesen(const QString &pfad, QString *grund);
     bool schreiben(const QString &name);
 
     QWidget *m_leiste = nullptr;  // the strip above the text: label, list and buttons

@@ -287,8 +287,7 @@ QString Dateiladung::grund() const
     switch (m_grund) {
     case Grund::ZuGross:
         if (m_groesse > kGroessterText)
-            return QStringLiteral("Die Datei ist mit %1 Bytes zu groß: der Editor fasst höchstens %2 Bytes.")
-                .arg(deutsch.toString(m_groesse), deutsch.toString(kGroessterText));
+            return textdatei::zu_gross(m_groesse);
         return QStringLiteral("Die Datei ist zu groß: ihr Text braucht im Editor mehr als die %1 Bytes, "
                               "die er höchstens fasst.")
             .arg(deutsch.toString(kGroessterText));

@@ -25,7 +25,8 @@ public:
     // goes in as it is (line ends too) or, read as Windows-1252, grown to UTF-8: what is
     // judged is the text the document would hold, never more than this. The 128 MB below
     // 2^31 leave room for what is typed, pasted or replaced into such a text afterwards.
-    static constexpr qint64 kGroessterText = (qint64(1) << 31) - (qint64(128) << 20);
+    // The readers of whole files hold to the same limit; textdatei keeps it.
+    static constexpr qint64 kGroessterText = textdatei::kGroessterText;
     static_assert(kGroessterText >= 2'000'000'000, "a file of two billion bytes opens");
 
     // Starts reading; on the thread of the controls. Tests read in smaller blocks, so that

@@ -15,6 +15,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include <csignal>
 #include <unistd.h>
 
 #include "fernsteuerung.h"
@@ -142,6 +143,19 @@ qint64 prozessorzeit(qint64 pid)
     // twelfth and thirteenth after it.
     const QList<QByteArray> felder = stat.readAll().split(')').value(1).split(' ');
     return felder.value(12).toLongLong() + felder.value(13).toLongLong();
+}
+
+// A figure of a process's memory from /proc ("VmRSS" now, "VmHWM" the most it held), in
+// bytes; -1 when it cannot be read.
+qint64 speicher(qint64 pid, const QByteArray &feld)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &zeile : status.readAll().split('\n'))
+        if (zeile.startsWith(feld + ':'))
+            return zeile.mid(feld.size() + 1).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
 }
 
 }  // namespace
@@ -382,6 +396,81 @@ private slots:
         QVERIFY(fernsteuerung::schliessen(konsole));
         QVERIFY(fernsteuerung::schliessen(explorer));
         QVERIFY(programm.endet(20000));
+    }
+
+    // --- A script past what the editor takes -----------------------------------------------
+
+    // A script of the scripts folder that links to a file past what the editor takes (2.3 GB,
+    // sparse), double-clicked in the list of the scripting page while the document holds a
+    // letter typed and not saved. The program read it whole (9 GB, frozen for seconds; under
+    // a memory cap it ended and the letter was lost). It is refused before a byte of it is
+    // read: the run's failure gives the reason, the program stays small, the document takes
+    // keys and Alt+S saves them, and the program ends normally.
+    void zu_grosses_script()
+    {
+        const Orte zeile = messen(&FrmProjekt::tabScripting, [](FrmProjekt *p, QPoint *punkt) -> QWidget * {
+            QTreeWidgetItem *it = p->lstvScript->topLevelItem(0);
+            if (!it)
+                return nullptr;
+            *punkt = QPoint(10, p->lstvScript->visualItemRect(it).center().y());
+            return p->lstvScript->viewport();
+        });
+        QVERIFY(!zeile.ziel.isNull());
+
+        testumgebung::ProgrammKopie kopie;
+        QVERIFY(schreiben(kopie.pfad(QStringLiteral("drelkam.ini")), testumgebung::drelkam_ini()));
+        QTemporaryDir ablage;
+        const QString gross = ablage.filePath(QStringLiteral("gross.js"));
+        QVERIFY(testumgebung::duenne_datei(gross, 2'307'020'800));
+        // Its name puts it first in the list.
+        const QString script = kopie.pfad(QStringLiteral("scripts/aaa.js"));
+        QVERIFY(QFile::link(gross, script));
+        const QString datei = ablage.filePath(QStringLiteral("seite.htm"));
+        QVERIFY(schreiben(datei, "<p>eins</p>\r\n"));
+        const QString protokoll = ablage.filePath(QStringLiteral("meldungen.txt"));
+        fernsteuerung::Programm programm(kopie.pfad(QStringLiteral("drelkam32")), {datei}, protokoll);
+        fernsteuerung::Ablauf ablauf(programm);
+        QString fehler;
+        QVERIFY2(ablauf.ausfuehren({"fenster Korvane HTML Editor 1", "fokus", "tippen x"}, &fehler), qPrintable(fehler));
+        const QString explorer = fernsteuerung::fenster(programm.pid(), QStringLiteral("Projekt-Explorer"));
+        QVERIFY(!explorer.isEmpty());
+
+        // Far below the file's size: a program that reads it is ended before it fills the
+        // machine, and fails the test.
+        constexpr qint64 kGrenze = qint64(1) << 30;
+        bool beendet = false;
+        const QString gemeldet = klicken_bis(explorer, zeile, true, [&] {
+            fernsteuerung::warten(
+                [&] {
+                    if (speicher(programm.pid(), "VmRSS") > kGrenze) {
+                        ::kill(pid_t(programm.pid()), SIGKILL);
+                        beendet = true;
+                    }
+                    return beendet || !fernsteuerung::meldungen(protokoll).isEmpty();
+                },
+                10000);
+            return beendet || !fernsteuerung::meldungen(protokoll).isEmpty() ? QStringLiteral("ja") : QString();
+        });
+        QVERIFY2(!beendet, "the program took more than 1 GB for the script and was ended");
+        QCOMPARE(gemeldet, QStringLiteral("ja"));
+        const qint64 hoechstens = speicher(programm.pid(), "VmHWM");
+        QVERIFY2(hoechstens > 0 && hoechstens < kGrenze, qPrintable(QString::number(hoechstens)));
+        const QStringList meldungen{
+            QStringLiteral("16|drelkam32|Script konnte nicht ausgeführt werden: \\nBeschreibung: Scriptdatei konnte "
+                           "nicht gelesen werden: ")
+            + script
+            + QStringLiteral("\\nDie Datei ist mit 2.307.020.800 Bytes zu groß: der Editor fasst höchstens "
+                             "2.013.265.920 Bytes.\\nFehler-Nr: 53")};
+        QCOMPARE(fernsteuerung::meldungen(protokoll), meldungen);
+
+        QVERIFY2(ablauf.ausfuehren({"fenster Korvane HTML Editor 1", "fokus", "tippen z", "tasten alt+s"}, &fehler),
+                 qPrintable(fehler));
+        QVERIFY2(fernsteuerung::warten([&] { return fernsteuerung::lesen(datei) == "xz<p>eins</p>\r\n"; }),
+                 qPrintable("the document was not saved whole: " + fernsteuerung::lesen(datei)));
+        QVERIFY2(ablauf.ausfuehren({"schliessen"}, &fehler), qPrintable(fehler));
+        QVERIFY2(programm.endet(20000), "the program did not end");
+        QCOMPARE(programm.status(), 0);
+        QCOMPARE(fernsteuerung::meldungen(protokoll), meldungen);
     }
 };
 

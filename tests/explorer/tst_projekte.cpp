@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -279,6 +280,38 @@ private slots:
         p->mnuProjektSpeichern_Click();  // save-as dialog, cancelled
         QCOMPARE(lies(pfad(QStringLiteral("projekte/alt.hpj"))), alt);
         QCOMPARE(lies(pfad(QStringLiteral("projekte/kaputt.hpj"))), bytes);
+    }
+
+    // A project file past what the editor takes (a sparse one, which the explorer read
+    // whole, gigabytes, before it reported it) is refused unread, with the reason, and the
+    // project stays untitled; notes past it are left out as notes that cannot be read are,
+    // and the project opens.
+    void zu_grosse_datei_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QStringList>("meldungen");
+        QTest::newRow("project file") << "gross.hpj"
+            << QStringList{"Projektdatei konnte nicht geöffnet werden !\nDie Datei ist mit 2.307.020.800 Bytes zu "
+                           "groß: der Editor fasst höchstens 2.013.265.920 Bytes."};
+        QTest::newRow("notes") << "gross.ntz" << QStringList{};
+    }
+    void zu_grosse_datei()
+    {
+        QFETCH(QString, datei);
+        QFETCH(QStringList, meldungen);
+        m_po->schreiben(QStringLiteral("projekte/gross.hpj"), "Alt\r\nAlt\r\n\r\n");
+        m_po->schreiben(QStringLiteral("projekte/gross.ntz"), "Notiz\r\n");
+        QVERIFY(testumgebung::duenne_datei(pfad(QStringLiteral("projekte/") + datei), 2'307'020'800));
+        FrmProjekt *p = starten();
+        p->projekt_laden_pfad(pfad(QStringLiteral("projekte/gross.hpj")));
+        QCOMPARE(m_d->texte(), meldungen);
+        const bool geladen = meldungen.isEmpty();
+        QCOMPARE(p->lblProjekt->text(),
+                 geladen ? pfad(QStringLiteral("projekte/gross.hpj")) : QStringLiteral("unbenannt"));
+        QCOMPARE(p->trvProjekt->anzahl(), geladen ? 1 : 0);
+        QCOMPARE(p->txtTodo->toPlainText(), QString());
+        QVERIFY(!p->projekt_geaendert);
+        QCOMPARE(QFileInfo(pfad(QStringLiteral("projekte/") + datei)).size(), qint64(2'307'020'800));
     }
 
     // Yes to the save question saves the changed project into its own file, never into

@@ -62,6 +62,18 @@ private:
     std::thread m_wache;
 };
 
+// The bytes the calling thread has read from files so far (what its reads returned, from
+// the page cache too); -1 where the kernel does not count them.
+qint64 gelesene_bytes()
+{
+    QFile f(QStringLiteral("/proc/thread-self/io"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray io = f.readAll();
+    const qsizetype anfang = io.indexOf("rchar: ");
+    return anfang < 0 ? -1 : io.mid(anfang + 7, io.indexOf('\n', anfang) - anfang - 7).toLongLong();
+}
+
 }  // namespace
 
 class TstTextdatei : public QObject {
@@ -509,23 +521,65 @@ private slots:
     // A file larger than a document takes (the core counts positions in int and broke past
     // 2^31 bytes, taking the program down) is refused before a byte of it is read, by the
     // block loader with its reason and by the insertion of a file; the text in the control
-    // stays. The files are sparse: they cost no disk, and a reader would fill memory.
+    // stays. The readers of whole files (scripts, syntax files, projects, notes, macros
+    // read through them, and took gigabytes for such a file) refuse it at once as well,
+    // through a link too, with the same reason. The files are sparse: they cost no disk,
+    // and a reader would fill memory.
     void zu_grosse_datei_wird_nicht_gelesen_data()
     {
         QTest::addColumn<qint64>("groesse");
         QTest::addColumn<QString>("grund");
-        QTest::newRow("a byte past the limit") << Dateiladung::kGroessterText + 1
-            << "Die Datei ist mit 2.013.265.921 Bytes zu groß: der Editor fasst höchstens 2.013.265.920 Bytes.";
-        QTest::newRow("2.3 GB") << qint64(2'307'020'800)
-            << "Die Datei ist mit 2.307.020.800 Bytes zu groß: der Editor fasst höchstens 2.013.265.920 Bytes.";
+        QTest::addColumn<bool>("editor");  // the editor's loading; else the readers of whole files
+        const QString knapp =
+            "Die Datei ist mit 2.013.265.921 Bytes zu groß: der Editor fasst höchstens 2.013.265.920 Bytes.";
+        const QString gross =
+            "Die Datei ist mit 2.307.020.800 Bytes zu groß: der Editor fasst höchstens 2.013.265.920 Bytes.";
+        QTest::newRow("a byte past the limit") << Dateiladung::kGroessterText + 1 << knapp << true;
+        QTest::newRow("2.3 GB") << qint64(2'307'020'800) << gross << true;
+        QTest::newRow("a byte past the limit, the readers of whole files")
+            << Dateiladung::kGroessterText + 1 << knapp << false;
+        QTest::newRow("2.3 GB, the readers of whole files") << qint64(2'307'020'800) << gross << false;
     }
     void zu_grosse_datei_wird_nicht_gelesen()
     {
         QFETCH(qint64, groesse);
         QFETCH(QString, grund);
+        QFETCH(bool, editor);
         QTemporaryDir dir;
         const QString pfad = dir.filePath(QStringLiteral("gross.txt"));
         QVERIFY(testumgebung::duenne_datei(pfad, groesse));
+        if (!editor) {
+            const QString link = dir.filePath(QStringLiteral("gross.js"));
+            QVERIFY(QFile::link(pfad, link));
+            for (const QString &ziel : {pfad, link}) {
+                Speicherwache wache(64 << 20);
+                Totmann totmann("reading a file too large", 30000);
+                const qint64 vorher = gelesene_bytes();
+                bool ok = true, zeilen_ok = true;
+                QString grund_text, grund_zeilen;
+                const QString text = textdatei::lesen(ziel, &ok, nullptr, &grund_text);
+                const QStringList zeilen = textdatei::zeilen_lesen(ziel, &zeilen_ok, &grund_zeilen);
+                const textdatei::Rohdatei roh = textdatei::roh_lesen(ziel);
+                const qint64 gelesen = gelesene_bytes() - vorher;
+                // Nothing of the file was read: what the thread read is the count's own file.
+                QVERIFY2(vorher < 0 || gelesen < 4096, qPrintable(QString::number(gelesen)));
+                QVERIFY(!ok && !zeilen_ok && !roh.gelesen);
+                QVERIFY(text.isEmpty() && zeilen.isEmpty() && roh.bytes.isEmpty());
+                QCOMPARE(grund_text, grund);
+                QCOMPARE(grund_zeilen, grund);
+                QCOMPARE(roh.grund, grund);
+            }
+            // A file that fits is read as ever, and gives no reason.
+            QVERIFY(testumgebung::duenne_datei(pfad, 1000));
+            bool ok = false;
+            QString grund_text = grund;
+            QCOMPARE(textdatei::lesen(link, &ok, nullptr, &grund_text).size(), 1000);
+            QVERIFY(ok && grund_text.isEmpty());
+            const textdatei::Rohdatei klein = textdatei::roh_lesen(link);
+            QVERIFY(klein.gelesen && klein.grund.isEmpty());
+            QCOMPARE(klein.bytes.size(), 1000);
+            return;
+        }
         CodeEditor ed;
         ed.SetText(QStringLiteral("bleibt"));
         Speicherwache wache(64 << 20);

@@ -135,29 +135,39 @@ private slots:
         QVERIFY(f.aenderungsmarke().isEmpty());
     }
 
+    // A file past what the editor takes (a sparse one, which the editor read whole and
+    // ended for lack of memory) is refused unread, with the reason.
     void laden_scheitert_data()
     {
-        QTest::addColumn<bool>("waehlen");
-        QTest::newRow("nichts-gewaehlt") << false;
-        QTest::newRow("datei-verschwunden") << true;
+        QTest::addColumn<QString>("fall");  // the file chosen: none, one deleted meanwhile, one too large
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("nichts-gewaehlt") << "nichts" << kLadenFehler;
+        QTest::newRow("datei-verschwunden") << "weg" << kLadenFehler;
+        QTest::newRow("datei-zu-gross") << "gross"
+            << kLadenFehler + "\nDie Datei ist mit 2.307.020.800 Bytes zu groß: der Editor fasst höchstens "
+                              "2.013.265.920 Bytes.";
     }
     void laden_scheitert()
     {
-        QFETCH(bool, waehlen);
+        QFETCH(QString, fall);
+        QFETCH(QString, meldung);
         Syntaxordner o;
         o.schreiben(QStringLiteral("a.snx"), "a\r\n");
         o.schreiben(QStringLiteral("weg.snx"), "w\r\n");
+        QVERIFY(testumgebung::duenne_datei(o.pfad(QStringLiteral("gross.snx")), 2'307'020'800));
         testumgebung::SkriptDialoge d;
         FrmSyntax f;
         ::waehlen(f, QStringLiteral("a.snx"));
-        if (waehlen) {
-            f.cboSyntax->setCurrentIndex(f.cboSyntax->findText(QStringLiteral("weg.snx")));
-            QFile::remove(o.pfad(QStringLiteral("weg.snx")));
-        } else {
+        if (fall == QLatin1String("nichts")) {
             f.cboSyntax->setCurrentIndex(-1);
+        } else {
+            f.cboSyntax->setCurrentIndex(f.cboSyntax->findText(fall + QStringLiteral(".snx")));
+            QVERIFY(f.cboSyntax->currentIndex() >= 0);
+            if (fall == QLatin1String("weg"))
+                QFile::remove(o.pfad(QStringLiteral("weg.snx")));
         }
         f.btnLoad_Click();
-        QCOMPARE(d.texte(), QStringList{kLadenFehler});
+        QCOMPARE(d.texte(), QStringList{meldung});
         QCOMPARE(d.meldungen().at(0).symbol, dialoge::Symbol::Ausruf);
         QCOMPARE(d.meldungen().at(0).titel, QStringLiteral("lumbrat"));
         QCOMPARE(f.text(), QStringLiteral("a"));
