@@ -21,7 +21,7 @@ void einrichten(QApplication &app, const QString &name)
     QAccessible::isActive();
     app.setApplicationName(name);
     const QString ordner = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    for (const char *katalog : {"qtbase_de", "qscintilla_de", "qtwebengine_de"}) {
+    for (const char *katalog : {"qtbase_de", "qtwebengine_de"}) {
         auto *uebersetzer = new QTranslator(&app);
         if (uebersetzer->load(QString::fromLatin1(katalog), ordner))
             app.installTranslator(uebersetzer);

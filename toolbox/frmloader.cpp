@@ -23,6 +23,7 @@
 #include <Qsci/qscilexer.h>
 #include <Qsci/qsciscintilla.h>
 
+#include "platform/codeeditor/textflaeche.h"
 #include "platform/dialogdienst.h"
 #include "platform/einzelform.h"
 #include "platform/programmordner.h"
@@ -89,7 +90,8 @@ FrmLoader::FrmLoader(QWidget *eltern) : QMainWindow(eltern)
     pageCode = new QTabWidget(SplitterH);
     tabCode = new QWidget(pageCode);
     pageCode->addTab(tabCode, QStringLiteral("Code"));
-    synEdit = new QsciScintilla(tabCode);
+    // The programs' QScintilla: its right click opens the German menu.
+    synEdit = new Textflaeche(tabCode);
     auto *tab_layout = new QVBoxLayout(tabCode);
     tab_layout->setContentsMargins(0, 0, 0, 0);
     tab_layout->addWidget(synEdit);

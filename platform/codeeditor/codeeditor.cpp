@@ -22,6 +22,7 @@
 #include "platform/codeeditor/lexer/sprachen.h"
 #include "platform/codeeditor/lexer/stilbloecke.h"
 #include "platform/codeeditor/tastencodes.h"
+#include "platform/codeeditor/textflaeche.h"
 #include "platform/textdatei.h"
 
 using S = QsciScintillaBase;
@@ -31,16 +32,16 @@ namespace {
 
 // QScintilla colours the whole document when a lexer is set; on a large document that is
 // a long wait. The surface lets it colour lazily instead, as the text is shown.
-class Flaeche : public QsciScintilla {
+class Flaeche : public Textflaeche {
 public:
-    using QsciScintilla::QsciScintilla;
+    using Textflaeche::Textflaeche;
     bool spaeter_faerben = false;
     void recolor(int start = 0, int end = -1) override
     {
         if (spaeter_faerben)
             SendScintilla(SCI_STARTSTYLING, 0L, 0L);  // styled up to 0: colour on demand
         else
-            QsciScintilla::recolor(start, end);
+            Textflaeche::recolor(start, end);
     }
 };
 
@@ -473,6 +474,11 @@ void CodeEditor::SetFocus()
 }
 void CodeEditor::SetReadOnly(bool readOnly) { m_sci->setReadOnly(readOnly); }
 bool CodeEditor::IsReadOnly() const { return m_sci->isReadOnly(); }
+
+QMenu *CodeEditor::Kontextmenue(QWidget *parent)
+{
+    return static_cast<Textflaeche *>(m_sci)->kontextmenue(parent);
+}
 
 // ---------------------------------------------------------------------------------------
 // Files

@@ -15,6 +15,7 @@
 class Dateiladung;
 class QsciScintilla;
 class QsciLexer;
+class QMenu;
 class StilBloecke;
 
 // The code-editor control: one widget over QScintilla that serves every editor window, the
@@ -221,6 +222,10 @@ public:
     Q_INVOKABLE void SetFocus();
     void SetReadOnly(bool readOnly);
     bool IsReadOnly() const;
+    // The menu a right click in the text opens (unless the window turned it off for a menu
+    // of its own), built for the text as it stands now; parent owns it (the caller, without
+    // one).
+    QMenu *Kontextmenue(QWidget *parent = nullptr);
 
     // Between these, changes of language, font, colours and margins are only noted; the
     // last end applies them at once, so that a window's load builds its colouring once.

@@ -1,6 +1,10 @@
 #include "testumgebung.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QFile>
+#include <QKeySequence>
+#include <QMenu>
 #include <atomic>
 #include <chrono>
 #include <fcntl.h>
@@ -16,6 +20,7 @@
 
 #include "platform/codeeditor/codeeditor.h"
 #include "platform/codeeditor/lexer/stilbloecke.h"
+#include "kontextmenue.h"
 #include "stilfarben.h"
 
 namespace {
@@ -1014,6 +1019,78 @@ private slots:
         sci->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, ende);
         QCOMPARE(long(ed.GetSelectionRange(false).StartColumn), erwartet);
         QCOMPARE(long(ed.SelStart()), erwartet);
+    }
+
+    // Each entry of the right-click menu does its job on "zwei" marked in "eins zwei!", and
+    // the key the entry names does the same in the text (the named key is the desktop's,
+    // as in Qt's own text boxes).
+    void kontextmenue_eintraege_und_tasten_data()
+    {
+        QTest::addColumn<QString>("eintrag");  // without its access key
+        QTest::addColumn<bool>("zurueckgenommen");  // the "!" typed taken back first
+        QTest::addColumn<bool>("mitTaste");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("auswahl");
+        QTest::addColumn<QString>("ablage");
+        QTest::newRow("Rückgängig") << "Rückgängig" << false << true << "eins zwei" << "" << "k";
+        QTest::newRow("Wiederherstellen") << "Wiederherstellen" << true << true << "eins zwei!" << "" << "k";
+        QTest::newRow("Ausschneiden") << "Ausschneiden" << false << true << "eins !" << "" << "zwei";
+        QTest::newRow("Kopieren") << "Kopieren" << false << true << "eins zwei!" << "zwei" << "zwei";
+        QTest::newRow("Einfügen") << "Einfügen" << false << true << "eins k!" << "" << "k";
+        QTest::newRow("Löschen") << "Löschen" << false << false << "eins !" << "" << "k";
+        QTest::newRow("Alles auswählen") << "Alles auswählen" << false << true << "eins zwei!" << "eins zwei!" << "k";
+    }
+
+    void kontextmenue_eintraege_und_tasten()
+    {
+        QFETCH(QString, eintrag);
+        QFETCH(bool, zurueckgenommen);
+        QFETCH(bool, mitTaste);
+        QFETCH(QString, text);
+        QFETCH(QString, auswahl);
+        QFETCH(QString, ablage);
+        CodeEditor ed;
+        ed.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ed));
+        const auto vorbereiten = [&] {
+            ed.SetText(QStringLiteral("eins zwei"));
+            ed.scintilla()->SendScintilla(S::SCI_EMPTYUNDOBUFFER);
+            ed.SetSelStart(9);
+            ed.SetSelText(QStringLiteral("!"));
+            if (zurueckgenommen)
+                ed.UndoEdit();
+            ed.SetSelectionRange({0, 5, 0, 9});
+            QGuiApplication::clipboard()->setText(QStringLiteral("k"));
+        };
+        const auto pruefen = [&](const char *wie) {
+            QCOMPARE(ed.Text(), text);
+            if (!auswahl.isEmpty())
+                QCOMPARE(ed.SelText(), auswahl);
+            QVERIFY2(QGuiApplication::clipboard()->text() == ablage, wie);
+        };
+
+        vorbereiten();
+        const std::unique_ptr<QMenu> menu(ed.Kontextmenue());
+        QAction *aktion = nullptr;
+        for (QAction *a : menu->actions())
+            if (a->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')) == eintrag)
+                aktion = a;
+        QVERIFY2(aktion, qPrintable(kontextmenue::zeilen(menu.get()).join(QLatin1String(" | "))));
+        QVERIFY(aktion->isEnabled());
+        const QString taste = aktion->text().section(QLatin1Char('\t'), 1);
+        aktion->trigger();
+        pruefen("entry");
+        if (QTest::currentTestFailed())
+            return;
+
+        QCOMPARE(!taste.isEmpty(), mitTaste);
+        if (!mitTaste)
+            return;
+        vorbereiten();
+        const QKeySequence folge = QKeySequence::fromString(taste, QKeySequence::NativeText);
+        QCOMPARE(folge.count(), 1);
+        QTest::keySequence(ed.scintilla(), folge);
+        pruefen(qPrintable(QStringLiteral("key ") + taste));
     }
 
     void unbekannte_sprache_bleibt()

@@ -9,6 +9,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include "platform/codeeditor/codeeditor.h"
+#include "kontextmenue.h"
 #include "platform/programmordner.h"
 #include "structure_editor/frmstruktur.h"
 
@@ -77,6 +78,20 @@ private slots:
                                          "&Drucken ...", "-", "S&chließen"}));
         QCOMPARE(f.txtEdit->SyntaxLanguage(), QStringLiteral("Java"));
         QCOMPARE(f.centralWidget(), f.txtEdit);
+    }
+
+    // A right click in the text opens the programs' German text menu, not the control's own.
+    void rechtsklick_menue()
+    {
+        Ablage a;
+        FrmStruktur f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QStringList namen;
+        QVERIFY(kontextmenue::rechtsklick(f.txtEdit->scintilla(), QPoint(100, 10),
+                                          [&namen](QMenu *menu) { namen = kontextmenue::namen(menu); }));
+        QCOMPARE(namen, (QStringList{"&Rückgängig", "Wieder&herstellen", "--", "&Ausschneiden", "&Kopieren",
+                                      "Einf&ügen", "Löschen", "--", "Alles auswählen"}));
     }
 
     void start_data()

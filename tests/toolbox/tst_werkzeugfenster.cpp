@@ -17,6 +17,7 @@
 #include <Qsci/qsciscintilla.h>
 #include <memory>
 
+#include "kontextmenue.h"
 #include "toolbox/befehlszeile.h"
 #include "toolbox/frmloader.h"
 #include "toolbox/pluginwirt.h"
@@ -75,6 +76,19 @@ private slots:
         }
         QVERIFY(f->lblBackvalue->geometry().right() < f->cboHighlighter->geometry().left());
         QVERIFY(f->lblDateiname->geometry().right() < 216);
+    }
+
+    // A right click in the code opens the programs' German text menu, not the control's own.
+    void rechtsklick_menue()
+    {
+        auto f = fenster();
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+        QStringList namen;
+        QVERIFY(kontextmenue::rechtsklick(f->synEdit, QPoint(100, 10),
+                                          [&namen](QMenu *menu) { namen = kontextmenue::namen(menu); }));
+        QCOMPARE(namen, (QStringList{"&Rückgängig", "Wieder&herstellen", "--", "&Ausschneiden", "&Kopieren",
+                                      "Einf&ügen", "Löschen", "--", "Alles auswählen"}));
     }
 
     void ganzzahl_data()
