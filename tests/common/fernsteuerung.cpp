@@ -10,8 +10,12 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QThread>
+#include <QUrl>
+
+#include <poll.h>
 
 #include <X11/XKBlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
@@ -432,6 +436,9 @@ bool Ablauf::ausfuehren(const QStringList &schritte, QString *fehler)
             ok = tippen(m_fenster, rest);
         } else if (wort == QLatin1String("warte")) {
             ok = !fenster_mit_anfang(m_programm.pid(), rest).isEmpty();
+        } else if (wort == QLatin1String("warte-fokus")) {
+            const QString w = fenster_mit_anfang(m_programm.pid(), rest);
+            ok = !w.isEmpty() && warten([&] { return xdotool({QStringLiteral("getwindowfocus")}).trimmed() == w; });
         } else if (wort == QLatin1String("schliessen")) {
             ok = schliessen(m_fenster);
         } else if (wort == QLatin1String("klick")) {
@@ -443,6 +450,11 @@ bool Ablauf::ausfuehren(const QStringList &schritte, QString *fehler)
         } else if (wort == QLatin1String("bild")) {
             const QImage bild = bildschirm();
             ok = !bild.isNull() && bild.save(rest, "PNG");
+        } else if (wort == QLatin1String("ablegen")) {
+            // The path is the rest of the line: it may hold blanks.
+            const QStringList z = rest.split(QLatin1Char(' '));
+            ok = z.size() >= 3
+                 && ablegen(m_fenster, z.at(0).toInt(), z.at(1).toInt(), z.mid(2).join(QLatin1Char(' ')));
         } else if (wort == QLatin1String("geometrie")) {
             const QStringList z = rest.split(QLatin1Char(' '), Qt::SkipEmptyParts);
             ok = z.size() == 4
@@ -599,6 +611,166 @@ bool tippen(const QString &fenster, const QString &text)
 {
     Tastatur t(fenster);
     return t.offen() && t.text(text);
+}
+
+namespace {
+
+// The source side of a drag and drop between programs (the XDND protocol): an unmapped
+// window of its own owns the selection "XdndSelection", the messages go to the target's
+// top-level window, and the file's URL is handed over when the target asks for the
+// selection as "text/uri-list".
+class Ablage {
+public:
+    Ablage() : m_d(XOpenDisplay(nullptr)) {}
+    ~Ablage()
+    {
+        if (!m_d)
+            return;
+        if (m_quelle)
+            XDestroyWindow(m_d, m_quelle);
+        XCloseDisplay(m_d);
+    }
+
+    bool ausfuehren(Window ziel, int x, int y, const QString &pfad)
+    {
+        if (!m_d || !ziel)
+            return false;
+        m_ziel = ziel;
+        m_uri = QUrl::fromLocalFile(pfad).toEncoded() + "\r\n";
+        m_uri_liste = atom("text/uri-list");
+        // The messages go out in the lower of the target's version and the protocol's
+        // last one, 5.
+        const long version = qMin(5L, bewusst());
+        if (version < 1)
+            return false;
+        const Window wurzel = DefaultRootWindow(m_d);
+        int wx = 0, wy = 0;
+        Window kind = None;
+        if (!XTranslateCoordinates(m_d, ziel, wurzel, x, y, &wx, &wy, &kind))
+            return false;
+        m_quelle = XCreateSimpleWindow(m_d, wurzel, 0, 0, 1, 1, 0, 0, 0);
+        XSetSelectionOwner(m_d, atom("XdndSelection"), m_quelle, CurrentTime);
+        if (XGetSelectionOwner(m_d, atom("XdndSelection")) != m_quelle)
+            return false;
+
+        senden("XdndEnter", {long(version << 24), long(m_uri_liste), 0, 0});
+        senden("XdndPosition", {0, long(wx) << 16 | wy, CurrentTime, long(atom("XdndActionCopy"))});
+        XClientMessageEvent status{};
+        if (!warten_auf("XdndStatus", &status, 10000))
+            return false;
+        if (!(status.data.l[1] & 1)) {
+            senden("XdndLeave", {0, 0, 0, 0});
+            return false;
+        }
+        senden("XdndDrop", {0, CurrentTime, 0, 0});
+        // The target reads the selection while it takes the drop, and says when it is done;
+        // opening what was dropped may take a while on a busy machine.
+        XClientMessageEvent fertig{};
+        return warten_auf("XdndFinished", &fertig, 30000) && m_abgegeben;
+    }
+
+private:
+    Atom atom(const char *name) { return XInternAtom(m_d, name, False); }
+
+    // The XDND version the target window declares; 0 when it takes no drops.
+    long bewusst()
+    {
+        Atom typ = None;
+        int format = 0;
+        unsigned long anzahl = 0, rest = 0;
+        unsigned char *daten = nullptr;
+        long version = 0;
+        if (XGetWindowProperty(m_d, m_ziel, atom("XdndAware"), 0, 1, False, XA_ATOM, &typ, &format, &anzahl, &rest,
+                               &daten)
+                == Success
+            && typ == XA_ATOM && format == 32 && anzahl == 1)
+            version = long(*reinterpret_cast<Atom *>(daten));
+        if (daten)
+            XFree(daten);
+        return version;
+    }
+
+    // A message to the target; the first word is always the source window.
+    void senden(const char *art, std::initializer_list<long> werte)
+    {
+        XEvent e{};
+        e.xclient.type = ClientMessage;
+        e.xclient.display = m_d;
+        e.xclient.window = m_ziel;
+        e.xclient.message_type = atom(art);
+        e.xclient.format = 32;
+        e.xclient.data.l[0] = long(m_quelle);
+        int i = 1;
+        for (const long w : werte)
+            e.xclient.data.l[i++] = w;
+        XSendEvent(m_d, m_ziel, False, NoEventMask, &e);
+        XFlush(m_d);
+    }
+
+    // Hands the URL to a target that asks for it as a list of URLs; refuses other types.
+    void antworten(const XSelectionRequestEvent &r)
+    {
+        XEvent antwort{};
+        antwort.xselection.type = SelectionNotify;
+        antwort.xselection.display = m_d;
+        antwort.xselection.requestor = r.requestor;
+        antwort.xselection.selection = r.selection;
+        antwort.xselection.target = r.target;
+        antwort.xselection.time = r.time;
+        antwort.xselection.property = None;
+        const Atom eigenschaft = r.property != None ? r.property : r.target;
+        if (r.target == m_uri_liste) {
+            XChangeProperty(m_d, r.requestor, eigenschaft, m_uri_liste, 8, PropModeReplace,
+                            reinterpret_cast<const unsigned char *>(m_uri.constData()), int(m_uri.size()));
+            antwort.xselection.property = eigenschaft;
+            m_abgegeben = true;
+        } else if (r.target == atom("TARGETS")) {
+            const Atom typen[] = {atom("TARGETS"), m_uri_liste};
+            XChangeProperty(m_d, r.requestor, eigenschaft, XA_ATOM, 32, PropModeReplace,
+                            reinterpret_cast<const unsigned char *>(typen), 2);
+            antwort.xselection.property = eigenschaft;
+        }
+        XSendEvent(m_d, r.requestor, False, NoEventMask, &antwort);
+        XFlush(m_d);
+    }
+
+    // Waits for the target's message of that kind, answering its requests for the
+    // selection meanwhile; false after the time.
+    bool warten_auf(const char *art, XClientMessageEvent *nachricht, int ms)
+    {
+        const Atom gesucht = atom(art);
+        const QDeadlineTimer frist(ms);
+        while (!frist.hasExpired()) {
+            while (XPending(m_d)) {
+                XEvent e;
+                XNextEvent(m_d, &e);
+                if (e.type == SelectionRequest) {
+                    antworten(e.xselectionrequest);
+                } else if (e.type == ClientMessage && e.xclient.message_type == gesucht
+                           && Window(e.xclient.data.l[0]) == m_ziel) {
+                    *nachricht = e.xclient;
+                    return true;
+                }
+            }
+            pollfd p{ConnectionNumber(m_d), POLLIN, 0};
+            poll(&p, 1, 50);
+        }
+        return false;
+    }
+
+    Display *m_d;
+    Window m_ziel = None, m_quelle = None;
+    Atom m_uri_liste = None;
+    QByteArray m_uri;
+    bool m_abgegeben = false;
+};
+
+}  // namespace
+
+bool ablegen(const QString &fenster, int x, int y, const QString &pfad)
+{
+    Ablage a;
+    return a.ausfuehren(fenster.toULong(), x, y, pfad);
 }
 
 bool schliessen(const QString &fenster)

@@ -91,6 +91,11 @@ bool heben(const QString &fenster);
 // A double click of the left button at the point of the window.
 bool doppelklicken(const QString &fenster, int x, int y);
 
+// Drops the file on the point of the window as another program's drag would end there
+// (the XDND protocol, the file as "text/uri-list"); false when the window takes no drops,
+// refuses this one or does not finish it in time.
+bool ablegen(const QString &fenster, int x, int y, const QString &pfad);
+
 // The window's place and size on the screen; an empty rectangle when it is unknown.
 QRect geometrie(const QString &fenster);
 // Moves and sizes the window as a window manager would, and waits until it has taken the
@@ -124,6 +129,9 @@ QStringList meldungen(const QString &protokoll);
 //   "klick <x> <y> [button]"  click at the point of the window (1 left, 3 right)
 //   "doppelklick <x> <y>"     double click at the point of the window
 //   "warte <title start>"     wait until a window with that title shows
+//   "warte-fokus <title start>"  wait until that window holds the display's input focus,
+//                             which the program gives it once it has done what the keys
+//                             before asked for (a document opened shows the main window)
 //   "meldungen <n>"           wait until the program has shown n boxes (its message log)
 //   "schliessen"              close the window as its close box would
 //   "pause <ms>"              let the program work
@@ -135,6 +143,8 @@ QStringList meldungen(const QString &protokoll);
 //                             of pixels that changed most: on the list row or button that
 //                             the keys before made current
 //   "geometrie <x> <y> <w> <h>"  move and size the window, and wait until it has them
+//   "ablegen <x> <y> <file>"  drop the file on the point of the window, as from another
+//                             program, and wait until the window has taken the drop
 // Runs the steps in order; the first that fails ends the run with its reason.
 class Ablauf {
 public:
