@@ -1,5 +1,4 @@
 #include <Qsci/qsciscintilla.h>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
 #include <QHeaderView>
@@ -270,7 +269,9 @@ private slots:
 
     // A key with the list open costs about what it costs with the list closed, counting
     // the refill that follows once typing rests: the refill reads the lines the key
-    // changed, not the document (a ratio within one run).
+    // changed, not the document (a ratio within one run). Each key in the thread's
+    // processor time: a key takes a few milliseconds, and on a busy machine the wait for
+    // the processor or for the display's server stretches some keys many times over.
     void a_key_with_the_list_open_costs_no_more_than_with_it_closed()
     {
         QString text;
@@ -284,13 +285,12 @@ private slots:
         // Into the last definition, near the end of the document.
         f->txtEdit->SetSelStart(int(text.lastIndexOf(QStringLiteral("(a, b)"))));
         auto taste = [&](char zeichen) {
-            QElapsedTimer t;
-            t.start();
-            QTest::keyClick(sci, zeichen);
-            QCoreApplication::processEvents();
-            f->codebrowser_nach_pause();  // the refill that waits for a rest, at once
-            QCoreApplication::processEvents();
-            return t.nsecsElapsed() / 1e6;
+            return testumgebung::kuerzeste_ms(1, [&] {
+                QTest::keyClick(sci, zeichen);
+                QCoreApplication::processEvents();
+                f->codebrowser_nach_pause();  // the refill that waits for a rest, at once
+                QCoreApplication::processEvents();
+            });
         };
         QList<double> zu, offen;
         for (int runde = 0; runde < 8; ++runde) {

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -799,7 +798,10 @@ private slots:
             blatt += regel;
             zeilen += regel + "\r\n";
         }
-        constexpr int kSchritte = 1500;  // the script's insertions, the macro's typed letters
+        constexpr int kSchritte = 3000;  // the script's insertions, the macro's typed letters
+        // The route runs this often in each window, its processor time summed: one run takes a
+        // few hundredths of a second, which a busy machine's caches and hiccups can double.
+        constexpr int kMale = 4;
         QByteArray makro = "KMAKRO1\n";
         for (int i = 0; i < kSchritte; ++i)
             makro += "2170\t0\t78\n";  // SCI_REPLACESEL "x", as recording writes a typed letter
@@ -808,7 +810,7 @@ private slots:
         suche.begriff = QStringLiteral("px");
         suche.ersatz = QStringLiteral("em");
 
-        auto kosten = [&](const QByteArray &dokument, bool am_ende, QString *fehler) -> qint64 {
+        auto kosten = [&](const QByteArray &dokument, bool am_ende, QString *fehler) -> double {
             FrmHaupt *f = datei_oeffnen(m_u->datei(QStringLiteral("blatt.css"), dokument));
             CodeEditor *e = f->txtEdit;
             const QByteArray ersetzt = QByteArray(dokument).replace("px", "em");
@@ -817,7 +819,6 @@ private slots:
                 editordialoge::alle_ersetzen(e, suche);
             if (route == QLatin1String("wiederholen"))
                 e->UndoEdit();
-            QTest::keyClick(text(f), am_ende ? Qt::Key_End : Qt::Key_Home, Qt::ControlModifier);
             const int stelle_vorher = am_ende ? int(dokument.size()) : 0;
             Codemanager *c = nullptr;
             if (route == QLatin1String("makro")) {
@@ -828,28 +829,39 @@ private slots:
                 c->codemakros->lstMakros->markieren(0);
             }
             EditorTextObjekt skript(e, nullptr);
-            QCoreApplication::processEvents();
-            QElapsedTimer uhr;
-            uhr.start();
-            if (route == QLatin1String("alle_ersetzen")) {
-                if (editordialoge::alle_ersetzen(e, suche) != int(dokument.count("px")))
-                    *fehler = QStringLiteral("not every px replaced");
-                erwartet = ersetzt;
-            } else if (route == QLatin1String("rueckgaengig")) {
-                e->UndoEdit();
-            } else if (route == QLatin1String("wiederholen")) {
-                e->RedoEdit();
-                erwartet = ersetzt;
-            } else if (route == QLatin1String("makro")) {
-                QTest::mouseClick(c->codemakros->btnMakroRun, Qt::LeftButton);
-                erwartet.insert(stelle_vorher, QByteArray(kSchritte, 'x'));
-            } else {
-                for (int i = 0; i < kSchritte; ++i)
-                    skript.SetSelText(QStringLiteral("x"));
-                erwartet.insert(stelle_vorher, QByteArray(kSchritte, 'x'));
+            double ms = 0;
+            for (int mal = 0; mal < kMale; ++mal) {
+                // Back to where the route starts (the insertions stay: more of the same letter
+                // at the same place), the caret at the line's start or end.
+                if (mal > 0 && route == QLatin1String("alle_ersetzen"))
+                    e->UndoEdit();
+                else if (mal > 0 && route == QLatin1String("rueckgaengig"))
+                    e->RedoEdit();
+                else if (mal > 0 && route == QLatin1String("wiederholen"))
+                    e->UndoEdit();
+                QTest::keyClick(text(f), am_ende ? Qt::Key_End : Qt::Key_Home, Qt::ControlModifier);
+                QCoreApplication::processEvents();
+                ms += testumgebung::kuerzeste_ms(1, [&] {
+                    if (route == QLatin1String("alle_ersetzen")) {
+                        if (editordialoge::alle_ersetzen(e, suche) != int(dokument.count("px")))
+                            *fehler = QStringLiteral("not every px replaced");
+                    } else if (route == QLatin1String("rueckgaengig")) {
+                        e->UndoEdit();
+                    } else if (route == QLatin1String("wiederholen")) {
+                        e->RedoEdit();
+                    } else if (route == QLatin1String("makro")) {
+                        QTest::mouseClick(c->codemakros->btnMakroRun, Qt::LeftButton);
+                    } else {
+                        for (int i = 0; i < kSchritte; ++i)
+                            skript.SetSelText(QStringLiteral("x"));
+                    }
+                    QCoreApplication::processEvents();
+                });
             }
-            QCoreApplication::processEvents();
-            const qint64 ms = uhr.elapsed();
+            if (route == QLatin1String("alle_ersetzen") || route == QLatin1String("wiederholen"))
+                erwartet = ersetzt;
+            else if (route == QLatin1String("makro") || route == QLatin1String("skript"))
+                erwartet.insert(stelle_vorher, QByteArray(kMale * kSchritte, 'x'));
             if (e->Text().toUtf8() != erwartet)
                 *fehler = QStringLiteral("the text is not what the route makes");
             if (route == QLatin1String("skript") || route == QLatin1String("makro")) {  // the view followed the caret
@@ -868,26 +880,27 @@ private slots:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             return ms;
         };
-        // The better of two each, against a machine's hiccup.
-        auto besser = [&](const QByteArray &dokument, bool am_ende) -> qint64 {
+        // The better of two windows each, in the thread's processor time: a busy machine only
+        // ever adds to it.
+        auto besser = [&](const QByteArray &dokument, bool am_ende) -> double {
             QString fehler;
-            const qint64 a = kosten(dokument, am_ende, &fehler);
-            const qint64 b = kosten(dokument, am_ende, &fehler);
+            const double a = kosten(dokument, am_ende, &fehler);
+            const double b = kosten(dokument, am_ende, &fehler);
             if (!fehler.isEmpty())
                 QTest::qFail(qPrintable(fehler), __FILE__, __LINE__);
             return qMin(a, b);
         };
-        const qint64 anfang = besser(blatt, false);
-        const qint64 ende = besser(blatt, true);
-        const qint64 kurz = besser(zeilen, true);
+        const double anfang = besser(blatt, false);
+        const double ende = besser(blatt, true);
+        const double kurz = besser(zeilen, true);
         if (QTest::currentTestFailed())
             return;
-        qInfo("%s: caret at the line's start %lld ms, at its end %lld ms; short lines %lld ms", qPrintable(route),
-              anfang, ende, kurz);
-        QVERIFY2(ende <= 3 * anfang + 30,
-                 qPrintable(QStringLiteral("caret at the end %1 ms, at the start %2 ms").arg(ende).arg(anfang)));
-        QVERIFY2(ende <= 3 * kurz + 30,
-                 qPrintable(QStringLiteral("one long line %1 ms, short lines %2 ms").arg(ende).arg(kurz)));
+        qInfo("%s, %d times: caret at the line's start %.1f ms, at its end %.1f ms; short lines %.1f ms",
+              qPrintable(route), kMale, anfang, ende, kurz);
+        QVERIFY2(ende <= 3 * anfang,
+                 qPrintable(QStringLiteral("caret at the end %1 ms, at the start %2 ms").arg(ende, 0, 'f', 1).arg(anfang, 0, 'f', 1)));
+        QVERIFY2(ende <= 3 * kurz,
+                 qPrintable(QStringLiteral("one long line %1 ms, short lines %2 ms").arg(ende, 0, 'f', 1).arg(kurz, 0, 'f', 1)));
     }
 
     // Every route that changes the text from a panel's control ends with the keys in the

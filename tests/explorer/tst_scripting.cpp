@@ -308,12 +308,20 @@ private slots:
         if (!zeigen)
             lang += lauf(QStringLiteral("kurz.js"));
         QCOMPARE(m_t->dialoge.texte(), QStringList());
-        qint64 kurz = std::numeric_limits<qint64>::max();
-        for (int i = 0; i < 3; ++i)
-            kurz = qMin(kurz, lauf(QStringLiteral("kurz.js")));
+        // Several short runs together are the measure: one takes a few hundredths of a
+        // second, mostly the start of the script's process, and a busy machine stretches
+        // one now and then. The long run may take ten times all of them (the plain text box
+        // took over a minute for one megabyte).
+        constexpr int kKurze = 8;
+        qint64 kurz = 0;
+        for (int i = 0; i < kKurze && kurz >= 0; ++i) {
+            const qint64 ms = lauf(QStringLiteral("kurz.js"));
+            kurz = ms < 0 ? -1 : kurz + ms;
+        }
         QVERIFY(kurz >= 0 && lang >= 0);
         QCOMPARE(k->ausgabe_text(), QString(1000, QLatin1Char('x')) + QStringLiteral("abc"));
-        QVERIFY2(lang < 40 * qMax<qint64>(kurz, 1),
+        qInfo("one run of %d characters %lld ms, %d runs of 1000 characters %lld ms", laenge, lang, kKurze, kurz);
+        QVERIFY2(lang < 10 * qMax<qint64>(kurz, 1),
                  qPrintable(QStringLiteral("%1 ms gegen %2 ms").arg(lang).arg(kurz)));
     }
 

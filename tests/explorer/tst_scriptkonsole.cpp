@@ -2,16 +2,22 @@
 #include "hauptformen.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
+#include <QKeySequence>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QToolBar>
+#include <QTranslator>
 #include <Qsci/qsciscintilla.h>
 
 #include "explorer/frmscriptkonsole.h"
+#include "kontextmenue.h"
 #include "platform/codeeditor/codeeditor.h"
 #include "platform/masse.h"
 #include "platform/ziehleiste.h"
@@ -338,16 +344,21 @@ private slots:
             QCoreApplication::processEvents();
             return uhr.elapsed();
         };
-        qint64 kurz = std::numeric_limits<qint64>::max();
-        for (int i = 0; i < 3; ++i)
-            kurz = qMin(kurz, lauf(1000));
+        // Several short runs together are the measure: one takes a few hundredths of a
+        // second, mostly the start of the script's process, and a busy machine stretches
+        // one now and then. The long run may take ten times all of them.
+        constexpr int kKurze = 8;
+        qint64 kurz = 0;
+        for (int i = 0; i < kKurze; ++i)
+            kurz += lauf(1000);
         QCOMPARE(k->ausgabe_text(), QString(1000, QLatin1Char('a')) + meldung);
         const qint64 lang = lauf(laenge);
         const QString text = k->ausgabe_text();
         QCOMPARE(text.size(), laenge + meldung.size());
         QVERIFY(text.endsWith(QString(10, QLatin1Char('a')) + meldung));
         QVERIFY(!k->ScriptDebug->isHidden());
-        QVERIFY2(lang < 40 * qMax<qint64>(kurz, 1), qPrintable(QStringLiteral("%1 ms gegen %2 ms").arg(lang).arg(kurz)));
+        qInfo("one run of %d characters %lld ms, %d runs of 1000 characters %lld ms", laenge, lang, kKurze, kurz);
+        QVERIFY2(lang < 10 * qMax<qint64>(kurz, 1), qPrintable(QStringLiteral("%1 ms gegen %2 ms").arg(lang).arg(kurz)));
         QTest::keyClick(k->ScriptDebug->scintilla(), Qt::Key_End, Qt::ControlModifier);
         QTest::keyClick(k->ScriptDebug->scintilla(), Qt::Key_Z);
         QVERIFY(k->ausgabe_text().endsWith(QStringLiteral("Fehler-Nr: 3z")));
@@ -377,6 +388,102 @@ private slots:
         QTest::mousePress(flaeche, Qt::RightButton, {}, QPoint(20, 20));
         QTRY_VERIFY(k->mnuBearbeiten->isVisible());
         k->mnuBearbeiten->hide();
+    }
+
+    // A right click in the output pane opens the menu the plain text box before it had, in
+    // German with Qt's catalogue as the program loads it: the same entries, access keys, key
+    // names and enabled states as that box in the same situation.
+    void ausgabe_rechtsklick_menue_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("tippen");
+        QTest::addColumn<bool>("zuruecknehmen");
+        QTest::addColumn<bool>("markieren");
+        QTest::addColumn<QString>("ablage");
+        QTest::addColumn<bool>("nurLesen");
+        QTest::addColumn<QStringList>("an");  // the enabled entries, without access keys
+        QTest::newRow("leer") << "" << false << false << false << "" << false << QStringList();
+        QTest::newRow("Text, Ablage leer") << "abc" << false << false << false << "" << false
+                                           << QStringList{"Alles auswählen"};
+        QTest::newRow("getippt, markiert, Ablage voll")
+            << "abc" << true << false << true << "k" << false
+            << QStringList{"Rückgängig", "Ausschneiden", "Kopieren", "Einfügen", "Löschen", "Alles auswählen"};
+        QTest::newRow("zurückgenommen") << "abc" << true << true << false << "k" << false
+                                        << QStringList{"Wiederherstellen", "Einfügen", "Alles auswählen"};
+        QTest::newRow("nur lesend, markiert") << "abc" << false << false << true << "k" << true
+                                              << QStringList{"Kopieren", "Alles auswählen"};
+    }
+
+    void ausgabe_rechtsklick_menue()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, tippen);
+        QFETCH(bool, zuruecknehmen);
+        QFETCH(bool, markieren);
+        QFETCH(QString, ablage);
+        QFETCH(bool, nurLesen);
+        QFETCH(QStringList, an);
+        QTranslator katalog;
+        QVERIFY2(katalog.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)),
+                 "Qt's German catalogue is missing (qt6-translations-l10n)");
+        QCoreApplication::installTranslator(&katalog);
+        const auto ohne_katalog = qScopeGuard([&katalog] { QCoreApplication::removeTranslator(&katalog); });
+
+        FrmScriptkonsole *k = konsole();
+        k->resize(800, 600);
+        if (k->ScriptDebug->isHidden())
+            k->mnuFensterAusgabe->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(k));
+        if (ablage.isEmpty())
+            QGuiApplication::clipboard()->clear();
+        else
+            QGuiApplication::clipboard()->setText(ablage);
+        CodeEditor *ausgabe = k->ScriptDebug;
+        k->ausgabe_setzen(text);
+        QPlainTextEdit box;
+        box.setPlainText(text);
+        if (tippen) {
+            ausgabe->SetSelText(QStringLiteral("x"));
+            box.insertPlainText(QStringLiteral("x"));
+        }
+        if (zuruecknehmen) {
+            ausgabe->UndoEdit();
+            box.undo();
+        }
+        if (markieren) {
+            ausgabe->RunEditorCommand(cmdSelectAll);
+            box.selectAll();
+        }
+        ausgabe->SetReadOnly(nurLesen);
+        box.setReadOnly(nurLesen);
+
+        QStringList zeilen;
+        // Inside the text, and so inside a selection of all of it.
+        QVERIFY2(kontextmenue::rechtsklick(ausgabe->scintilla(), kontextmenue::bei(ausgabe->scintilla(), 1),
+                                           [&zeilen](QMenu *menu) { zeilen = kontextmenue::zeilen(menu); }),
+                 "no menu opened");
+
+        // The desktop's redo key, as Qt's boxes name it (Strg+Umschalt+Z on this display).
+        const QString redo = QKeySequence(QKeySequence::Redo).toString(QKeySequence::NativeText);
+        const QStringList alle = nurLesen ? QStringList{"&Kopieren\tStrg+C", "--", "Alles auswählen\tStrg+A"}
+                                          : QStringList{"&Rückgängig\tStrg+Z",
+                                                        "Wieder&herstellen\t" + redo,
+                                                        "--",
+                                                        "&Ausschneiden\tStrg+X",
+                                                        "&Kopieren\tStrg+C",
+                                                        "Einf&ügen\tStrg+V",
+                                                        "Löschen",
+                                                        "--",
+                                                        "Alles auswählen\tStrg+A"};
+        QStringList soll;
+        for (const QString &z : alle) {
+            const QString name = z.section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+            soll << (z == QLatin1String("--") || an.contains(name) ? z : z + QStringLiteral(" (gesperrt)"));
+        }
+        QCOMPARE(zeilen, soll);
+
+        const std::unique_ptr<QMenu> alt(box.createStandardContextMenu());
+        QCOMPARE(zeilen, kontextmenue::zeilen(alt.get()));
     }
 
     void parameterfeld()

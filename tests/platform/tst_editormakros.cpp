@@ -53,10 +53,13 @@ private slots:
         QCOMPARE(b.Text(), QString());
     }
 
-    // Recording keeps the slot up to date at each step for the cost of that step: four times
-    // the steps take about four times as long (encoding the whole recording anew at each
-    // step took sixteen). The slot read in between holds every step so far; written from
-    // outside in between, the next step puts the whole recording back.
+    // Recording keeps the slot up to date at each step for the cost of that step: a step
+    // costs the same in a recording of thousands of steps as in one of a few (encoding the
+    // whole recording anew at each step made 20,000 steps take 20 s). The same number of
+    // steps on each side, in the thread's processor time, the best of three runs; the long
+    // side stops once it has cost more than allowed, so that a slow recording fails in
+    // seconds. The slot read in between holds every step so far; written from outside in
+    // between, the next step puts the whole recording back.
     void aufnahme_kostet_je_schritt_gleich_viel()
     {
         EditorGlobals g;
@@ -64,29 +67,63 @@ private slots:
         CodeEditor a;
         a.SetText(QStringLiteral("ab"));
         QsciScintilla *sci = a.scintilla();
-        auto aufnehmen = [&](int schritte) {
-            a.RunEditorCommand(cmdRecordMacro);
-            QElapsedTimer uhr;
-            uhr.start();
-            for (int i = 0; i < schritte; ++i)
-                sci->SendScintilla(i % 2 ? QsciScintillaBase::SCI_CHARLEFT : QsciScintillaBase::SCI_CHARRIGHT);
-            const qint64 ms = uhr.elapsed();
-            a.RunEditorCommand(cmdRecordMacro);
-            return ms;
+        // Enough steps a side for a tenth of a second or more: a busy machine's hiccups are
+        // small against it.
+        constexpr int kSchritte = 150000, kKurz = 50, kLangVorher = 2000, kBuendel = 1000, kFaktor = 3;
+        qint64 aufgenommen = 0;  // steps of the recording in progress
+        auto schritte = [&](int n) {
+            for (int i = 0; i < n; ++i, ++aufgenommen)
+                sci->SendScintilla(aufgenommen % 2 ? QsciScintillaBase::SCI_CHARLEFT : QsciScintillaBase::SCI_CHARRIGHT);
         };
-        auto erwartet = [](int schritte) {
+        auto umschalten = [&] {
+            a.RunEditorCommand(cmdRecordMacro);
+            aufgenommen = 0;
+        };
+        auto erwartet = [](qint64 schritte) {
             QList<editormakro::Schritt> l;
-            for (int i = 0; i < schritte; ++i)
+            for (qint64 i = 0; i < schritte; ++i)
                 l << editormakro::Schritt{i % 2 ? unsigned(QsciScintillaBase::SCI_CHARLEFT)
                                                 : unsigned(QsciScintillaBase::SCI_CHARRIGHT), 0, {}};
             return editormakro::kodieren(l);
         };
-        const qint64 wenige = qMin(aufnehmen(5000), aufnehmen(5000));
-        QCOMPARE(g.ReadMacroSlot(3), erwartet(5000));
-        const qint64 viele = qMin(aufnehmen(20000), aufnehmen(20000));
-        QCOMPARE(g.ReadMacroSlot(3), erwartet(20000));
-        qInfo("recording 5,000 steps %lld ms, 20,000 steps %lld ms", wenige, viele);
-        QVERIFY2(viele <= 8 * wenige + 20, qPrintable(QStringLiteral("%1 ms against %2 ms").arg(viele).arg(wenige)));
+
+        // The steps in recordings of a few steps each.
+        double kurz = -1;
+        for (int lauf = 0; lauf < 3; ++lauf) {
+            double ms = 0;
+            for (int n = 0; n < kSchritte; n += kKurz) {
+                umschalten();
+                ms += testumgebung::kuerzeste_ms(1, [&] { schritte(kKurz); });
+                umschalten();
+            }
+            kurz = kurz < 0 ? ms : qMin(kurz, ms);
+        }
+        QCOMPARE(g.ReadMacroSlot(3), erwartet(kKurz));
+
+        // As many steps at the end of one recording that grows by them at each run.
+        umschalten();
+        schritte(kLangVorher);
+        double lang = -1;
+        int gemessen = 0;  // the steps of the best run
+        for (int lauf = 0; lauf < 3; ++lauf) {
+            double ms = 0;
+            int n = 0;
+            for (; n < kSchritte && ms <= kFaktor * kurz; n += kBuendel)
+                ms += testumgebung::kuerzeste_ms(1, [&] { schritte(kBuendel); });
+            if (lang < 0 || ms < lang) {
+                lang = ms;
+                gemessen = n;
+            }
+        }
+        const qint64 lang_aufgenommen = aufgenommen;
+        QCOMPARE(g.ReadMacroSlot(3), erwartet(lang_aufgenommen));
+        umschalten();
+        QCOMPARE(g.ReadMacroSlot(3), erwartet(lang_aufgenommen));
+        qInfo("%d steps in recordings of %d steps %.1f ms; %d steps at the end of a recording of up to %lld steps "
+              "%.1f ms", kSchritte, kKurz, kurz, gemessen, lang_aufgenommen, lang);
+        QVERIFY2(lang <= kFaktor * kurz,
+                 qPrintable(QStringLiteral("%1 steps at the end of a long recording %2 ms, %3 steps in short ones %4 ms")
+                                .arg(gemessen).arg(lang, 0, 'f', 1).arg(kSchritte).arg(kurz, 0, 'f', 1)));
 
         a.RunEditorCommand(cmdRecordMacro);
         sci->SendScintilla(QsciScintillaBase::SCI_CHARRIGHT);

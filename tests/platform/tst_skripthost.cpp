@@ -23,7 +23,7 @@ class Ziel : public QObject {
     Q_PROPERTY(QString Fest READ fest CONSTANT)
     Q_PROPERTY(QString Langsam READ langsam WRITE setze_langsam)
 public:
-    static constexpr int WEILE = 150;  // ms
+    static constexpr int WEILE = 250;  // ms
     QString fest() const { return QStringLiteral("fest"); }
     QString wert() const { return m_wert; }
     void setze_wert(const QString &w) { m_wert = w; }
@@ -425,7 +425,9 @@ private slots:
 
     // The time the host takes for what the script asks is not the script's: a script that
     // waits for slow answers longer than its limit runs to its end. Its own time still
-    // counts between the answers.
+    // counts between the answers. A limit of three answers' time leaves the script's own
+    // time (a few hops between the two processes, which a busy machine stretches) three
+    // quarters of a second, and still falls short of the four answers it waits for.
     void zeit_im_host_zaehlt_nicht_data()
     {
         QTest::addColumn<QString>("code");
@@ -447,7 +449,7 @@ private slots:
         QFETCH(int, nummer);
         const Totmann totmann(QTest::currentDataTag(), 30000);
         SkriptHost host;
-        host.setze_zeitlimit(2 * Ziel::WEILE);
+        host.setze_zeitlimit(3 * Ziel::WEILE);
         Ziel ziel;
         host.AddObject(QStringLiteral("Ziel"), &ziel, false);
         QVERIFY(host.AddCode(code));
