@@ -11,6 +11,8 @@
 #include <new>
 #include <fcntl.h>
 #include <poll.h>
+#include <csignal>
+#include <ctime>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -85,8 +87,9 @@ bool lesend_oeffnen(QFile &datei, QIODevice::OpenMode modus)
     // Without O_NONBLOCK the open of a FIFO would wait for a writer; the mode is judged on
     // what was opened, so that nothing can be swapped in between. The flag stays: a regular
     // file of a disk reads as ever, but one of the kernel's that has nothing yet
-    // (/proc/kmsg) answers at once instead of blocking the read in the kernel, where
-    // nothing could end the wait; stueck_lesen then waits for it in poll, for a while.
+    // (/proc/kmsg) mostly answers at once instead of blocking the read in the kernel;
+    // stueck_lesen then waits for it in poll, for a while, and ends a read that blocks
+    // all the same.
     const int fd = ::open(QFile::encodeName(datei.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
@@ -98,6 +101,80 @@ bool lesend_oeffnen(QFile &datei, QIODevice::OpenMode modus)
     return true;
 }
 
+namespace {
+
+// The signal that ends a read still waiting in the kernel when the wait is over. Its
+// handler does nothing and is set without SA_RESTART, so that the read returns EINTR.
+// One of the real-time signals that nothing else in the process handles.
+int weckzeichen()
+{
+    static const int zeichen = [] {
+        for (int z = SIGRTMAX - 1; z > SIGRTMIN + 1; --z) {
+            struct sigaction bisher {};
+            if (::sigaction(z, nullptr, &bisher) != 0 || bisher.sa_handler != SIG_DFL)
+                continue;
+            struct sigaction neu {};
+            neu.sa_handler = [](int) {};
+            sigemptyset(&neu.sa_mask);
+            if (::sigaction(z, &neu, nullptr) == 0)
+                return z;
+        }
+        return 0;
+    }();
+    return zeichen;
+}
+
+// A timer of the reading thread that sends it the signal. Without it a read of /proc/kmsg
+// waits in the kernel for the next message whenever another reader took the pending ones
+// between the kernel's check for them and the read, non-blocking as the file is; a
+// pipe's or terminal's read that was opened blocking waits likewise.
+class Wecker {
+public:
+    Wecker()
+    {
+        const int zeichen = weckzeichen();
+        if (zeichen == 0)
+            return;
+        sigset_t menge;
+        sigemptyset(&menge);
+        sigaddset(&menge, zeichen);
+        ::pthread_sigmask(SIG_UNBLOCK, &menge, nullptr);
+        sigevent ereignis {};
+        ereignis.sigev_notify = SIGEV_THREAD_ID;
+        ereignis.sigev_signo = zeichen;
+        ereignis._sigev_un._tid = ::gettid();  // sigev_notify_thread_id, which this C library does not name
+        bereit_ = ::timer_create(CLOCK_MONOTONIC, &ereignis, &uhr_) == 0;
+    }
+    ~Wecker()
+    {
+        if (bereit_)
+            ::timer_delete(uhr_);
+    }
+    Wecker(const Wecker &) = delete;
+    Wecker &operator=(const Wecker &) = delete;
+
+    // Rings after so many milliseconds and every 20 ms after that, for a signal that came
+    // just before the read began; 0 stops it.
+    void stellen(qint64 ms)
+    {
+        if (!bereit_)
+            return;
+        itimerspec zeit {};
+        if (ms > 0) {
+            zeit.it_value.tv_sec = time_t(ms / 1000);
+            zeit.it_value.tv_nsec = long(ms % 1000) * 1000000;
+            zeit.it_interval.tv_nsec = 20 * 1000000;
+        }
+        ::timer_settime(uhr_, 0, &zeit, nullptr);
+    }
+
+private:
+    timer_t uhr_ {};
+    bool bereit_ = false;
+};
+
+}  // namespace
+
 qint64 stueck_lesen(QFile &datei, char *ziel, qint64 laenge)
 {
     // Straight from the descriptor: QFile's read would read again until the length is
@@ -106,12 +183,23 @@ qint64 stueck_lesen(QFile &datei, char *ziel, qint64 laenge)
     if (fd < 0)
         return -1;
     const QDeadlineTimer frist(kLesewartezeit);
+    thread_local Wecker wecker;
+    struct Aus {
+        Wecker &w;
+        ~Aus() { w.stellen(0); }
+    } aus{wecker};
     for (;;) {
+        // A read of a disk's file is not ended by the signal; only one that waits for
+        // bytes to come is, and it is given up just as a wait in poll is.
+        wecker.stellen(std::max<qint64>(frist.remainingTime(), 1));
         const ssize_t n = ::read(fd, ziel, size_t(laenge));
         if (n >= 0)
             return n;
-        if (errno == EINTR)
+        if (errno == EINTR) {
+            if (frist.hasExpired())
+                return kNichtsGekommen;
             continue;
+        }
         if (errno != EAGAIN && errno != EWOULDBLOCK)
             return -1;
         const qint64 bleibt = frist.remainingTime();
@@ -212,8 +300,11 @@ bool alles_lesen(const QString &pfad, QByteArray *bytes, QString *grund)
 Rohdatei roh_lesen(const QString &pfad)
 {
     Rohdatei r;
-    if (!alles_lesen(pfad, &r.bytes, &r.grund))
-        return Rohdatei{.grund = r.grund};
+    if (!alles_lesen(pfad, &r.bytes, &r.grund)) {
+        Rohdatei keine;  // nothing of what was read before the refusal
+        keine.grund = r.grund;
+        return keine;
+    }
     r.gelesen = true;
     r.utf8 = ist_utf8(r.bytes);
     return r;

@@ -446,6 +446,12 @@ private slots:
             QFile kmsg(ziel);
             if (!textdatei::lesend_oeffnen(kmsg))
                 QSKIP("/proc/kmsg cannot be opened here (as root it can)");
+            // Messages waiting for the readers: the first takes them all, and the others,
+            // told by the kernel that there were some, waited in the read for good.
+            QFile kernel(QStringLiteral("/dev/kmsg"));
+            if (kernel.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+                for (int i = 0; i < 8; ++i)
+                    kernel.write("platform_tst_textdatei: a message for the readers\n");
         }
         Speicherwache wache(512 << 20);
         // A reader that waits for good fails the test instead of holding it. The readers
@@ -480,18 +486,24 @@ private slots:
     // A read waits for a file's next bytes a few seconds, and no longer: what comes within
     // them is taken (the wait starts anew with every read), and a file that brings nothing
     // is given up. A pipe stands in for a file of the kernel's that hands out bytes as they
-    // come, made non-blocking as the gate leaves every file it opens.
+    // come, made non-blocking as the gate leaves every file it opens; a blocking one for a
+    // read that waits in the kernel all the same (/proc/kmsg, when another reader took the
+    // messages the kernel had just announced).
     void ein_stueck_wartet_eine_weile_data()
     {
         QTest::addColumn<int>("nach_ms");  // the bytes come after so long; -1: never
-        QTest::newRow("bytes after a second are taken") << 1000;
-        QTest::newRow("nothing: given up") << -1;
+        QTest::addColumn<bool>("blockierend");
+        QTest::newRow("bytes after a second are taken") << 1000 << false;
+        QTest::newRow("nothing: given up") << -1 << false;
+        QTest::newRow("a read waiting in the kernel: bytes after a second are taken") << 1000 << true;
+        QTest::newRow("a read waiting in the kernel, nothing: given up") << -1 << true;
     }
     void ein_stueck_wartet_eine_weile()
     {
         QFETCH(int, nach_ms);
+        QFETCH(bool, blockierend);
         int rohr[2];
-        QVERIFY(::pipe2(rohr, O_NONBLOCK | O_CLOEXEC) == 0);
+        QVERIFY(::pipe2(rohr, (blockierend ? 0 : O_NONBLOCK) | O_CLOEXEC) == 0);
         QFile f;
         QVERIFY(f.open(rohr[0], QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle));
         std::thread schreiber([&] {
@@ -506,6 +518,9 @@ private slots:
         uhr.start();
         const qint64 n = textdatei::stueck_lesen(f, puffer, sizeof puffer);
         const qint64 ms = uhr.elapsed();
+        // Nothing of the wait's end is left to cut short the thread's later waits.
+        timespec pause{0, 100 * 1000 * 1000};
+        QCOMPARE(::nanosleep(&pause, nullptr), 0);
         schreiber.join();
         ::close(rohr[1]);
         if (nach_ms >= 0) {
